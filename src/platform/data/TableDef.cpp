@@ -48,19 +48,45 @@ FieldDef& TableDef::autoInc(const QString& n)
     f.readOnly = true;
     return f;
 }
-FieldDef& TableDef::text(const QString& n, int size) { return add(n, FieldType::Text, size); }
-FieldDef& TableDef::memo(const QString& n) { return add(n, FieldType::Memo); }
-FieldDef& TableDef::integer(const QString& n) { return add(n, FieldType::Integer); }
-FieldDef& TableDef::shortInt(const QString& n) { return add(n, FieldType::Short); }
-FieldDef& TableDef::number(const QString& n) { return add(n, FieldType::Float); }
-FieldDef& TableDef::boolean(const QString& n) { return add(n, FieldType::Boolean); }
-FieldDef& TableDef::date(const QString& n) { return add(n, FieldType::Date); }
-FieldDef& TableDef::time(const QString& n) { return add(n, FieldType::Time); }
-FieldDef& TableDef::graphic(const QString& n) { return add(n, FieldType::Graphic); }
+FieldDef& TableDef::text(const QString& n, int size)
+{
+    return add(n, FieldType::Text, size);
+}
+FieldDef& TableDef::memo(const QString& n)
+{
+    return add(n, FieldType::Memo);
+}
+FieldDef& TableDef::integer(const QString& n)
+{
+    return add(n, FieldType::Integer);
+}
+FieldDef& TableDef::shortInt(const QString& n)
+{
+    return add(n, FieldType::Short);
+}
+FieldDef& TableDef::number(const QString& n)
+{
+    return add(n, FieldType::Float);
+}
+FieldDef& TableDef::boolean(const QString& n)
+{
+    return add(n, FieldType::Boolean);
+}
+FieldDef& TableDef::date(const QString& n)
+{
+    return add(n, FieldType::Date);
+}
+FieldDef& TableDef::time(const QString& n)
+{
+    return add(n, FieldType::Time);
+}
+FieldDef& TableDef::graphic(const QString& n)
+{
+    return add(n, FieldType::Graphic);
+}
 
 FieldDef& TableDef::lookup(const QString& n, FieldType type, int size, const QString& keyField,
-                           const QString& table, const QString& lookupKey,
-                           const QString& resultField)
+                           const QString& table, const QString& lookupKey, const QString& resultField)
 {
     FieldDef& f = add(n, type, size);
     f.isLookup = true;

@@ -15,6 +15,9 @@ Interaction& interaction()
     return *g_service;
 }
 
-void setInteraction(Interaction* service) { g_service = service; }
+void setInteraction(Interaction* service)
+{
+    g_service = service;
+}
 
 } // namespace tvx

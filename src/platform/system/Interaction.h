@@ -24,8 +24,7 @@ public:
     virtual int komunikat(const QString& text, Mode mode, const QString& firstCaption) = 0;
 
     /// A plain message box with an OK button (and a Help button when helpContext > 0).
-    virtual void message(const QString& text, BoxKind kind = BoxKind::Information,
-                         int helpContext = 0) = 0;
+    virtual void message(const QString& text, BoxKind kind = BoxKind::Information, int helpContext = 0) = 0;
 
     /// The calendar picker, positioned on `start`; false when nothing was chosen.
     virtual bool pickDate(const QDate& start, QDate& chosen) = 0;
@@ -34,8 +33,7 @@ public:
     virtual QString pickFolder(const QString& prompt, const QString& startDir) = 0;
 
     /// The file pickers; `filter` as in "Dokumenty RTF (*.rtf)". Empty when cancelled.
-    virtual QString pickOpenFile(const QString& title, const QString& startPath,
-                                 const QString& filter) = 0;
+    virtual QString pickOpenFile(const QString& title, const QString& startPath, const QString& filter) = 0;
     virtual QString pickSaveFile(const QString& title, const QString& proposedPath,
                                  const QString& filter) = 0;
 

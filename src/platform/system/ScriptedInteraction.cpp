@@ -14,9 +14,15 @@ Interaction* currentOrNull()
 }
 } // namespace
 
-ScriptedInteraction::ScriptedInteraction() : previous_(currentOrNull()) { setInteraction(this); }
+ScriptedInteraction::ScriptedInteraction() : previous_(currentOrNull())
+{
+    setInteraction(this);
+}
 
-ScriptedInteraction::~ScriptedInteraction() { setInteraction(previous_); }
+ScriptedInteraction::~ScriptedInteraction()
+{
+    setInteraction(previous_);
+}
 
 QStringList ScriptedInteraction::texts() const
 {

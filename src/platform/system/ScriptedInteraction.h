@@ -16,10 +16,10 @@ public:
     struct Shown {
         enum class Kind { Komunikat, Message, PickDate, PickFolder, PickOpenFile, PickSaveFile, Shell };
         Kind kind;
-        QString text;       ///< message text, prompt or path
-        int mode = 0;       ///< dialog mode or BoxKind
+        QString text; ///< message text, prompt or path
+        int mode = 0; ///< dialog mode or BoxKind
         int helpContext = 0;
-        QString caption;    ///< first-button caption
+        QString caption; ///< first-button caption
     };
 
     ScriptedInteraction();
@@ -27,8 +27,8 @@ public:
 
     /// Queued answers, consumed in order by the calls of their kind.
     void answerKomunikat(int answer) { komunikatAnswers_.enqueue(answer); }
-    void answerDate(const QDate& date) { dates_.enqueue(date); }     ///< invalid date = cancelled
-    void answerPath(const QString& path) { paths_.enqueue(path); }   ///< folder and file pickers
+    void answerDate(const QDate& date) { dates_.enqueue(date); }   ///< invalid date = cancelled
+    void answerPath(const QString& path) { paths_.enqueue(path); } ///< folder and file pickers
 
     const QList<Shown>& shown() const { return shown_; }
     /// Only the texts of komunikat and message calls, in order.

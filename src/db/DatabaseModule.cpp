@@ -1,0 +1,202 @@
+#include "DatabaseModule.h"
+
+#include "ConnectionMessages.h"
+#include "CoreCascades.h"
+#include "CoreSchema.h"
+#include "EngineConfig.h"
+#include "SampleData.h"
+#include "platform/data/DatabaseError.h"
+#include "platform/system/AppSettings.h"
+#include "platform/system/Interaction.h"
+#include "platform/system/Paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlQuery>
+
+namespace tvx::db {
+
+using data::DatabaseError;
+using data::Table;
+
+DatabaseModule::DatabaseModule() : schema_(std::make_shared<data::Schema>())
+{
+    addCoreSchema(*schema_);
+    connection_.setSchema(schema_);
+    addCoreCascades(connection_.cascades(), positions_);
+}
+
+DatabaseModule::~DatabaseModule()
+{
+    // Details hold pointers to their masters: destroy them first.
+    scopeEquipment_.reset();
+    scopeStaff_.reset();
+    scopeMethod_.reset();
+    methods_.reset();
+    scopeLines_.reset();
+    orders_.reset();
+    clients_.reset();
+    connection_.close();
+}
+
+void DatabaseModule::connectAtStart(const AppSettings& settings, Interaction& ui)
+{
+    if (!settings.network) {
+        if (settings.useAlias)
+            connectAlias();
+        else
+            connectDirectory(paths::dataDir(), true);
+        openSharedTables();
+    } else {
+        try {
+            if (settings.useAlias)
+                connectAlias();
+            else
+                connectDirectory(settings.databaseDirectory, false);
+            openSharedTables();
+        } catch (const std::exception& e) {
+            ui.error(QString::fromUtf8(messages::kNetworkFallbackAtStart));
+            connectLocal();
+            // The engine's own words, so the user can tell what failed; the
+            // configuration keeps the network location for the next start.
+            ui.error(QString::fromUtf8(e.what()));
+        }
+    }
+    clients_->last();
+}
+
+void DatabaseModule::connectLocal()
+{
+    connectDirectory(paths::dataDir(), true);
+    openSharedTables();
+}
+
+bool DatabaseModule::testConnection(bool network, const QString& directory, bool useAlias, Interaction& ui)
+{
+    if (!network) {
+        // The local test always uses the local directory, alias or not.
+        try {
+            connectLocal();
+            checkSettingsRecord();
+        } catch (const std::exception&) {
+            ui.error(QString::fromUtf8(messages::kLocalTestFailed));
+            return false;
+        }
+        ui.inform(QString::fromUtf8(messages::kConnectionOk));
+        return true;
+    }
+    try {
+        if (useAlias)
+            connectAlias();
+        else
+            connectDirectory(directory, false);
+        openSharedTables();
+        checkSettingsRecord();
+    } catch (const std::exception&) {
+        ui.error(QString::fromUtf8(messages::kNetworkTestFailed));
+        connectLocal();
+        checkSettingsRecord();
+        return false;
+    }
+    ui.inform(QString::fromUtf8(messages::kConnectionOk));
+    return true;
+}
+
+void DatabaseModule::connectDirectory(const QString& directory, bool createIfMissing)
+{
+    closeSharedTables();
+    connection_.close();
+    if (directory.trimmed().isEmpty())
+        throw DatabaseError(QStringLiteral("Nie określono katalogu bazy danych."));
+    const QString dir = QDir::cleanPath(QDir(directory).absolutePath());
+    if (!QFileInfo(dir).isDir()) {
+        if (!createIfMissing)
+            throw DatabaseError(QStringLiteral("Katalog bazy danych nie istnieje: %1").arg(dir));
+        if (!QDir().mkpath(dir))
+            throw DatabaseError(QStringLiteral("Nie można utworzyć katalogu bazy danych: %1").arg(dir));
+    }
+    openFile(QDir(dir).filePath(QString::fromLatin1(kDatabaseFileName)), createIfMissing);
+    databaseDirectory_ = dir;
+}
+
+void DatabaseModule::connectAlias()
+{
+    closeSharedTables();
+    connection_.close();
+    AliasDefinition alias;
+    QString error;
+    if (!readAlias(paths::engineIniFile(), alias, &error))
+        throw DatabaseError(error);
+    openFile(alias.database, false);
+    databaseDirectory_ = QFileInfo(alias.database).absolutePath();
+}
+
+void DatabaseModule::openFile(const QString& file, bool createIfMissing)
+{
+    connection_.open(file, false, createIfMissing);
+    QSqlDatabase db = connection_.database();
+    schema_->apply(db);
+    QSqlQuery q = connection_.exec(QStringLiteral("SELECT count(*) FROM USTAWIENIA"));
+    const bool fresh = q.next() && q.value(0).toInt() == 0;
+    q.finish();
+    if (!fresh)
+        return;
+    data::Transaction tx(connection_);
+    try {
+        insertFreshDatabaseRows(db);
+    } catch (const DatabaseError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw DatabaseError(QString::fromUtf8(e.what()));
+    }
+    tx.commit();
+}
+
+void DatabaseModule::checkSettingsRecord()
+{
+    QSqlQuery q = connection_.exec(QStringLiteral("SELECT count(*) FROM USTAWIENIA"));
+    if (!q.next() || q.value(0).toInt() == 0)
+        throw DatabaseError(QStringLiteral("Brak rekordu ustawień programu (tabela USTAWIENIA)."));
+}
+
+void DatabaseModule::openSharedTables()
+{
+    if (!clients_) {
+        clients_ = std::make_unique<Table>(connection_, QStringLiteral("KLIENT"));
+        orders_ = std::make_unique<Table>(connection_, QStringLiteral("ZLECENIE"));
+        orders_->setIndexName(QStringLiteral("NrKlienta"));
+        orders_->setMaster(clients_.get(), {{QStringLiteral("NrKlienta"), QStringLiteral("NumerRec")}});
+        scopeLines_ = std::make_unique<Table>(connection_, QStringLiteral("ZAKRESZLECENIA"));
+        scopeLines_->setIndexName(QStringLiteral("Zlecenie"));
+        scopeLines_->setMaster(orders_.get(), {{QStringLiteral("NrZlecenia"), QStringLiteral("NumerRec")}});
+        methods_ = std::make_unique<Table>(connection_, QStringLiteral("METODYBADLAB"));
+        scopeMethod_ = std::make_unique<Table>(connection_, QStringLiteral("METODYBADLAB"));
+        scopeMethod_->setReadOnly(true);
+        scopeMethod_->setMaster(scopeLines_.get(),
+                                {{QStringLiteral("NumerRec"), QStringLiteral("NrMetody")}});
+        scopeStaff_ = std::make_unique<Table>(connection_, QStringLiteral("PERSONELZLEC"));
+        scopeStaff_->setIndexName(QStringLiteral("ZlecenieZakres"));
+        scopeStaff_->setMaster(scopeLines_.get(),
+                               {{QStringLiteral("NrZlecZakr"), QStringLiteral("NumerRec")}});
+        scopeEquipment_ = std::make_unique<Table>(connection_, QStringLiteral("WYPZLEC"));
+        scopeEquipment_->setIndexName(QStringLiteral("ZlecenieZakres"));
+        scopeEquipment_->setMaster(scopeLines_.get(),
+                                   {{QStringLiteral("NrZlecZakr"), QStringLiteral("NumerRec")}});
+    }
+    // Masters first, so each detail opens on its master's current record.
+    clients_->open();
+    orders_->open();
+    scopeLines_->open();
+    methods_->open();
+}
+
+void DatabaseModule::closeSharedTables()
+{
+    for (Table* t : {scopeEquipment_.get(), scopeStaff_.get(), scopeMethod_.get(), methods_.get(),
+                     scopeLines_.get(), orders_.get(), clients_.get()}) {
+        if (t)
+            t->close();
+    }
+}
+
+} // namespace tvx::db

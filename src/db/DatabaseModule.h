@@ -1,0 +1,88 @@
+#pragma once
+
+#include "PositionTables.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Schema.h"
+#include "platform/data/Table.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace tvx {
+class Interaction;
+struct AppSettings;
+} // namespace tvx
+
+namespace tvx::db {
+
+/// The file that holds all tables in a data directory.
+inline constexpr auto kDatabaseFileName = "Tervenix.sqlite";
+
+/// The program's database module: the single connection "Tervenix", the
+/// shared datasets every form works on (so the current client, order and
+/// scope line are the same everywhere), the deletion cascades and record
+/// guards, and the connection policy (local directory, network directory or
+/// the alias QuTervenix, with the fall-back from network to local).
+///
+/// Subsystems declare their tables, cascades and position tables on it
+/// before the first connect.
+class DatabaseModule {
+public:
+    DatabaseModule();
+    ~DatabaseModule();
+    DatabaseModule(const DatabaseModule&) = delete;
+    DatabaseModule& operator=(const DatabaseModule&) = delete;
+
+    data::Connection& connection() { return connection_; }
+    data::Schema& schema() { return *schema_; }
+    PositionTables& positionTables() { return positions_; }
+
+    /// Connects at start as the settings say and opens the shared tables,
+    /// then moves to the last client. A failing network location falls back
+    /// to the local data directory with its message; a failing local one
+    /// throws DatabaseError for the application's error reporter.
+    void connectAtStart(const AppSettings& settings, Interaction& ui);
+
+    /// The connection test of the options dialog. `network` and `directory`
+    /// are the dialog's current choice. Shows the outcome through `ui`. When
+    /// the network test fails the module reconnects locally and returns
+    /// false; the caller then switches the dialog to "Lokalna". The
+    /// in-memory directory is updated; the configuration file is not written.
+    bool testConnection(bool network, const QString& directory, bool useAlias, Interaction& ui);
+
+    /// The directory of the database really in use (empty when reached through the alias).
+    const QString& databaseDirectory() const { return databaseDirectory_; }
+
+    /// The four tables that stay open: clients, their orders, the current
+    /// order's scope lines, and every method.
+    data::Table& clients() { return *clients_; }
+    data::Table& orders() { return *orders_; }
+    data::Table& scopeLines() { return *scopeLines_; }
+    data::Table& methods() { return *methods_; }
+    /// Details of the current scope line, opened by the forms that show them.
+    data::Table& scopeMethod() { return *scopeMethod_; }
+    data::Table& scopeStaff() { return *scopeStaff_; }
+    data::Table& scopeEquipment() { return *scopeEquipment_; }
+
+    /// Opens the local data directory, creating it and a fresh database when
+    /// missing. Used at start and by tools that work on the local database.
+    void connectLocal();
+
+private:
+    void connectDirectory(const QString& directory, bool createIfMissing);
+    void connectAlias();
+    void openFile(const QString& file, bool createIfMissing);
+    void openSharedTables();
+    void closeSharedTables();
+    void checkSettingsRecord();
+
+    std::shared_ptr<data::Schema> schema_;
+    PositionTables positions_;
+    data::Connection connection_;
+    QString databaseDirectory_;
+    std::unique_ptr<data::Table> clients_, orders_, scopeLines_, methods_;
+    std::unique_ptr<data::Table> scopeMethod_, scopeStaff_, scopeEquipment_;
+};
+
+} // namespace tvx::db

@@ -1,0 +1,19 @@
+#include "PositionTables.h"
+
+namespace tvx::db {
+
+void PositionTables::set(const QString& domainCode, const QString& table, const QString& linkField)
+{
+    links_.insert(domainCode.trimmed().toUpper(),
+                  data::CascadeLink{table, linkField, QStringLiteral("NumerRec")});
+}
+
+std::optional<data::CascadeLink> PositionTables::linkFor(const QString& domainCode) const
+{
+    const auto it = links_.constFind(domainCode.trimmed().toUpper());
+    if (it == links_.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+} // namespace tvx::db

@@ -1,0 +1,173 @@
+#include "Connection.h"
+
+#include "SqlErrors.h"
+#include "SqliteFunctions.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+
+namespace tvx::data {
+
+Connection::Connection(QString name) : name_(std::move(name)) {}
+
+Connection::~Connection()
+{
+    close();
+}
+
+void Connection::open(const QString& file, bool readOnly, bool createIfMissing)
+{
+    close();
+    const QFileInfo info(file);
+    if (!info.exists() && (!createIfMissing || readOnly))
+        throw DatabaseError(QStringLiteral("Nie znaleziono pliku bazy danych: %1").arg(file));
+    if (!info.exists() && !info.absoluteDir().exists())
+        throw DatabaseError(QStringLiteral("Katalog bazy danych nie istnieje: %1").arg(info.absolutePath()));
+
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db.setDatabaseName(file);
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
+        if (readOnly)
+            options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        db.setConnectOptions(options);
+        if (!db.open()) {
+            const DatabaseError err = toDatabaseError(db.lastError(), file);
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name_);
+            throw err;
+        }
+        registerPolishFunctions(db);
+    }
+    file_ = file;
+    readOnly_ = readOnly;
+    depth_ = 0;
+    try {
+        exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        if (!readOnly)
+            exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+        // A file that is not a database fails here rather than at the first table.
+        exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void Connection::close()
+{
+    if (!QSqlDatabase::contains(name_))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(name_, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(name_);
+    file_.clear();
+    depth_ = 0;
+}
+
+bool Connection::isOpen() const
+{
+    return QSqlDatabase::contains(name_) && QSqlDatabase::database(name_, false).isOpen();
+}
+
+QSqlDatabase Connection::database() const
+{
+    return QSqlDatabase::database(name_, false);
+}
+
+const Schema& Connection::schema() const
+{
+    static const Schema empty;
+    return schema_ ? *schema_ : empty;
+}
+
+const TableDef& Connection::tableDef(const QString& table) const
+{
+    const TableDef* def = schema().table(table);
+    if (!def)
+        throw DatabaseError(QStringLiteral("Table '%1' is not declared").arg(table));
+    return *def;
+}
+
+QSqlQuery Connection::prepare(const QString& sql) const
+{
+    if (!isOpen())
+        throw DatabaseError(QStringLiteral("Database is not open"));
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw toDatabaseError(q.lastError());
+    return q;
+}
+
+void Connection::exec(QSqlQuery& query) const
+{
+    if (!query.exec())
+        throw toDatabaseError(query.lastError());
+}
+
+QSqlQuery Connection::exec(const QString& sql, const QVariantList& params) const
+{
+    QSqlQuery q = prepare(sql);
+    for (const QVariant& p : params)
+        q.addBindValue(p);
+    exec(q);
+    return q;
+}
+
+void Connection::begin()
+{
+    if (depth_ == 0)
+        exec(QStringLiteral("BEGIN"));
+    else
+        exec(QStringLiteral("SAVEPOINT sp%1").arg(depth_));
+    ++depth_;
+}
+
+void Connection::commit()
+{
+    if (depth_ <= 0)
+        return;
+    --depth_;
+    if (depth_ == 0)
+        exec(QStringLiteral("COMMIT"));
+    else
+        exec(QStringLiteral("RELEASE sp%1").arg(depth_));
+}
+
+void Connection::rollback()
+{
+    if (depth_ <= 0)
+        return;
+    --depth_;
+    if (depth_ == 0) {
+        exec(QStringLiteral("ROLLBACK"));
+    } else {
+        exec(QStringLiteral("ROLLBACK TO sp%1").arg(depth_));
+        exec(QStringLiteral("RELEASE sp%1").arg(depth_));
+    }
+}
+
+Transaction::~Transaction()
+{
+    if (!done_) {
+        try {
+            c_.rollback();
+        } catch (...) {
+            // Nothing more can be done in a destructor; the connection's own
+            // rollback on close discards the open transaction.
+        }
+    }
+}
+
+void Transaction::commit()
+{
+    c_.commit();
+    done_ = true;
+}
+
+} // namespace tvx::data

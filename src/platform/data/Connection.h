@@ -1,0 +1,88 @@
+#pragma once
+
+#include "CascadeRegistry.h"
+#include "RecordGuards.h"
+#include "Schema.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+#include <memory>
+
+namespace tvx::data {
+
+/// One named connection to one SQLite database file, set up as the program
+/// needs it: links kept in code (foreign keys off), a rollback journal that
+/// leaves a single file, a busy timeout for a file shared over the network,
+/// and the Polish-aware text functions. It also carries the declared schema,
+/// the deletion cascades and the record guards, so they apply to every table
+/// opened on it whichever form deletes or posts.
+class Connection {
+public:
+    explicit Connection(QString name = QStringLiteral("Tervenix"));
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    /// Opens `file`. A missing file is created only when `createIfMissing`;
+    /// otherwise, and on any other failure, throws DatabaseError.
+    void open(const QString& file, bool readOnly = false, bool createIfMissing = true);
+    void close();
+    bool isOpen() const;
+    bool isReadOnly() const { return readOnly_; }
+    QString filePath() const { return file_; }
+    const QString& name() const { return name_; }
+    QSqlDatabase database() const;
+
+    /// The declared tables; a Table opened on this connection takes its definition from here.
+    void setSchema(std::shared_ptr<const Schema> schema) { schema_ = std::move(schema); }
+    const Schema& schema() const;
+    /// The definition of a declared table; throws DatabaseError for an unknown one.
+    const TableDef& tableDef(const QString& table) const;
+
+    CascadeRegistry& cascades() { return cascades_; }
+    const CascadeRegistry& cascades() const { return cascades_; }
+    RecordGuards& guards() { return guards_; }
+    const RecordGuards& guards() const { return guards_; }
+
+    /// A prepared statement; throws DatabaseError when the SQL is refused.
+    QSqlQuery prepare(const QString& sql) const;
+    /// Executes a prepared statement with its bound values; throws DatabaseError.
+    void exec(QSqlQuery& query) const;
+    /// Prepares, binds `params` in order and executes.
+    QSqlQuery exec(const QString& sql, const QVariantList& params = {}) const;
+
+    /// Nested transactions: the outermost is a real one, inner ones are savepoints.
+    void begin();
+    void commit();
+    void rollback();
+    int transactionDepth() const { return depth_; }
+
+private:
+    QString name_;
+    QString file_;
+    bool readOnly_ = false;
+    int depth_ = 0;
+    std::shared_ptr<const Schema> schema_;
+    CascadeRegistry cascades_;
+    RecordGuards guards_;
+};
+
+/// Runs a unit of work atomically: commits on `commit()`, rolls back when
+/// destroyed without it (an exception leaves the database as it was).
+class Transaction {
+public:
+    explicit Transaction(Connection& c) : c_(c) { c_.begin(); }
+    ~Transaction();
+    void commit();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+private:
+    Connection& c_;
+    bool done_ = false;
+};
+
+} // namespace tvx::data

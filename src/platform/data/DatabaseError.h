@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <stdexcept>
+
+namespace tvx::data {
+
+/// A failure of the data layer. It carries the engine error codes the
+/// application reacts to and a message in the engine's own style ("Field
+/// 'Adres' must have a value", "... cannot be modified"), which the
+/// application's error reporter matches and then shows to the user.
+class DatabaseError : public std::runtime_error {
+public:
+    /// Codes the error reporter translates; others may appear as well.
+    enum Code {
+        KeyViolation = 9729,      ///< a unique index would hold a value twice
+        RequiredMissing = 11950,  ///< a not-null constraint with its own message failed
+        ConstraintFailed = 11972, ///< a field constraint failed
+    };
+
+    explicit DatabaseError(const QString& message, QList<int> codes = {});
+
+    const QString& message() const { return message_; }
+    /// The engine errors carried, in order; empty for a plain database error.
+    const QList<int>& codes() const { return codes_; }
+    bool isEngineError() const { return !codes_.isEmpty(); }
+
+private:
+    QString message_;
+    QList<int> codes_;
+};
+
+/// Typed text that is not a valid value of its field (a number with two
+/// commas, a date that does not exist). Not a database error: nothing was
+/// written, and the user only needs to correct the text.
+class FormatError : public std::runtime_error {
+public:
+    explicit FormatError(const QString& message)
+        : std::runtime_error(message.toStdString()), message_(message)
+    {
+    }
+    const QString& message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+} // namespace tvx::data

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "DatabaseError.h"
+
+class QSqlError;
+
+namespace tvx::data {
+
+/// The engine-style error for a failed SQLite statement: a unique index
+/// violation becomes a key violation (code 9729), anything else keeps the
+/// driver's text.
+DatabaseError toDatabaseError(const QSqlError& error, const QString& context = {});
+
+/// Double-quoted SQL identifier.
+QString quoted(const QString& identifier);
+
+} // namespace tvx::data

@@ -1,0 +1,373 @@
+#include "Table.h"
+
+#include "Connection.h"
+#include "DatabaseError.h"
+#include "SqlErrors.h"
+
+#include <QSqlQuery>
+
+namespace tvx::data {
+
+namespace {
+const QString kMain = QStringLiteral("m");
+
+QString mainColumn(const QString& field)
+{
+    return kMain + QLatin1Char('.') + quoted(field);
+}
+} // namespace
+
+Table::Table(Connection& connection, const QString& tableName, QObject* parent)
+    : DataSet(connection, parent), def_(connection.tableDef(tableName))
+{
+    fields_ = def_.fields();
+}
+
+void Table::prepareFields()
+{
+    fields_ = def_.fields();
+}
+
+void Table::setIndexName(const QString& index)
+{
+    if (!index.isEmpty() && !def_.index(index))
+        throw DatabaseError(QStringLiteral("Index '%1' not found in table '%2'").arg(index, def_.name()));
+    indexName_ = index;
+    if (isOpen())
+        refresh();
+}
+
+void Table::setFilter(const QString& condition, const QVariantList& params)
+{
+    filter_ = condition;
+    filterParams_ = params;
+    if (isOpen())
+        refresh();
+}
+
+QString Table::columnList() const
+{
+    QStringList cols{kMain + QStringLiteral(".rowid")};
+    for (const FieldDef& f : def_.fields()) {
+        if (f.isStored()) {
+            cols << mainColumn(f.name);
+        } else {
+            const LookupDef& l = f.lookup;
+            cols << QStringLiteral("(SELECT l.%1 FROM %2 AS l WHERE l.%3 = %4 LIMIT 1)")
+                        .arg(quoted(l.resultField), quoted(l.lookupTable), quoted(l.lookupKey),
+                             mainColumn(l.keyField));
+        }
+    }
+    return cols.join(QStringLiteral(", "));
+}
+
+QString Table::orderClause() const
+{
+    QStringList order;
+    if (const IndexDef* ix = def_.index(indexName_))
+        for (const QString& f : ix->fields)
+            order << mainColumn(f);
+    order << kMain + QStringLiteral(".rowid");
+    return order.join(QStringLiteral(", "));
+}
+
+QString Table::selectSql() const
+{
+    QStringList where;
+    for (const auto& link : masterLinks())
+        where << mainColumn(link.first) + QStringLiteral(" = ?");
+    if (!filter_.isEmpty())
+        where << QLatin1Char('(') + filter_ + QLatin1Char(')');
+    QString sql = QStringLiteral("SELECT %1 FROM %2 AS %3").arg(columnList(), quoted(def_.name()), kMain);
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    return sql + QStringLiteral(" ORDER BY ") + orderClause();
+}
+
+QVariantList Table::selectParams() const
+{
+    QVariantList params;
+    for (const auto& link : masterLinks())
+        params << masterValue(link.second);
+    return params + filterParams_;
+}
+
+const QVector<QVariant>* Table::currentBuffer() const
+{
+    if (isEditing())
+        return &editBuffer_;
+    return DataSet::currentBuffer();
+}
+
+void Table::requireWritable() const
+{
+    if (!isOpen())
+        throw DatabaseError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+    if (readOnly_ || connection().isReadOnly())
+        throw DatabaseError(QStringLiteral("Cannot modify a read-only dataset"));
+}
+
+void Table::writeField(int index, const QVariant& value)
+{
+    if (!isEditing())
+        throw DatabaseError(QStringLiteral("Dataset not in edit or insert mode"));
+    const FieldDef& f = fields_[index];
+    if (f.readOnly)
+        throw DatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(f.name));
+    const QVariant v = normalizedValue(f.type, value);
+    if (v == editBuffer_[index] && v.isNull() == editBuffer_[index].isNull())
+        return;
+    editBuffer_[index] = v;
+    modified_ = true;
+    resolveLookups(index);
+    for (const FieldHook& h : std::as_const(fieldChange_))
+        h(*this, f.name);
+    Q_EMIT fieldChanged(f.name);
+    Q_EMIT currentChanged();
+}
+
+void Table::resolveLookups(int keyIndex)
+{
+    const QString& key = fields_[keyIndex].name;
+    for (int i = 0; i < fields_.size(); ++i) {
+        const FieldDef& f = fields_[i];
+        if (!f.isLookup || f.lookup.keyField.compare(key, Qt::CaseInsensitive) != 0)
+            continue;
+        QVariant result;
+        const QVariant k = storageValue(fields_[keyIndex].type, editBuffer_[keyIndex]);
+        if (!k.isNull()) {
+            QSqlQuery q =
+                connection().exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? LIMIT 1")
+                                      .arg(quoted(f.lookup.resultField), quoted(f.lookup.lookupTable),
+                                           quoted(f.lookup.lookupKey)),
+                                  {k});
+            if (q.next())
+                result = q.value(0);
+        }
+        editBuffer_[i] = normalizedValue(f.type, result);
+    }
+}
+
+void Table::edit()
+{
+    requireWritable();
+    if (isEditing())
+        return;
+    if (isEmpty()) {
+        append();
+        return;
+    }
+    editBuffer_ = rowAt(current());
+    modified_ = false;
+    setState(State::Edit);
+}
+
+void Table::append()
+{
+    requireWritable();
+    checkBrowseMode();
+    startInsert(recordCount());
+}
+
+void Table::insert()
+{
+    requireWritable();
+    checkBrowseMode();
+    startInsert(std::max(current(), 0));
+}
+
+void Table::startInsert(int at)
+{
+    rowBeforeInsert_ = current();
+    editBuffer_ = QVector<QVariant>(fields_.size());
+    insertRow(at, editBuffer_, QVariant());
+    setCurrent(at);
+    setBofEof(false, false);
+    setState(State::Insert);
+    Q_EMIT rowsReset();
+    for (const auto& link : masterLinks()) {
+        const int i = fieldIndex(link.first);
+        if (i >= 0) {
+            editBuffer_[i] = normalizedValue(fields_[i].type, masterValue(link.second));
+            resolveLookups(i);
+        }
+    }
+    for (const TableHook& h : std::as_const(newRecord_))
+        h(*this);
+    // Defaults alone do not make a record worth keeping.
+    modified_ = false;
+    // The new record has no details yet.
+    refreshDetails();
+    Q_EMIT currentChanged();
+}
+
+void Table::validate() const
+{
+    for (int i = 0; i < fields_.size(); ++i) {
+        const FieldDef& f = fields_[i];
+        if (!f.isStored() || f.type == FieldType::AutoInc)
+            continue;
+        const QVariant& v = editBuffer_[i];
+        if (v.isNull()) {
+            if (!f.notNullMessage.isEmpty())
+                throw DatabaseError(f.notNullMessage, {DatabaseError::RequiredMissing});
+            if (f.required)
+                throw DatabaseError(QStringLiteral("Field '%1' must have a value").arg(f.name));
+            continue;
+        }
+        if (f.type == FieldType::Text && f.size > 0 && v.toString().size() > f.size)
+            throw DatabaseError(
+                QStringLiteral("Pole '%1' może mieć najwyżej %2 znaków.").arg(f.name).arg(f.size));
+    }
+}
+
+void Table::post()
+{
+    if (!isEditing())
+        return;
+    for (const TableHook& h : std::as_const(beforePost_))
+        h(*this);
+    connection().guards().run(def_.name(), *this);
+    validate();
+
+    const bool inserting = state() == State::Insert;
+    const QVariant id = inserting ? insertRecord() : rowId(current());
+    if (!inserting)
+        updateRecord();
+    rereadCurrent(id);
+    modified_ = false;
+    setState(State::Browse);
+    if (!indexName_.isEmpty()) {
+        // The record takes its place in the index order.
+        refresh();
+    } else {
+        refreshDetails();
+        Q_EMIT currentChanged();
+    }
+    for (const TableHook& h : std::as_const(afterPost_))
+        h(*this);
+}
+
+QVariant Table::insertRecord()
+{
+    QStringList cols, marks;
+    QVariantList values;
+    for (int i = 0; i < fields_.size(); ++i) {
+        const FieldDef& f = fields_[i];
+        if (!f.isStored() || f.type == FieldType::AutoInc)
+            continue;
+        cols << quoted(f.name);
+        marks << QStringLiteral("?");
+        values << storageValue(f.type, editBuffer_[i]);
+    }
+    const QString sql = cols.isEmpty()
+                            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(def_.name()))
+                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(quoted(def_.name()), cols.join(QStringLiteral(", ")),
+                                       marks.join(QStringLiteral(", ")));
+    QSqlQuery q = connection().exec(sql, values);
+    return q.lastInsertId();
+}
+
+void Table::updateRecord()
+{
+    const QVector<QVariant>& before = rowAt(current());
+    QStringList sets;
+    QVariantList values;
+    for (int i = 0; i < fields_.size(); ++i) {
+        const FieldDef& f = fields_[i];
+        if (!f.isStored() || f.type == FieldType::AutoInc)
+            continue;
+        if (editBuffer_[i] == before[i] && editBuffer_[i].isNull() == before[i].isNull())
+            continue;
+        sets << quoted(f.name) + QStringLiteral(" = ?");
+        values << storageValue(f.type, editBuffer_[i]);
+    }
+    if (sets.isEmpty())
+        return;
+    values << rowId(current());
+    connection().exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                          .arg(quoted(def_.name()), sets.join(QStringLiteral(", "))),
+                      values);
+}
+
+void Table::rereadCurrent(const QVariant& id)
+{
+    QSqlQuery q = connection().exec(QStringLiteral("SELECT %1 FROM %2 AS %3 WHERE %3.rowid = ?")
+                                        .arg(columnList(), quoted(def_.name()), kMain),
+                                    {id});
+    QVector<QVariant>& row = rowAt(current());
+    if (q.next()) {
+        for (int i = 0; i < fields_.size(); ++i)
+            row[i] = normalizedValue(fields_[i].type, q.value(i + 1));
+    } else {
+        row = editBuffer_;
+    }
+    setRowId(current(), id);
+}
+
+void Table::cancel()
+{
+    if (!isEditing())
+        return;
+    const bool inserting = state() == State::Insert;
+    modified_ = false;
+    editBuffer_.clear();
+    setState(State::Browse);
+    if (inserting) {
+        removeRow(current());
+        const int back = recordCount() == 0 ? -1 : std::clamp(rowBeforeInsert_, 0, recordCount() - 1);
+        setCurrent(back);
+        setBofEof(back <= 0, recordCount() == 0);
+        Q_EMIT rowsReset();
+        scrolled();
+    } else {
+        Q_EMIT currentChanged();
+    }
+}
+
+void Table::remove()
+{
+    requireWritable();
+    if (state() == State::Insert) {
+        cancel();
+        return;
+    }
+    if (state() == State::Edit)
+        cancel();
+    if (isEmpty())
+        throw DatabaseError(QStringLiteral("Cannot perform this operation on an empty dataset"));
+    DataSet::checkBrowseMode(); // details leave edit mode before their master goes
+
+    const QVariant id = rowId(current());
+    {
+        Transaction tx(connection());
+        for (const TableHook& h : std::as_const(beforeDelete_))
+            h(*this);
+        connection().cascades().deleteDependants(connection(), def_.name(), currentRecord());
+        connection().exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(def_.name())), {id});
+        tx.commit();
+    }
+    const int row = current();
+    removeRow(row);
+    const int now = recordCount() == 0 ? -1 : std::min(row, recordCount() - 1);
+    setCurrent(now);
+    setBofEof(now <= 0, now < 0 || now == recordCount() - 1);
+    Q_EMIT rowsReset();
+    for (const TableHook& h : std::as_const(afterDelete_))
+        h(*this);
+    scrolled();
+}
+
+void Table::checkBrowseMode()
+{
+    DataSet::checkBrowseMode();
+    if (!isEditing())
+        return;
+    if (modified_)
+        post();
+    else
+        cancel();
+}
+
+} // namespace tvx::data

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "DataSet.h"
+#include "TableDef.h"
+
+#include <functional>
+
+namespace tvx::data {
+
+/// One table of the database, opened as a live dataset: optionally ordered
+/// by a named index, filtered, and linked to a master. Editing follows the
+/// four states: `edit`/`append`/`insert` start a change, `post` validates it
+/// (required fields, not-null messages, sizes, record guards) before writing
+/// anything and on failure throws and stays in its state with the typed
+/// values intact; `cancel` drops it (a cancelled insert leaves no row).
+/// `remove` deletes the record and, in the same transaction, everything the
+/// connection's cascade rules say depends on it: all or nothing.
+class Table : public DataSet {
+    Q_OBJECT
+public:
+    using TableHook = std::function<void(Table&)>;
+    using FieldHook = std::function<void(Table&, const QString& field)>;
+
+    /// `tableName` must be declared in the connection's schema.
+    Table(Connection& connection, const QString& tableName, QObject* parent = nullptr);
+
+    const TableDef& def() const { return def_; }
+    const QString& tableName() const { return def_.name(); }
+
+    /// Orders the rows by a declared index (its fields, then the key); empty = key order.
+    void setIndexName(const QString& index);
+    /// An extra SQL condition on the rows (fields referenced as m."Field"), with bound values.
+    void setFilter(const QString& condition, const QVariantList& params = {});
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    bool isReadOnly() const { return readOnly_; }
+
+    void edit();
+    void append();
+    void insert();
+    void post();
+    void cancel();
+    void remove();
+    /// True when a field was changed since the record entered Edit or Insert.
+    bool isModified() const { return modified_; }
+
+    void addBeforePost(TableHook h) { beforePost_.append(std::move(h)); }
+    void addAfterPost(TableHook h) { afterPost_.append(std::move(h)); }
+    /// Runs inside the deletion's transaction; throwing refuses the deletion.
+    void addBeforeDelete(TableHook h) { beforeDelete_.append(std::move(h)); }
+    void addAfterDelete(TableHook h) { afterDelete_.append(std::move(h)); }
+    /// Fills defaults of a new record; the record counts as untouched afterwards.
+    void addNewRecord(TableHook h) { newRecord_.append(std::move(h)); }
+    void addFieldChange(FieldHook h) { fieldChange_.append(std::move(h)); }
+
+    void checkBrowseMode() override;
+
+protected:
+    QString selectSql() const override;
+    QVariantList selectParams() const override;
+    void prepareFields() override;
+    const QVector<QVariant>* currentBuffer() const override;
+    void writeField(int index, const QVariant& value) override;
+
+private:
+    void startInsert(int at);
+    void validate() const;
+    QVariant insertRecord();
+    void updateRecord();
+    void rereadCurrent(const QVariant& id);
+    void resolveLookups(int keyIndex);
+    QString columnList() const;
+    QString orderClause() const;
+    void requireWritable() const;
+
+    TableDef def_;
+    QString indexName_;
+    QString filter_;
+    QVariantList filterParams_;
+    bool readOnly_ = false;
+    bool modified_ = false;
+    QVector<QVariant> editBuffer_;
+    int rowBeforeInsert_ = -1;
+
+    QList<TableHook> beforePost_, afterPost_, beforeDelete_, afterDelete_, newRecord_;
+    QList<FieldHook> fieldChange_;
+};
+
+} // namespace tvx::data

@@ -1,0 +1,152 @@
+#include "DbFixture.h"
+
+#include "db/ErrorReporter.h"
+#include "platform/system/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+
+using tvx::data::DatabaseError;
+using ModuleTest = tvx::test::DbFixture;
+
+namespace {
+const QString kConnectionOk = QStringLiteral("Próba połączenia z bazą danych zakończona pomyślnie.");
+}
+
+TEST_F(ModuleTest, FirstConnectCreatesTheDatabaseWithSampleDataAndShowsTheLastClient)
+{
+    connectLocal();
+    EXPECT_TRUE(QFile::exists(QDir(tvx::paths::dataDir()).filePath(QStringLiteral("Tervenix.sqlite"))));
+    EXPECT_EQ(QDir(module->databaseDirectory()), QDir(tvx::paths::dataDir()));
+    EXPECT_EQ(count(QStringLiteral("USTAWIENIA"), QStringLiteral("FirstOpen = 1")), 1);
+    EXPECT_EQ(count(QStringLiteral("LABORATORIUM")), 1);
+
+    auto& clients = module->clients();
+    ASSERT_GE(clients.recordCount(), 3);
+    EXPECT_EQ(clients.recNo(), clients.recordCount());
+    // The orders shown are those of the current client.
+    const qint64 client = clients.field(QStringLiteral("NumerRec")).asInt64();
+    EXPECT_EQ(module->orders().recordCount(),
+              count(QStringLiteral("ZLECENIE"), QStringLiteral("NrKlienta = ?"), {client}));
+    EXPECT_TRUE(ui.texts().isEmpty());
+
+    // A second start finds the database and adds nothing.
+    const int clientsBefore = count(QStringLiteral("KLIENT"));
+    module = std::make_unique<tvx::db::DatabaseModule>();
+    connectLocal();
+    EXPECT_EQ(count(QStringLiteral("KLIENT")), clientsBefore);
+}
+
+TEST_F(ModuleTest, UnreachableNetworkDirectoryFallsBackToLocalData)
+{
+    tvx::settings().network = true;
+    tvx::settings().databaseDirectory = QDir(home.path()).filePath(QStringLiteral("serwer/Dane"));
+    connectLocal();
+    const QStringList texts = ui.texts();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral(
+        "Próba połączenia z bazą danych nie powiodła się. Nastąpi powrót do ustawień lokalnych. Sprawdź")));
+    EXPECT_TRUE(texts[1].contains(QStringLiteral("serwer/Dane"))) << texts[1].toStdString();
+    EXPECT_EQ(QDir(module->databaseDirectory()), QDir(tvx::paths::dataDir()));
+    EXPECT_GT(module->clients().recordCount(), 0);
+    EXPECT_TRUE(tvx::settings().network); // the next start tries the network again
+}
+
+TEST_F(ModuleTest, NetworkDirectoryWithADatabaseIsUsed)
+{
+    const QString shared = QDir(home.path()).filePath(QStringLiteral("serwer"));
+    {
+        // Make a database there by connecting to it locally once.
+        tvx::test::TempHome other;
+        qputenv("TERVENIX_HOME", shared.toUtf8());
+        tvx::db::DatabaseModule m;
+        m.connectLocal();
+    }
+    qputenv("TERVENIX_HOME", home.path().toUtf8());
+    tvx::settings().network = true;
+    tvx::settings().databaseDirectory = QDir(shared).filePath(QStringLiteral("Dane"));
+    connectLocal();
+    EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join('|').toStdString();
+    EXPECT_EQ(QDir(module->databaseDirectory()), QDir(tvx::settings().databaseDirectory));
+    EXPECT_FALSE(QFile::exists(tvx::paths::dataDir() + QStringLiteral("/Tervenix.sqlite")));
+}
+
+TEST_F(ModuleTest, LocalConnectionTestIgnoresTheAliasFlag)
+{
+    connectLocal();
+    EXPECT_TRUE(module->testConnection(false, QString(), true, ui));
+    EXPECT_EQ(ui.texts(), QStringList{kConnectionOk});
+}
+
+TEST_F(ModuleTest, FailedNetworkTestLeavesAWorkingLocalConnection)
+{
+    connectLocal();
+    EXPECT_FALSE(module->testConnection(true, QStringLiteral("/nie/ma/takiego/katalogu"), false, ui));
+    ASSERT_EQ(ui.texts().size(), 1);
+    EXPECT_TRUE(ui.texts()[0].contains(QStringLiteral("włączony i  prawidłowo")));
+    EXPECT_EQ(QDir(module->databaseDirectory()), QDir(tvx::paths::dataDir()));
+    EXPECT_TRUE(module->clients().isOpen());
+}
+
+TEST_F(ModuleTest, AliasOpensTheDatabaseNamedInTheEngineConfiguration)
+{
+    connectLocal();
+    const QString file = QDir(tvx::paths::dataDir()).filePath(QStringLiteral("Tervenix.sqlite"));
+    module = std::make_unique<tvx::db::DatabaseModule>();
+    // Without a definition the alias cannot be opened.
+    tvx::settings().useAlias = true;
+    EXPECT_THROW(connectLocal(), DatabaseError);
+
+    QFile ini(tvx::paths::engineIniFile());
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[QuTervenix]\nDriver=QSQLITE\nDatabase=" + file.toUtf8() + "\n");
+    ini.close();
+    connectLocal();
+    EXPECT_GT(module->clients().recordCount(), 0);
+}
+
+TEST_F(ModuleTest, DataDirectoryThatCannotBeCreatedIsReportedNotACrash)
+{
+    // The home lies under a plain file, so no folder can be made there.
+    QFile blocker(QDir(home.path()).filePath(QStringLiteral("plik")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("TERVENIX_HOME", blocker.fileName().toUtf8() + "/Tervenix");
+    try {
+        connectLocal();
+        FAIL() << "connecting must fail";
+    } catch (const DatabaseError& e) {
+        tvx::db::reportError(e, ui);
+    }
+    ASSERT_EQ(ui.texts().size(), 2);
+    EXPECT_EQ(ui.texts()[0], QStringLiteral("Wystąpił błąd bazy danych."));
+    EXPECT_TRUE(ui.texts()[1].contains(QStringLiteral("Nie można utworzyć katalogu")));
+}
+
+TEST_F(ModuleTest, DatabaseOfAnOlderBuildGainsNewColumnsAndKeepsItsRows)
+{
+    // An older build knew clients with three fields and no settings table.
+    ASSERT_TRUE(QDir().mkpath(tvx::paths::dataDir()));
+    {
+        QSqlDatabase old = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
+        old.setDatabaseName(QDir(tvx::paths::dataDir()).filePath(QStringLiteral("Tervenix.sqlite")));
+        ASSERT_TRUE(old.open());
+        QSqlQuery q(old);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE KLIENT (NumerRec INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                          "NazwaSkrocona TEXT, Adres TEXT)")));
+        ASSERT_TRUE(q.exec(
+            QStringLiteral("INSERT INTO KLIENT (NazwaSkrocona, Adres) VALUES ('Stary klient', 'Kraków')")));
+        old.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("old"));
+
+    connectLocal();
+    EXPECT_EQ(count(QStringLiteral("KLIENT"), QStringLiteral("NazwaSkrocona = 'Stary klient'")), 1);
+    auto& clients = module->clients();
+    ASSERT_TRUE(clients.locate(QStringLiteral("NazwaSkrocona"), QStringLiteral("Stary klient")));
+    clients.edit();
+    clients.field(QStringLiteral("Email")).setValue(QStringLiteral("biuro@example.com"));
+    clients.post();
+    EXPECT_EQ(count(QStringLiteral("KLIENT"), QStringLiteral("Email = 'biuro@example.com'")), 1);
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/data/Connection.h"
+#include "platform/data/DatabaseError.h"
+#include "platform/data/Table.h"
+#include "support/TempHome.h"
+
+#include <QDir>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tvx::test {
+
+/// A small three-level schema (client-like master, orders-like detail, lines
+/// below them) and a lookup table, on a fresh SQLite file in a temporary home.
+class DataFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        using data::FieldType;
+        auto schema = std::make_shared<data::Schema>();
+        data::TableDef master(QStringLiteral("MASTER"));
+        master.autoInc();
+        master.text(QStringLiteral("Nazwa"), 10)
+            .req()
+            .notNull(QStringLiteral("Pole \"nazwa\" nie może pozostać niewypełnione."));
+        master.text(QStringLiteral("Adres"), 40).req();
+        master.number(QStringLiteral("Kwota"));
+        master.boolean(QStringLiteral("Sprawny"))
+            .boolTexts(QStringLiteral("Sprawny"), QStringLiteral("Nie sprawny"));
+        master.date(QStringLiteral("Data")).format(QStringLiteral("dd/mm/yyyy"));
+        master.text(QStringLiteral("Kod"), 8);
+        master.addIndex(QStringLiteral("Kod"), {QStringLiteral("Kod")}, true);
+        schema->add(master);
+
+        data::TableDef detail(QStringLiteral("DETAIL"));
+        detail.autoInc();
+        detail.integer(QStringLiteral("NrMaster")).req();
+        detail.text(QStringLiteral("Opis"), 40);
+        detail.integer(QStringLiteral("NrKat"));
+        detail.lookup(QStringLiteral("KatNazwa"), FieldType::Text, 40, QStringLiteral("NrKat"),
+                      QStringLiteral("KAT"), QStringLiteral("NumerRec"), QStringLiteral("Nazwa"));
+        detail.addIndex(QStringLiteral("Master"), {QStringLiteral("NrMaster")});
+        schema->add(detail);
+
+        data::TableDef line(QStringLiteral("LINE"));
+        line.autoInc();
+        line.integer(QStringLiteral("NrDetail")).req();
+        line.number(QStringLiteral("Wartosc"));
+        line.addIndex(QStringLiteral("Detail"), {QStringLiteral("NrDetail")});
+        schema->add(line);
+
+        data::TableDef kat(QStringLiteral("KAT"));
+        kat.autoInc();
+        kat.text(QStringLiteral("Nazwa"), 40);
+        schema->add(kat);
+
+        conn.setSchema(schema);
+        conn.open(QDir(home.path()).filePath(QStringLiteral("test.sqlite")));
+        QSqlDatabase db = conn.database();
+        schema->apply(db);
+    }
+
+    /// Rows of `table` in the database file, whatever the datasets show.
+    int countRows(const QString& table, const QString& where = {})
+    {
+        QSqlQuery q = conn.exec(QStringLiteral("SELECT count(*) FROM ") + table +
+                                (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where));
+        q.next();
+        return q.value(0).toInt();
+    }
+
+    qint64 addMaster(data::Table& t, const QString& name, const QString& address = QStringLiteral("Adres"))
+    {
+        t.append();
+        t.field(QStringLiteral("Nazwa")).setValue(name);
+        t.field(QStringLiteral("Adres")).setValue(address);
+        t.post();
+        return t.field(QStringLiteral("NumerRec")).asInt64();
+    }
+
+    TempHome home;
+    data::Connection conn{QStringLiteral("test")};
+};
+
+} // namespace tvx::test
