@@ -36,6 +36,8 @@ void DataSet::close()
         return;
     rows_.clear();
     rowIds_.clear();
+    statement_.reset();
+    statementSql_.clear();
     cur_ = -1;
     bof_ = eof_ = true;
     state_ = State::Inactive;
@@ -64,11 +66,19 @@ void DataSet::fetch()
     rowIds_.clear();
     if (master_ && !masterHasRecord())
         return;
-    QSqlQuery q = conn_.prepare(selectSql());
+    // Moving a master refetches its details many times with the same
+    // statement; preparing it once keeps a move cheap.
+    const QString sql = selectSql();
+    if (!statement_ || sql != statementSql_) {
+        statement_ = std::make_unique<QSqlQuery>(conn_.prepare(sql));
+        statementSql_ = sql;
+    }
+    QSqlQuery& q = *statement_;
     for (const QVariant& p : selectParams())
         q.addBindValue(p);
     conn_.exec(q);
     readRows(q);
+    q.finish();
 }
 
 void DataSet::readRows(QSqlQuery& q)

@@ -13,6 +13,7 @@
 class QSqlQuery;
 
 #include <functional>
+#include <memory>
 
 namespace tvx::data {
 
@@ -150,6 +151,8 @@ private:
     QList<QPair<QString, QString>> links_;
     QList<DataSet*> details_;
     QList<Hook> afterScroll_;
+    std::unique_ptr<QSqlQuery> statement_; ///< the prepared SELECT of the current range
+    QString statementSql_;
 };
 
 } // namespace tvx::data

@@ -1,0 +1,174 @@
+// Benchmarks of what users wait for in the main window: moving through a
+// large client list (each move refetches the client's orders and the first
+// order's scope lines) and opening the main tables at start. The bare SQL
+// queries that fetch the same rows are measured in the same run, so the cost
+// of the dataset layer can be read off directly.
+#include "db/DatabaseModule.h"
+#include "platform/system/AppSettings.h"
+#include "platform/system/ScriptedInteraction.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kClients = 10000;
+constexpr int kOrdersPerClient = 5;
+constexpr int kLinesPerOrder = 3;
+
+struct World {
+    QTemporaryDir home;
+    tvx::ScriptedInteraction ui;
+    std::unique_ptr<tvx::db::DatabaseModule> module;
+
+    World()
+    {
+        qputenv("TERVENIX_HOME", home.path().toUtf8());
+        module = std::make_unique<tvx::db::DatabaseModule>();
+        module->connectLocal();
+        fill();
+        module->connectAtStart(tvx::settings(), ui);
+    }
+
+    void fill()
+    {
+        auto& c = module->connection();
+        tvx::data::Transaction tx(c);
+        QList<qint64> methods;
+        for (const char* d : {"HS", "DO", "OS", "CD"}) {
+            methods << c.exec(QStringLiteral("INSERT INTO METODYBADLAB (Dziedzina, Cecha, CechaKrotko, GranicaOznaczalnosci, "
+                                             "Wlasna, OblNiepRozsz, KrotnoscMiejsc, WynikMiejsc, Akredytowana, Opis) "
+                                             "VALUES (?, 'Czynnik', 'Czynnik', 0.1, 1, 2, 2, 1, 1, 'Metoda badawcza')"),
+                              {QString::fromLatin1(d)})
+                           .lastInsertId()
+                           .toLongLong();
+        }
+        QSqlQuery client = c.prepare(QStringLiteral(
+            "INSERT INTO KLIENT (NazwaSkrocona, NazwaPelna, Adres, NIP, Telefon1T) VALUES (?, ?, ?, '5250000000', '22 000 00 00')"));
+        QSqlQuery order = c.prepare(QStringLiteral(
+            "INSERT INTO ZLECENIE (NrKlienta, SposobZgloszenia, NumerEwidencyjnyZlecania, DataPrzyjecia, TerminRealizacji) "
+            "VALUES (?, 'Osobiście', ?, '2026-10-01', '2026-11-01')"));
+        QSqlQuery line = c.prepare(QStringLiteral("INSERT INTO ZAKRESZLECENIA (NrZlecenia, NrMetody) VALUES (?, ?)"));
+        int orderNo = 0;
+        for (int i = 0; i < kClients; ++i) {
+            client.addBindValue(QStringLiteral("Klient %1").arg(i));
+            client.addBindValue(QStringLiteral("Przedsiębiorstwo Produkcyjne nr %1 Spółka z o.o.").arg(i));
+            client.addBindValue(QStringLiteral("ul. Przemysłowa %1, 40-001 Katowice").arg(i));
+            c.exec(client);
+            const qint64 clientId = client.lastInsertId().toLongLong();
+            for (int o = 0; o < kOrdersPerClient; ++o) {
+                order.addBindValue(clientId);
+                order.addBindValue(QStringLiteral("%1/2026").arg(++orderNo));
+                c.exec(order);
+                const qint64 orderId = order.lastInsertId().toLongLong();
+                for (int l = 0; l < kLinesPerOrder; ++l) {
+                    line.addBindValue(orderId);
+                    line.addBindValue(methods[l % methods.size()]);
+                    c.exec(line);
+                }
+            }
+        }
+        tx.commit();
+    }
+};
+
+World& world()
+{
+    static World w;
+    return w;
+}
+
+void BM_MoveClientCursor(benchmark::State& state)
+{
+    auto& clients = world().module->clients();
+    clients.first();
+    for (auto _ : state) {
+        clients.next();
+        if (clients.eof())
+            clients.first();
+        benchmark::DoNotOptimize(world().module->scopeLines().recordCount());
+    }
+}
+BENCHMARK(BM_MoveClientCursor)->Unit(benchmark::kMicrosecond);
+
+// The same rows fetched with two prepared statements and no dataset layer.
+void BM_BareQueriesForOneClient(benchmark::State& state)
+{
+    auto& c = world().module->connection();
+    QSqlQuery orders = c.prepare(QStringLiteral("SELECT * FROM ZLECENIE WHERE NrKlienta = ? ORDER BY NrKlienta, rowid"));
+    // Scope lines show six fields of their method, so the bare query joins it.
+    QSqlQuery lines = c.prepare(QStringLiteral(
+        "SELECT z.*, m.Dziedzina, m.CechaKrotko, m.MetodaPobProbekPow, m.Podwykonawca, m.GranicaOznaczalnosci, m.Opis "
+        "FROM ZAKRESZLECENIA z LEFT JOIN METODYBADLAB m ON m.NumerRec = z.NrMetody "
+        "WHERE z.NrZlecenia = ? ORDER BY z.NrZlecenia, z.rowid"));
+    qint64 client = 1;
+    for (auto _ : state) {
+        client = client % kClients + 1;
+        orders.addBindValue(client);
+        c.exec(orders);
+        qint64 firstOrder = -1;
+        int values = 0;
+        while (orders.next()) {
+            if (firstOrder < 0)
+                firstOrder = orders.value(0).toLongLong();
+            for (int i = 0; i < 12; ++i)
+                values += orders.value(i).isNull() ? 0 : 1;
+        }
+        lines.addBindValue(firstOrder);
+        c.exec(lines);
+        while (lines.next())
+            for (int i = 0; i < 9; ++i)
+                values += lines.value(i).isNull() ? 0 : 1;
+        benchmark::DoNotOptimize(values);
+    }
+}
+BENCHMARK(BM_BareQueriesForOneClient)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenMainTables(benchmark::State& state)
+{
+    auto& m = *world().module;
+    for (auto _ : state) {
+        m.clients().close();
+        m.orders().close();
+        m.scopeLines().close();
+        m.methods().close();
+        m.clients().open();
+        m.orders().open();
+        m.scopeLines().open();
+        m.methods().open();
+        m.clients().last();
+    }
+}
+BENCHMARK(BM_OpenMainTables)->Unit(benchmark::kMillisecond);
+
+// The bare query that reads every client row, for comparison with opening.
+void BM_BareReadAllClients(benchmark::State& state)
+{
+    auto& c = world().module->connection();
+    for (auto _ : state) {
+        QSqlQuery q = c.exec(QStringLiteral("SELECT rowid, * FROM KLIENT ORDER BY rowid"));
+        int values = 0;
+        while (q.next())
+            for (int i = 0; i < 11; ++i)
+                values += q.value(i).isNull() ? 0 : 1;
+        benchmark::DoNotOptimize(values);
+    }
+}
+BENCHMARK(BM_BareReadAllClients)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    world();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
