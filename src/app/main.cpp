@@ -1,8 +1,8 @@
-#include <QApplication>
+#include "Application.h"
+#include "Startup.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tervenix"));
-    return 0;
+    tvx::app::Application app(argc, argv);
+    return tvx::app::runTervenix(app);
 }

@@ -103,12 +103,11 @@ bool Field::isNull() const
     return value().isNull();
 }
 
-QString Field::asString() const
+QString textOf(const FieldDef& def, const QVariant& v)
 {
-    const QVariant v = value();
     if (v.isNull())
         return {};
-    switch (def().type) {
+    switch (def.type) {
     case FieldType::Float:
         return formats::general(v.toDouble());
     case FieldType::Date:
@@ -116,12 +115,27 @@ QString Field::asString() const
     case FieldType::Time:
         return formats::time(v.toTime());
     case FieldType::Boolean:
-        return v.toBool() ? (def().trueText.isEmpty() ? QStringLiteral("Tak") : def().trueText)
-                          : (def().falseText.isEmpty() ? QStringLiteral("Nie") : def().falseText);
+        return v.toBool() ? (def.trueText.isEmpty() ? QStringLiteral("Tak") : def.trueText)
+                          : (def.falseText.isEmpty() ? QStringLiteral("Nie") : def.falseText);
     default:
         return v.toString();
     }
 }
+
+QString displayTextOf(const FieldDef& d, const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    if (!d.displayFormat.isEmpty()) {
+        if (d.type == FieldType::Float || isIntegerType(d.type))
+            return formats::number(v.toDouble(), d.displayFormat);
+        if (d.type == FieldType::Date)
+            return formats::dateWithPattern(v.toDate(), d.displayFormat);
+    }
+    return textOf(d, v);
+}
+
+QString Field::asString() const { return textOf(def(), value()); }
 
 double Field::asFloat() const
 {
@@ -152,20 +166,7 @@ QByteArray Field::asBytes() const
     return value().toByteArray();
 }
 
-QString Field::displayText() const
-{
-    const QVariant v = value();
-    if (v.isNull())
-        return {};
-    const FieldDef& d = def();
-    if (!d.displayFormat.isEmpty()) {
-        if (d.type == FieldType::Float || isIntegerType(d.type))
-            return formats::number(v.toDouble(), d.displayFormat);
-        if (d.type == FieldType::Date)
-            return formats::dateWithPattern(v.toDate(), d.displayFormat);
-    }
-    return asString();
-}
+QString Field::displayText() const { return displayTextOf(def(), value()); }
 
 void Field::setValue(const QVariant& v) const
 {

@@ -54,5 +54,9 @@ private:
 QVariant normalizedValue(FieldType type, const QVariant& v);
 /// The value as SQLite stores it (dates as ISO text, booleans as 0/1).
 QVariant storageValue(FieldType type, const QVariant& v);
+/// The text a grid or edit shows for `value` of field `def` (see Field::displayText).
+QString displayTextOf(const FieldDef& def, const QVariant& value);
+/// The raw text of `value` (see Field::asString).
+QString textOf(const FieldDef& def, const QVariant& value);
 
 } // namespace tvx::data

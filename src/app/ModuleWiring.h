@@ -1,0 +1,19 @@
+#pragma once
+
+namespace tvx::db {
+class DatabaseModule;
+}
+
+namespace tvx::app {
+
+class TForm1;
+
+/// Lets each subsystem declare its tables, cascades and record guards on the
+/// database module before it connects.
+void registerModules(db::DatabaseModule& database);
+
+/// Connects the main window's buttons and navigation items to the forms of
+/// the subsystems built into this program.
+void wireForms(TForm1& window, db::DatabaseModule& database);
+
+} // namespace tvx::app

@@ -1,0 +1,98 @@
+#include "Startup.h"
+
+#include "ModuleWiring.h"
+#include "TForm1.h"
+#include "TPaswortF.h"
+#include "db/DatabaseModule.h"
+#include "db/ErrorReporter.h"
+#include "platform/system/AppSettings.h"
+#include "platform/system/Paths.h"
+#include "platform/system/SingleInstanceGuard.h"
+#include "platform/widgets/ErrorHandling.h"
+#include "platform/widgets/QtInteraction.h"
+#include "platform/widgets/Style.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QSplashScreen>
+#include <QThread>
+
+namespace tvx::app {
+
+namespace {
+
+const char* const kSecondCopy = "Aplikacja jest aktywna. Nie można otworzyć drugiego egzemplarza aplikacji!!";
+const char* const kIniProblem = "Problem z załadowaniem ustawień w pliku ini. Nastąpi zamknięcie programu.";
+
+/// The short pause of the start, with the program's name on screen. Scripts
+/// that start the program repeatedly may skip it with TERVENIX_NO_START_PAUSE.
+void startPause()
+{
+    if (qEnvironmentVariableIsSet("TERVENIX_NO_START_PAUSE"))
+        return;
+    QPixmap blank(360, 120);
+    blank.fill(QColor(0, 0, 128));
+    QSplashScreen splash(blank);
+    splash.showMessage(QStringLiteral("Tervenix\nuruchamianie programu..."), Qt::AlignCenter, Qt::yellow);
+    splash.show();
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+    }
+}
+
+} // namespace
+
+int runTervenix(QApplication& app)
+{
+    QApplication::setApplicationName(QStringLiteral("Tervenix"));
+    QApplication::setApplicationVersion(QStringLiteral(TERVENIX_VERSION));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tervenix"));
+    // Dates, times and numbers are formatted by the program itself; the Polish
+    // locale only gives Qt's own widgets (calendar, dialogs) their language.
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+
+    widgets::QtInteraction ui;
+    setInteraction(&ui);
+    widgets::setErrorHandler([&ui](const std::exception& e) { db::reportError(e, ui); });
+
+    SingleInstanceGuard guard;
+    if (!guard.acquired()) {
+        ui.error(QString::fromUtf8(kSecondCopy));
+        return 1;
+    }
+    QString error;
+    if (!paths::prepareHome(&error)) {
+        ui.error(error);
+        return 1;
+    }
+    if (!loadSettings(paths::iniFile(), &error)) {
+        ui.error(QString::fromUtf8(kIniProblem));
+        return 1;
+    }
+    startPause();
+    app.setStyleSheet(widgets::applicationStyleSheet());
+
+    db::DatabaseModule database;
+    registerModules(database);
+    try {
+        database.connectAtStart(settings(), ui);
+    } catch (const std::exception& e) {
+        db::reportError(e, ui);
+        return 1;
+    }
+
+    StartupChecks checks;
+    checks.askPassword = [] { return TPaswortF::ask(); };
+    TForm1 window(database, checks);
+    wireForms(window, database);
+    window.showMaximized();
+    const int code = app.exec();
+    setInteraction(nullptr);
+    return code;
+}
+
+} // namespace tvx::app

@@ -1,0 +1,14 @@
+#pragma once
+
+class QApplication;
+
+namespace tvx::app {
+
+/// The program's start, in its order: refuse a second copy, prepare the
+/// Tervenix home, load Tervenix.INI, fix the formats, pause briefly, connect
+/// the database module, create the main window (password and settings record
+/// checks), install the error handler, and run until the main window closes.
+/// Returns the process exit code.
+int runTervenix(QApplication& app);
+
+} // namespace tvx::app

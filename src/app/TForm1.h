@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QDate>
+#include <QMainWindow>
+
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+
+namespace tvx::db {
+class DatabaseModule;
+}
+namespace tvx::data {
+class Table;
+}
+
+namespace tvx::app {
+
+class GridPanel;
+class NavigationColumn;
+
+/// What the main window checks while it is created. Production asks the
+/// password with TPaswortF and uses the current date; tests script both.
+struct StartupChecks {
+    std::function<QString()> askPassword;
+    QDate today = QDate::currentDate();
+};
+
+/// The main window "Tervenix - Program wspomagający laboratoria badań
+/// środowiska pracy.": the navigation column on the left, the linked client,
+/// order and scope grids on the right. It wires buttons and items to the
+/// modules that serve them; it holds no SQL and no arithmetic.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    TForm1(db::DatabaseModule& database, const StartupChecks& checks, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    NavigationColumn* navigation() const { return navigation_; }
+    GridPanel* clientsPanel() const { return clients_; }
+    GridPanel* ordersPanel() const { return orders_; }
+    GridPanel* scopePanel() const { return scope_; }
+    QProgressBar* progressBar() const { return progress_; }
+
+    /// True when the start-up found the equipment control search due.
+    bool controlDue() const { return controlDue_; }
+    /// True when the password typed at start did not match; the window closes itself.
+    bool passwordRefused() const { return passwordRefused_; }
+
+    /// The forms a later module provides: a record form shown modally over
+    /// the shared client or order record. Setting one enables its buttons.
+    using FormOpener = std::function<void(QWidget* parent)>;
+    void setClientForm(FormOpener open);
+    void setOrderForm(FormOpener open);
+    void setScopeForm(FormOpener open);
+    /// Enables a button of a grid panel with its action.
+    void wireButton(GridPanel* panel, const QString& hint, std::function<void()> action);
+
+    /// The exit question; closes the window on "Tak !".
+    void askExit();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildTopBar();
+    void buildNavigation();
+    void buildGrids();
+    void wireOwnActions();
+    void checkPassword(const StartupChecks& checks);
+    void editWithForm(data::Table& table, bool adding, const FormOpener& open, bool guard);
+    void deleteCurrent(data::Table& table, const QString& question);
+    void openShell(const QString& path);
+
+    db::DatabaseModule& db_;
+    NavigationColumn* navigation_ = nullptr;
+    GridPanel* clients_ = nullptr;
+    GridPanel* orders_ = nullptr;
+    GridPanel* scope_ = nullptr;
+    QLabel* exitText_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    FormOpener clientForm_, orderForm_, scopeForm_;
+    bool controlDue_ = false;
+    bool passwordRefused_ = false;
+};
+
+} // namespace tvx::app

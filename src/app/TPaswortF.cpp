@@ -1,0 +1,35 @@
+#include "TPaswortF.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tvx::app {
+
+TPaswortF::TPaswortF(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(QStringLiteral("Hasło."));
+    edit_ = new QLineEdit;
+    edit_->setEchoMode(QLineEdit::Password);
+    edit_->setMaxLength(6);
+    auto* ok = new QPushButton(QStringLiteral("O.K."));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Wprowadź hasło:")));
+    layout->addWidget(edit_);
+    layout->addWidget(ok, 0, Qt::AlignCenter);
+    setFixedSize(sizeHint().expandedTo(QSize(240, 110)));
+}
+
+QString TPaswortF::typed() const { return edit_->text(); }
+
+QString TPaswortF::ask(QWidget* parent)
+{
+    TPaswortF prompt(parent);
+    prompt.exec();
+    return prompt.typed();
+}
+
+} // namespace tvx::app

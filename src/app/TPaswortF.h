@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+
+namespace tvx::app {
+
+/// "Hasło.": the program password prompt. No close box and no cancel: the
+/// user types the password (or nothing) and presses "O.K.".
+class TPaswortF : public QDialog {
+    Q_OBJECT
+public:
+    explicit TPaswortF(QWidget* parent = nullptr);
+    QString typed() const;
+    /// Shows the prompt and returns what was typed (possibly empty).
+    static QString ask(QWidget* parent = nullptr);
+
+protected:
+    void reject() override {} // Escape does not dismiss the prompt
+
+private:
+    QLineEdit* edit_;
+};
+
+} // namespace tvx::app

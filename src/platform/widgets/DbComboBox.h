@@ -1,0 +1,35 @@
+#pragma once
+
+#include "FieldLink.h"
+
+#include <QComboBox>
+
+namespace tvx::widgets {
+
+/// A combo box of fixed items bound to a text field; the chosen item's text
+/// is written. As a drop-down list it shows only its items (blank when the
+/// field holds something else); as an editable combo the user may also type
+/// any text, which reaches the field as it is typed. Either way a change
+/// puts the table into Edit. Disabled when the field cannot be written.
+class DbComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    enum class Kind { DropDownList, Editable };
+
+    explicit DbComboBox(Kind kind = Kind::DropDownList, QWidget* parent = nullptr);
+
+    void bind(data::DataSet* dataSet, const QString& fieldName);
+    data::DataSet* dataSet() const { return link_.dataSet(); }
+    const QString& fieldName() const { return link_.fieldName(); }
+
+    void setItems(const QStringList& items);
+
+private:
+    void refresh();
+    void write(const QString& text);
+
+    FieldLink link_;
+    bool writing_ = false;
+};
+
+} // namespace tvx::widgets

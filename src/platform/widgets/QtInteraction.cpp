@@ -1,0 +1,82 @@
+#include "QtInteraction.h"
+
+#include "TForm181.h"
+#include "TKomunikat.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+namespace tvx::widgets {
+
+QWidget* QtInteraction::dialogParent()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+int QtInteraction::komunikat(const QString& text, Mode mode, const QString& firstCaption)
+{
+    return TKomunikat::ask(dialogParent(), text, int(mode), firstCaption);
+}
+
+void QtInteraction::message(const QString& text, BoxKind kind, int helpContext)
+{
+    QMessageBox box(dialogParent());
+    switch (kind) {
+    case BoxKind::Information:
+        box.setIcon(QMessageBox::Information);
+        box.setWindowTitle(QStringLiteral("Informacja"));
+        break;
+    case BoxKind::Warning:
+        box.setIcon(QMessageBox::Warning);
+        box.setWindowTitle(QStringLiteral("Ostrzeżenie"));
+        break;
+    case BoxKind::Error:
+        box.setIcon(QMessageBox::Critical);
+        box.setWindowTitle(QStringLiteral("Błąd"));
+        break;
+    }
+    box.setTextFormat(Qt::PlainText);
+    box.setText(TKomunikat::displayedText(text));
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("okButton"));
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    if (helpContext > 0) {
+        QPushButton* help = box.addButton(QStringLiteral("Pomoc"), QMessageBox::HelpRole);
+        help->setObjectName(QStringLiteral("helpButton"));
+    }
+    box.exec();
+}
+
+bool QtInteraction::pickDate(const QDate& start, QDate& chosen)
+{
+    return TForm181::pick(dialogParent(), start, chosen);
+}
+
+QString QtInteraction::pickFolder(const QString& prompt, const QString& startDir)
+{
+    return QFileDialog::getExistingDirectory(dialogParent(), prompt, startDir);
+}
+
+QString QtInteraction::pickOpenFile(const QString& title, const QString& startPath, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(dialogParent(), title, startPath, filter);
+}
+
+QString QtInteraction::pickSaveFile(const QString& title, const QString& proposedPath, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(dialogParent(), title, proposedPath, filter);
+}
+
+bool QtInteraction::openWithShell(const QString& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace tvx::widgets

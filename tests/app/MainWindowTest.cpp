@@ -1,0 +1,209 @@
+#include "AppFixture.h"
+
+#include "app/GridPanel.h"
+#include "app/NavigationColumn.h"
+#include "app/TForm1.h"
+#include "app/TForm138.h"
+#include "app/TForm2.h"
+#include "platform/widgets/DbGrid.h"
+#include "platform/widgets/Style.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+using tvx::Interaction;
+using tvx::app::GridPanel;
+using tvx::app::StartupChecks;
+using tvx::app::TForm1;
+
+namespace {
+
+class MainWindowTest : public tvx::test::AppFixture {
+protected:
+    std::unique_ptr<TForm1> makeWindow(StartupChecks checks = {})
+    {
+        if (!checks.askPassword)
+            checks.askPassword = [this] {
+                ++passwordPrompts;
+                return QString();
+            };
+        auto w = std::make_unique<TForm1>(*module, checks);
+        ui.clear(); // the first-start greeting is not what these tests look at
+        return w;
+    }
+    static void click(GridPanel* panel, const QString& hint)
+    {
+        QToolButton* b = panel->button(hint);
+        ASSERT_NE(b, nullptr) << hint.toStdString();
+        ASSERT_TRUE(b->isEnabled()) << hint.toStdString();
+        b->click();
+    }
+    int passwordPrompts = 0;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, SectionsStartCollapsedAndOpenOneAtATime)
+{
+    auto w = makeWindow();
+    auto* nav = w->navigation();
+    EXPECT_EQ(nav->expandedSection(), QString());
+    nav->header(QStringLiteral("BAZA DANYCH"))->clicked();
+    nav->header(QStringLiteral("REJESTRY"))->clicked();
+    EXPECT_EQ(nav->expandedSection(), QStringLiteral("REJESTRY"));
+    EXPECT_EQ(nav->panelHeight(QStringLiteral("REJESTRY")), 5 * 26 + 2);
+    EXPECT_EQ(nav->panelHeight(QStringLiteral("BAZA DANYCH")), 0);
+    EXPECT_TRUE(nav->header(QStringLiteral("REJESTRY"))->isHighlighted());
+    EXPECT_FALSE(nav->header(QStringLiteral("BAZA DANYCH"))->isHighlighted());
+    nav->header(QStringLiteral("REJESTRY"))->clicked(); // a second click keeps it open
+    EXPECT_EQ(nav->expandedSection(), QStringLiteral("REJESTRY"));
+}
+
+TEST_F(MainWindowTest, ItemsWithoutTheirFormAreDisabledAndWiredOnesWork)
+{
+    auto w = makeWindow();
+    auto* nav = w->navigation();
+    EXPECT_FALSE(nav->item(QStringLiteral("REJESTRY"), QStringLiteral(" Zleceń"))->isEnabled());
+    EXPECT_TRUE(nav->item(QStringLiteral("USTAWIENIA"), QStringLiteral(" Ogólne"))->isEnabled());
+    nav->item(QStringLiteral("POMOC"), QStringLiteral(" Do programu"))->clicked();
+    ASSERT_EQ(ui.shown().size(), 1);
+    EXPECT_EQ(ui.shown()[0].text, QDir(tvx::paths::pomocDir()).filePath(QStringLiteral("Tervenix.CHM")));
+}
+
+TEST_F(MainWindowTest, GridButtonsMoveTheLinkedGrids)
+{
+    auto w = makeWindow();
+    auto& clients = module->clients();
+    EXPECT_EQ(clients.recNo(), clients.recordCount()); // the start shows the last client
+    click(w->clientsPanel(), QStringLiteral("Pierwszy klient"));
+    EXPECT_EQ(clients.recNo(), 1);
+    EXPECT_EQ(w->clientsPanel()->grid()->currentIndex().row(), 0);
+    const qint64 first = clients.field(QStringLiteral("NumerRec")).asInt64();
+    EXPECT_EQ(w->ordersPanel()->grid()->model()->rowCount(),
+              count(QStringLiteral("ZLECENIE"), QStringLiteral("NrKlienta = ?"), {first}));
+    EXPECT_TRUE(w->clientsPanel()->captionText().endsWith(clients.field(QStringLiteral("NazwaSkrocona")).asString()));
+    click(w->clientsPanel(), QStringLiteral("Następny klient"));
+    EXPECT_EQ(clients.recNo(), 2);
+    // Choosing a row in the grid moves the cursor as well.
+    w->clientsPanel()->grid()->setCurrentIndex(w->clientsPanel()->grid()->model()->index(0, 1));
+    EXPECT_EQ(clients.recNo(), 1);
+}
+
+TEST_F(MainWindowTest, RowsWithOddRecordNumbersAreShaded)
+{
+    auto w = makeWindow();
+    auto* model = w->clientsPanel()->grid()->model();
+    ASSERT_GE(model->rowCount(), 2);
+    EXPECT_EQ(model->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(208, 211, 238));
+    EXPECT_FALSE(model->index(1, 0).data(Qt::BackgroundRole).isValid());
+}
+
+TEST_F(MainWindowTest, DeletingAClientAsksAndOnlyYesDeletes)
+{
+    auto w = makeWindow();
+    const int clients = count(QStringLiteral("KLIENT"));
+    const qint64 current = module->clients().field(QStringLiteral("NumerRec")).asInt64();
+    ui.answerKomunikat(Interaction::No);
+    click(w->clientsPanel(), QStringLiteral("Usuń bieżącego klienta"));
+    EXPECT_EQ(count(QStringLiteral("KLIENT")), clients);
+    ASSERT_EQ(ui.texts().size(), 1);
+    EXPECT_EQ(ui.texts()[0], QStringLiteral("Czy na pewno chcesz usunąć klienta i wszystkie związane z nim dane jak zlecenia i wyniki badań."));
+    EXPECT_EQ(ui.shown()[0].mode, int(Interaction::FirstAndNo));
+
+    ui.answerKomunikat(Interaction::First);
+    click(w->clientsPanel(), QStringLiteral("Usuń bieżącego klienta"));
+    EXPECT_EQ(count(QStringLiteral("KLIENT")), clients - 1);
+    EXPECT_EQ(count(QStringLiteral("ZLECENIE"), QStringLiteral("NrKlienta = ?"), {current}), 0);
+    EXPECT_EQ(w->clientsPanel()->grid()->model()->rowCount(), clients - 1);
+}
+
+TEST_F(MainWindowTest, AddingAClientWhileOneIsBeingEditedOnlyShowsTheGuard)
+{
+    auto w = makeWindow();
+    int formsShown = 0;
+    w->setClientForm([&](QWidget*) { ++formsShown; });
+    module->clients().edit();
+    module->clients().field(QStringLiteral("NIP")).setValue(QStringLiteral("1234567890"));
+    click(w->clientsPanel(), QStringLiteral("Dodaj nowego klienta"));
+    EXPECT_EQ(formsShown, 0);
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Zatwierdź wprowadzone zmiany a następnie dodaj nowy rekord.")});
+    EXPECT_EQ(ui.shown()[0].mode, int(Interaction::FirstOnly));
+    EXPECT_EQ(ui.shown()[0].caption, QStringLiteral("O.K."));
+}
+
+TEST_F(MainWindowTest, NewClientFromTheFormIsPostedWhenTheFormCloses)
+{
+    auto w = makeWindow();
+    const int clients = count(QStringLiteral("KLIENT"));
+    w->setClientForm([&](QWidget*) {
+        module->clients().field(QStringLiteral("NazwaSkrocona")).setValue(QStringLiteral("Nowa Huta"));
+        module->clients().field(QStringLiteral("Adres")).setValue(QStringLiteral("Kraków"));
+    });
+    click(w->clientsPanel(), QStringLiteral("Dodaj nowego klienta"));
+    EXPECT_EQ(count(QStringLiteral("KLIENT")), clients + 1);
+    EXPECT_FALSE(module->clients().isEditing());
+    EXPECT_EQ(module->clients().field(QStringLiteral("NazwaSkrocona")).asString(), QStringLiteral("Nowa Huta"));
+}
+
+TEST_F(MainWindowTest, WrongPasswordClosesTheWindowAfterTheSettingsStep)
+{
+    tvx::settings().password = QStringLiteral("Abc");
+    StartupChecks checks;
+    checks.askPassword = [] { return QStringLiteral("abc"); }; // letter case counts
+    auto w = std::make_unique<TForm1>(*module, checks);
+    w->show();
+    EXPECT_TRUE(w->passwordRefused());
+    EXPECT_EQ(count(QStringLiteral("USTAWIENIA"), QStringLiteral("FirstOpen = 0")), 1);
+    QApplication::processEvents();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("Niewłaściwe hasło. Nastąpi zamknięcie programu."));
+}
+
+TEST_F(MainWindowTest, NoPasswordNoPromptAndRightPasswordOpens)
+{
+    auto w = makeWindow();
+    EXPECT_EQ(passwordPrompts, 0);
+    tvx::settings().password = QStringLiteral("tajne");
+    StartupChecks checks;
+    checks.askPassword = [] { return QStringLiteral("tajne"); };
+    auto second = std::make_unique<TForm1>(*module, checks);
+    EXPECT_FALSE(second->passwordRefused());
+}
+
+TEST_F(MainWindowTest, ExitDialogEndsOnlyOnYes)
+{
+    auto w = makeWindow();
+    w->show();
+    for (const char* button : {"no", "yes"}) {
+        QTimer::singleShot(0, [button] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<tvx::app::TForm2*>(top))
+                    d->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        });
+        w->askExit();
+        EXPECT_EQ(w->isVisible(), QByteArray(button) == "no") << button;
+    }
+}
+
+TEST_F(MainWindowTest, MethodHelpChooserListsPdfFilesAndOpensTheChosenOne)
+{
+    const QString folder = tvx::paths::pomocDir();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const char* name : {"Hałas.pdf", "Pyły.pdf", "notatka.txt"}) {
+        QFile f(QDir(folder).filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    tvx::app::TForm138 chooser(folder);
+    QStringList names = chooser.fileNames();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Hałas.pdf"), QStringLiteral("Pyły.pdf")}));
+    chooser.grid()->setCurrentCell(1, 0);
+    chooser.openSelected();
+    ASSERT_EQ(ui.shown().size(), 1);
+    EXPECT_EQ(ui.shown()[0].text, QDir(folder).filePath(chooser.fileNames()[1]));
+}
