@@ -111,8 +111,7 @@ void DataSet::moveTo(int row, bool bofFlag, bool eofFlag)
 
 void DataSet::scrolled()
 {
-    for (const Hook& h : std::as_const(afterScroll_))
-        h(*this);
+    afterScroll_.run(*this);
     refreshDetails();
     Q_EMIT currentChanged();
 }

@@ -2,6 +2,7 @@
 
 #include "Field.h"
 #include "FieldDef.h"
+#include "HookList.h"
 
 #include <QList>
 #include <QObject>
@@ -85,7 +86,9 @@ public:
     const QList<QPair<QString, QString>>& masterLinks() const { return links_; }
 
     /// Called after every move of the cursor and after every refetch.
-    void addAfterScroll(Hook hook) { afterScroll_.append(std::move(hook)); }
+    HookId addAfterScroll(Hook hook) { return afterScroll_.add(std::move(hook)); }
+    /// Removes a hook added by any of the add functions.
+    virtual void removeHook(HookId id) { afterScroll_.remove(id); }
 
     /// Posts a modified record or cancels an untouched one, before the cursor
     /// moves; details are brought to browse mode first.
@@ -150,7 +153,7 @@ private:
     DataSet* master_ = nullptr;
     QList<QPair<QString, QString>> links_;
     QList<DataSet*> details_;
-    QList<Hook> afterScroll_;
+    HookList<Hook> afterScroll_;
     std::unique_ptr<QSqlQuery> statement_; ///< the prepared SELECT of the current range
     QString statementSql_;
 };

@@ -120,8 +120,7 @@ void Table::writeField(int index, const QVariant& value)
     editBuffer_[index] = v;
     modified_ = true;
     resolveLookups(index);
-    for (const FieldHook& h : std::as_const(fieldChange_))
-        h(*this, f.name);
+    fieldChange_.run(*this, f.name);
     Q_EMIT fieldChanged(f.name);
     Q_EMIT currentChanged();
 }
@@ -192,8 +191,7 @@ void Table::startInsert(int at)
             resolveLookups(i);
         }
     }
-    for (const TableHook& h : std::as_const(newRecord_))
-        h(*this);
+    newRecord_.run(*this);
     // Defaults alone do not make a record worth keeping.
     modified_ = false;
     // The new record has no details yet.
@@ -225,8 +223,7 @@ void Table::post()
 {
     if (!isEditing())
         return;
-    for (const TableHook& h : std::as_const(beforePost_))
-        h(*this);
+    beforePost_.run(*this);
     connection().guards().run(def_.name(), *this);
     validate();
 
@@ -244,8 +241,7 @@ void Table::post()
         refreshDetails();
         Q_EMIT currentChanged();
     }
-    for (const TableHook& h : std::as_const(afterPost_))
-        h(*this);
+    afterPost_.run(*this);
 }
 
 QVariant Table::insertRecord()
@@ -342,8 +338,7 @@ void Table::remove()
     const QVariant id = rowId(current());
     {
         Transaction tx(connection());
-        for (const TableHook& h : std::as_const(beforeDelete_))
-            h(*this);
+        beforeDelete_.run(*this);
         connection().cascades().deleteDependants(connection(), def_.name(), currentRecord());
         connection().exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(def_.name())), {id});
         tx.commit();
@@ -354,9 +349,16 @@ void Table::remove()
     setCurrent(now);
     setBofEof(now <= 0, now < 0 || now == recordCount() - 1);
     Q_EMIT rowsReset();
-    for (const TableHook& h : std::as_const(afterDelete_))
-        h(*this);
+    afterDelete_.run(*this);
     scrolled();
+}
+
+void Table::removeHook(HookId id)
+{
+    DataSet::removeHook(id);
+    for (auto* list : {&beforePost_, &afterPost_, &beforeDelete_, &afterDelete_, &newRecord_})
+        list->remove(id);
+    fieldChange_.remove(id);
 }
 
 void Table::checkBrowseMode()

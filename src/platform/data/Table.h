@@ -43,14 +43,15 @@ public:
     /// True when a field was changed since the record entered Edit or Insert.
     bool isModified() const { return modified_; }
 
-    void addBeforePost(TableHook h) { beforePost_.append(std::move(h)); }
-    void addAfterPost(TableHook h) { afterPost_.append(std::move(h)); }
+    HookId addBeforePost(TableHook h) { return beforePost_.add(std::move(h)); }
+    HookId addAfterPost(TableHook h) { return afterPost_.add(std::move(h)); }
     /// Runs inside the deletion's transaction; throwing refuses the deletion.
-    void addBeforeDelete(TableHook h) { beforeDelete_.append(std::move(h)); }
-    void addAfterDelete(TableHook h) { afterDelete_.append(std::move(h)); }
+    HookId addBeforeDelete(TableHook h) { return beforeDelete_.add(std::move(h)); }
+    HookId addAfterDelete(TableHook h) { return afterDelete_.add(std::move(h)); }
     /// Fills defaults of a new record; the record counts as untouched afterwards.
-    void addNewRecord(TableHook h) { newRecord_.append(std::move(h)); }
-    void addFieldChange(FieldHook h) { fieldChange_.append(std::move(h)); }
+    HookId addNewRecord(TableHook h) { return newRecord_.add(std::move(h)); }
+    HookId addFieldChange(FieldHook h) { return fieldChange_.add(std::move(h)); }
+    void removeHook(HookId id) override;
 
     void checkBrowseMode() override;
 
@@ -81,8 +82,8 @@ private:
     QVector<QVariant> editBuffer_;
     int rowBeforeInsert_ = -1;
 
-    QList<TableHook> beforePost_, afterPost_, beforeDelete_, afterDelete_, newRecord_;
-    QList<FieldHook> fieldChange_;
+    HookList<TableHook> beforePost_, afterPost_, beforeDelete_, afterDelete_, newRecord_;
+    HookList<FieldHook> fieldChange_;
 };
 
 } // namespace tvx::data

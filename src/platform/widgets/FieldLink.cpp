@@ -61,6 +61,13 @@ void FieldLink::startEdit() const
         t->edit();
 }
 
+FieldLink::~FieldLink()
+{
+    for (const auto& [table, id] : std::as_const(hookedTables_))
+        if (table)
+            table->removeHook(id);
+}
+
 void FieldLink::setBeforePost(std::function<void()> hook)
 {
     beforePost_ = std::move(hook);
@@ -70,15 +77,17 @@ void FieldLink::setBeforePost(std::function<void()> hook)
 void FieldLink::attachBeforePost()
 {
     data::Table* t = table();
-    if (!t || !beforePost_ || hookedTables_.contains(t))
+    if (!t || !beforePost_)
         return;
-    hookedTables_.append(t);
-    // Tables keep their hooks for life, so the hook checks that this link
-    // still exists and still shows this table before it acts.
-    t->addBeforePost([self = QPointer<FieldLink>(this)](data::Table& posting) {
+    for (const auto& hooked : std::as_const(hookedTables_))
+        if (hooked.first == t)
+            return;
+    // The hook is removed when the link goes; until then it checks that the
+    // link still shows this table before it acts.
+    hookedTables_.append({QPointer<data::Table>(t), t->addBeforePost([self = QPointer<FieldLink>(this)](data::Table& posting) {
         if (self && self->beforePost_ && self->dataSet_ == &posting)
             self->beforePost_();
-    });
+    })});
 }
 
 } // namespace tvx::widgets

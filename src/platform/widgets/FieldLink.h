@@ -2,6 +2,9 @@
 
 #include "platform/data/DataSet.h"
 
+#include "platform/data/HookList.h"
+#include "platform/data/Table.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -24,6 +27,7 @@ class FieldLink : public QObject {
 public:
     /// `owner` is the control (the link's parent); `refresh` repaints it from the field.
     FieldLink(QObject* owner, std::function<void()> refresh);
+    ~FieldLink() override;
 
     /// Binds to `dataSet`'s field `fieldName` (either may be empty) and refreshes.
     void bind(data::DataSet* dataSet, const QString& fieldName);
@@ -58,7 +62,7 @@ private:
     QString fieldName_;
     std::function<void()> refresh_;
     std::function<void()> beforePost_;
-    QList<QPointer<data::DataSet>> hookedTables_;
+    QList<std::pair<QPointer<data::Table>, data::HookId>> hookedTables_;
 };
 
 } // namespace tvx::widgets

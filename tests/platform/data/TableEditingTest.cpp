@@ -235,3 +235,15 @@ TEST_F(EditingTest, HooksRunAroundPostAndGuardsCanRefuse)
     EXPECT_THROW(addMaster(t, QStringLiteral("zakaz")), DatabaseError);
     EXPECT_EQ(t.state(), DataSet::State::Insert);
 }
+
+TEST_F(EditingTest, RemovedHookNoLongerRuns)
+{
+    int runs = 0;
+    Table t(conn, QStringLiteral("MASTER"));
+    const tvx::data::HookId id = t.addBeforePost([&](Table&) { ++runs; });
+    t.open();
+    addMaster(t, QStringLiteral("A"));
+    t.removeHook(id);
+    addMaster(t, QStringLiteral("B"));
+    EXPECT_EQ(runs, 1);
+}
