@@ -1,20 +1,22 @@
 #include "ModuleWiring.h"
 
+#include "MethodsWiring.h"
+#include "OrdersWiring.h"
 #include "TForm1.h"
 #include "db/DatabaseModule.h"
 
 namespace tvx::app {
 
-void registerModules(db::DatabaseModule&)
+void registerModules(db::DatabaseModule& database)
 {
-    // The core tables are declared by the database module itself; each
-    // measurement domain adds its own here when it is built in.
+    registerMethodsModule(database);
+    registerOrdersModule(database);
 }
 
-void wireForms(TForm1&, db::DatabaseModule&)
+void wireForms(TForm1& window, db::DatabaseModule& database)
 {
-    // Forms of the clients, orders, methods and later subsystems are wired
-    // here as they are built in; until then their buttons stay disabled.
+    wireMethodsForms(window, database);
+    wireOrdersForms(window, database);
 }
 
 } // namespace tvx::app

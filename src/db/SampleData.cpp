@@ -1,5 +1,8 @@
 #include "SampleData.h"
 
+#include "SampleMethods.h"
+#include "SampleOrders.h"
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -168,6 +171,8 @@ void insertFreshDatabaseRows(QSqlDatabase& db)
     insertLaboratory(db);
     insertListValues(db);
     insertSampleClients(db);
+    insertSampleMethods(db);
+    insertSampleOrderScope(db);
 }
 
 } // namespace tvx::db

@@ -1,0 +1,7 @@
+#include "SampleMethods.h"
+
+namespace tvx::db {
+
+void insertSampleMethods(QSqlDatabase&) {}
+
+} // namespace tvx::db

@@ -1,0 +1,7 @@
+#include "SampleOrders.h"
+
+namespace tvx::db {
+
+void insertSampleOrderScope(QSqlDatabase&) {}
+
+} // namespace tvx::db
