@@ -62,6 +62,8 @@ void NavPanel::enterEvent(QEnterEvent* event)
 NavigationColumn::NavigationColumn(QWidget* parent) : QWidget(parent), layout_(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("navigationColumn"));
+    // Lets the style sheet paint the column's navy background.
+    setAttribute(Qt::WA_StyledBackground, true);
     setMinimumWidth(100);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(1);

@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "ModuleWiring.h"
+#include "StartupProbe.h"
 #include "TForm1.h"
 #include "TPaswortF.h"
 #include "db/DatabaseModule.h"
@@ -13,8 +14,10 @@
 #include "platform/widgets/Style.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QLocale>
+#include <QScreen>
 #include <QSplashScreen>
 #include <QThread>
 
@@ -48,6 +51,7 @@ void startPause()
 
 int runTervenix(QApplication& app)
 {
+    const qint64 processStart = QDateTime::currentMSecsSinceEpoch();
     QApplication::setApplicationName(QStringLiteral("Tervenix"));
     QApplication::setApplicationVersion(QStringLiteral(TERVENIX_VERSION));
     QApplication::setApplicationDisplayName(QStringLiteral("Tervenix"));
@@ -85,11 +89,17 @@ int runTervenix(QApplication& app)
         return 1;
     }
 
+    answerStartupMessagesForProbes();
     StartupChecks checks;
     checks.askPassword = [] { return TPaswortF::ask(); };
     TForm1 window(database, checks);
     wireForms(window, database);
+    // Without a window manager (a virtual screen) maximising does nothing,
+    // so the window first takes the screen's size itself.
+    if (const QScreen* screen = window.screen())
+        window.resize(screen->availableGeometry().size());
     window.showMaximized();
+    scheduleStartupProbes(window, database, processStart);
     const int code = app.exec();
     setInteraction(nullptr);
     return code;

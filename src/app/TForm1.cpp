@@ -4,6 +4,7 @@
 #include "GridPanel.h"
 #include "MainGridColumns.h"
 #include "NavigationColumn.h"
+#include "OpenDocument.h"
 #include "SettingsRecordStep.h"
 #include "TForm128.h"
 #include "TForm138.h"
@@ -332,17 +333,16 @@ void TForm1::editWithForm(data::Table& table, bool adding, const FormOpener& ope
     }
     if (adding)
         table.append();
-    // The form is shown modally; whatever happens there, a record it left
-    // being edited is posted afterwards.
-    struct PostAfter {
-        data::Table& t;
-        ~PostAfter()
-        {
-            if (t.isEditing())
-                widgets::guarded([this] { t.post(); });
-        }
-    } postAfter{table};
-    open(this);
+    // The form is shown modally. A record it leaves being edited is posted
+    // afterwards; when that fails (a required field left empty and the form
+    // closed with its close box), the form opens again on the same record,
+    // so the user completes or cancels it instead of the shared table
+    // staying stuck in edit mode with every add and edit refusing.
+    for (;;) {
+        open(this);
+        if (!table.isEditing() || widgets::guarded([&] { table.post(); }))
+            break;
+    }
 }
 
 void TForm1::deleteCurrent(data::Table& table, const QString& question)
@@ -362,7 +362,7 @@ void TForm1::askExit()
 
 void TForm1::openShell(const QString& path)
 {
-    tvx::interaction().openWithShell(path);
+    openDocument(path);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)

@@ -1,5 +1,6 @@
 #include "TForm128.h"
 
+#include "OpenDocument.h"
 #include "PasswordChange.h"
 #include "TForm140.h"
 #include "db/DatabaseModule.h"
@@ -66,7 +67,7 @@ TForm128::TForm128(db::DatabaseModule& database, QWidget* parent)
     connect(close, &QPushButton::clicked, this, [this] { widgets::guarded([this] { saveAndClose(); }); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this,
-            [] { tvx::interaction().openWithShell(QDir(paths::helpDir()).filePath(QStringLiteral("Siec.pdf"))); });
+            [] { openDocument(QDir(paths::helpDir()).filePath(QStringLiteral("Siec.pdf"))); });
     connect(net, &QPushButton::clicked, this, [this] {
         tvx::interaction().inform(QStringLiteral("NET dir:") + db_.databaseDirectory());
         tvx::interaction().inform(QStringLiteral("Database Direktory:") + db_.connection().filePath());

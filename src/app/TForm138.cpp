@@ -1,5 +1,7 @@
 #include "TForm138.h"
 
+#include "OpenDocument.h"
+
 #include "platform/system/Interaction.h"
 #include "platform/widgets/Style.h"
 
@@ -64,7 +66,7 @@ void TForm138::openSelected()
     const QTableWidgetItem* item = grid_->currentItem();
     if (!item)
         return;
-    tvx::interaction().openWithShell(QDir(folder_).filePath(item->text()));
+    openDocument(QDir(folder_).filePath(item->text()));
 }
 
 } // namespace tvx::app

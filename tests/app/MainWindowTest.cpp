@@ -70,9 +70,23 @@ TEST_F(MainWindowTest, ItemsWithoutTheirFormAreDisabledAndWiredOnesWork)
     auto* nav = w->navigation();
     EXPECT_FALSE(nav->item(QStringLiteral("REJESTRY"), QStringLiteral(" Zleceń"))->isEnabled());
     EXPECT_TRUE(nav->item(QStringLiteral("USTAWIENIA"), QStringLiteral(" Ogólne"))->isEnabled());
+    // A help document that is not there is named, not opened.
+    const QString chm = QDir(tvx::paths::pomocDir()).filePath(QStringLiteral("Tervenix.CHM"));
+    QFile::remove(chm);
+    nav->item(QStringLiteral("POMOC"), QStringLiteral(" Do programu"))->clicked();
+    ASSERT_EQ(ui.texts().size(), 1);
+    EXPECT_TRUE(ui.texts()[0].startsWith(QStringLiteral("Nie znaleziono dokumentu:"))) << ui.texts()[0].toStdString();
+    EXPECT_TRUE(ui.texts()[0].contains(QStringLiteral("Tervenix.CHM")));
+
+    ui.clear();
+    ASSERT_TRUE(QDir().mkpath(tvx::paths::pomocDir()));
+    QFile file(chm);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
     nav->item(QStringLiteral("POMOC"), QStringLiteral(" Do programu"))->clicked();
     ASSERT_EQ(ui.shown().size(), 1);
-    EXPECT_EQ(ui.shown()[0].text, QDir(tvx::paths::pomocDir()).filePath(QStringLiteral("Tervenix.CHM")));
+    EXPECT_EQ(ui.shown()[0].kind, tvx::ScriptedInteraction::Shown::Kind::Shell);
+    EXPECT_EQ(ui.shown()[0].text, chm);
 }
 
 TEST_F(MainWindowTest, GridButtonsMoveTheLinkedGrids)
@@ -206,4 +220,42 @@ TEST_F(MainWindowTest, MethodHelpChooserListsPdfFilesAndOpensTheChosenOne)
     chooser.openSelected();
     ASSERT_EQ(ui.shown().size(), 1);
     EXPECT_EQ(ui.shown()[0].text, QDir(folder).filePath(chooser.fileNames()[1]));
+}
+
+TEST_F(MainWindowTest, FailedPostAfterTheFormClosesReopensItOnTheSameRecord)
+{
+    auto w = makeWindow();
+    const int clients = count(QStringLiteral("KLIENT"));
+    int shown = 0;
+    w->setClientForm([&](QWidget*) {
+        // First the user closes the form with the short name still empty;
+        // the second time the form is back, the user completes the record.
+        if (++shown == 2) {
+            module->clients().field(QStringLiteral("NazwaSkrocona")).setValue(QStringLiteral("Huta Łaziska"));
+            module->clients().field(QStringLiteral("Adres")).setValue(QStringLiteral("Łaziska Górne"));
+        }
+    });
+    click(w->clientsPanel(), QStringLiteral("Dodaj nowego klienta"));
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_FALSE(module->clients().isEditing());
+    EXPECT_EQ(count(QStringLiteral("KLIENT")), clients + 1);
+    // The add and edit buttons work again.
+    click(w->clientsPanel(), QStringLiteral("Edytuj bieżącego klienta"));
+    EXPECT_EQ(shown, 3);
+}
+
+TEST_F(MainWindowTest, CancellingTheReopenedFormLeavesNoNewClient)
+{
+    auto w = makeWindow();
+    const int clients = count(QStringLiteral("KLIENT"));
+    int shown = 0;
+    w->setClientForm([&](QWidget*) {
+        if (++shown == 2)
+            module->clients().cancel(); // "Nie" in the form's close question
+    });
+    click(w->clientsPanel(), QStringLiteral("Dodaj nowego klienta"));
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(count(QStringLiteral("KLIENT")), clients);
+    EXPECT_FALSE(module->clients().isEditing());
 }

@@ -19,9 +19,14 @@ DbGrid::DbGrid(data::DataSet* dataSet, QList<GridColumn> columns, QWidget* paren
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     horizontalHeader()->setHighlightSections(false);
-    for (int i = 0; i < model_->columns().size(); ++i)
-        if (model_->columns()[i].width > 0)
-            setColumnWidth(i, model_->columns()[i].width);
+    // A column is at least as wide as its title; measuring the rows instead
+    // would read every record of a large table.
+    for (int i = 0; i < model_->columns().size(); ++i) {
+        const int title = horizontalHeader()->fontMetrics().horizontalAdvance(
+                              model_->headerData(i, Qt::Horizontal).toString())
+                          + 24;
+        setColumnWidth(i, std::max(model_->columns()[i].width, title));
+    }
 
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { onViewRowChanged(current); });

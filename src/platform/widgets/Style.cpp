@@ -18,6 +18,7 @@ QString applicationStyleSheet()
 QMainWindow#TForm1, QWidget#mainBackground, QWidget#topBar { background-color: #000080; }
 QScrollArea#navigationScroll { background-color: #000080; border: none; }
 QScrollArea#navigationScroll > QWidget#qt_scrollarea_viewport { background-color: #000080; }
+QWidget#navigationColumn { background-color: #000080; }
 QLabel#programName { color: #ffff00; font-size: 20pt; font-weight: bold; }
 QLabel#exitText { color: #ffffff; font-weight: bold; }
 QLabel#exitText[hot="true"] { color: #ffff00; }

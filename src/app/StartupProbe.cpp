@@ -1,0 +1,79 @@
+#include "StartupProbe.h"
+
+#include "TForm1.h"
+#include "TForm128.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDialog>
+#include <QDir>
+#include <QTextStream>
+#include <QTimer>
+
+namespace tvx::app {
+
+namespace {
+
+void saveScreenshots(TForm1& window, db::DatabaseModule& database, const QString& folder)
+{
+    QDir().mkpath(folder);
+    QTextStream err(stderr);
+    const QString mainPicture = QDir(folder).filePath(QStringLiteral("okno-glowne.png"));
+    if (window.grab().save(mainPicture))
+        err << mainPicture << '\n';
+    TForm128 options(database, &window);
+    options.show();
+    QApplication::processEvents();
+    const QString optionsPicture = QDir(folder).filePath(QStringLiteral("opcje.png"));
+    if (options.grab().save(optionsPicture))
+        err << optionsPicture << '\n';
+    options.close();
+}
+
+} // namespace
+
+void answerStartupMessagesForProbes()
+{
+    const QString folder = qEnvironmentVariable("TERVENIX_SCREENSHOTS");
+    if (folder.isEmpty() && !qEnvironmentVariableIsSet("TERVENIX_STARTUP_PROBE"))
+        return;
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [folder] {
+        static int shown = 0;
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (!dialog || qobject_cast<TForm128*>(dialog))
+            return;
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            dialog->grab().save(QDir(folder).filePath(QStringLiteral("komunikat-%1.png").arg(++shown)));
+        }
+        dialog->accept();
+    });
+    timer->start(200);
+}
+
+bool scheduleStartupProbes(TForm1& window, db::DatabaseModule& database, qint64 processStartMs)
+{
+    const QString folder = qEnvironmentVariable("TERVENIX_SCREENSHOTS");
+    const bool probe = qEnvironmentVariableIsSet("TERVENIX_STARTUP_PROBE");
+    if (folder.isEmpty() && !probe)
+        return false;
+    QTimer::singleShot(0, &window, [&window, &database, folder, probe, processStartMs] {
+        QApplication::processEvents();
+        if (probe)
+            QTextStream(stderr) << "start-up ms: " << (QDateTime::currentMSecsSinceEpoch() - processStartMs) << '\n';
+        if (!folder.isEmpty()) {
+            // Let the window reach its final size before it is pictured.
+            QTimer::singleShot(500, &window, [&window, &database, folder] {
+                saveScreenshots(window, database, folder);
+                QApplication::quit();
+            });
+            return;
+        }
+        QApplication::quit();
+    });
+    return true;
+}
+
+} // namespace tvx::app
