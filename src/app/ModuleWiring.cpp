@@ -1,5 +1,6 @@
 #include "ModuleWiring.h"
 
+#include "MeasureWiring.h"
 #include "MethodsWiring.h"
 #include "OrdersWiring.h"
 #include "TForm1.h"
@@ -11,12 +12,14 @@ void registerModules(db::DatabaseModule& database)
 {
     registerMethodsModule(database);
     registerOrdersModule(database);
+    registerMeasureModule(database);
 }
 
 void wireForms(TForm1& window, db::DatabaseModule& database)
 {
     wireMethodsForms(window, database);
     wireOrdersForms(window, database);
+    wireMeasureForms(window, database);
 }
 
 } // namespace tvx::app

@@ -144,6 +144,8 @@ void DatabaseModule::openFile(const QString& file, bool createIfMissing)
     data::Transaction tx(connection_);
     try {
         insertFreshDatabaseRows(db);
+        for (const FreshDatabaseStep& step : freshSteps_)
+            step(connection_);
     } catch (const DatabaseError&) {
         throw;
     } catch (const std::exception& e) {

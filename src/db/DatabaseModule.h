@@ -7,7 +7,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace tvx {
 class Interaction;
@@ -65,6 +67,12 @@ public:
     data::Table& scopeStaff() { return *scopeStaff_; }
     data::Table& scopeEquipment() { return *scopeEquipment_; }
 
+    /// A step that adds rows to a fresh database (after the core sample
+    /// rows, in the same transaction), e.g. a domain's sample positions with
+    /// their computed results. Register before the first connect.
+    using FreshDatabaseStep = std::function<void(data::Connection&)>;
+    void addFreshDatabaseStep(FreshDatabaseStep step) { freshSteps_.push_back(std::move(step)); }
+
     /// Opens the local data directory, creating it and a fresh database when
     /// missing. Used at start and by tools that work on the local database.
     void connectLocal();
@@ -83,6 +91,7 @@ private:
     QString databaseDirectory_;
     std::unique_ptr<data::Table> clients_, orders_, scopeLines_, methods_;
     std::unique_ptr<data::Table> scopeMethod_, scopeStaff_, scopeEquipment_;
+    std::vector<FreshDatabaseStep> freshSteps_;
 };
 
 } // namespace tvx::db

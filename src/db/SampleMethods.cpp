@@ -1,7 +1,325 @@
 #include "SampleMethods.h"
 
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
 namespace tvx::db {
 
-void insertSampleMethods(QSqlDatabase&) {}
+namespace {
+
+[[noreturn]] void fail(const QString& sql, const QString& why)
+{
+    throw std::runtime_error(QString(sql + QStringLiteral(": ") + why).toStdString());
+}
+
+QVariant exec(QSqlDatabase& db, const QString& sql, std::initializer_list<QVariant> values)
+{
+    QSqlQuery q(db);
+    if (!q.prepare(sql))
+        fail(sql, q.lastError().text());
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        fail(sql, q.lastError().text());
+    const QVariant key = q.lastInsertId();
+    if (!key.isValid())
+        fail(sql, QStringLiteral("no key assigned"));
+    return key;
+}
+
+QVariant text(const char* s)
+{
+    return (s && *s) ? QVariant(QString::fromUtf8(s)) : QVariant();
+}
+
+// As the budget form stores them: rounded to four places.
+double fourPlaces(double v)
+{
+    return std::round(v * 10000.0) / 10000.0;
+}
+
+struct Component {
+    const char* source;
+    double stated;
+    bool inPercent;
+    double divisor;
+};
+
+struct Combined {
+    double percent = 0;
+    double units = 0;
+};
+
+/// Writes a budget's rows and returns its combined standard uncertainties.
+Combined insertBudget(QSqlDatabase& db, const char* table, const QVariant& method,
+                      std::initializer_list<Component> rows)
+{
+    double percent = 0;
+    double units = 0;
+    const QString sql =
+        QStringLiteral("INSERT INTO %1 (ZrodloNiepewnosci, NiepewnoscRoz, WProcentach, Rozklad, "
+                       "NiepewnoscStandartowa, NrMetody) VALUES (?, ?, ?, ?, ?, ?)")
+            .arg(QLatin1String(table));
+    for (const Component& c : rows) {
+        const double standard = c.stated / c.divisor;
+        (c.inPercent ? percent : units) += standard * standard;
+        exec(db, sql, {text(c.source), c.stated, c.inPercent ? 1 : 0, c.divisor, standard, method});
+    }
+    return {fourPlaces(std::sqrt(percent)), fourPlaces(std::sqrt(units))};
+}
+
+void link(QSqlDatabase& db, const char* table, const char* field, const QVariant& method, const QVariant& row)
+{
+    exec(db,
+         QStringLiteral("INSERT INTO %1 (NrMetody, %2) VALUES (?, ?)")
+             .arg(QLatin1String(table), QLatin1String(field)),
+         {method, row});
+}
+
+/// Stores the combined values of budgets B and A in the method (a missing budget leaves its fields empty).
+void setBudgets(QSqlDatabase& db, const QVariant& method, Combined b, std::optional<Combined> a)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE METODYBADLAB SET NiepewnoscBwProc = ?, NiepewnoscBwJedn = ?, "
+                             "NiepewnoscAwProc = ?, NiepewnoscAwJedn = ? WHERE NumerRec = ?"));
+    for (const QVariant& v : {QVariant(b.percent), QVariant(b.units), a ? QVariant(a->percent) : QVariant(),
+                              a ? QVariant(a->units) : QVariant(), method})
+        q.addBindValue(v);
+    if (!q.exec())
+        throw std::runtime_error(q.lastError().text().toStdString());
+}
+
+struct Method {
+    const char* domain;
+    const char* factor;
+    const char* factorShort;
+    double quantLimit;
+    bool own;
+    const char* subcontractor;
+    const char* subcontractorCertificate;
+    int multiplePlaces;
+    int resultPlaces;
+    QVariant nds, ndsch;
+    const char* sampling;
+    QVariant laMax, lcPeak;
+    const char* description;
+};
+
+QVariant insertMethod(QSqlDatabase& db, const Method& m)
+{
+    return exec(db,
+                QStringLiteral(
+                    "INSERT INTO METODYBADLAB (Dziedzina, Cecha, CechaKrotko, GranicaOznaczalnosci, Wlasna, "
+                    "Podwykonawca, NrCertyfikatuPodwykonawcy, OblNiepRozsz, KrotnoscMiejsc, WynikMiejsc, "
+                    "NDS, NDSCH, MetodaPobProbekPow, NiepWlasnaLab, NiepewnoscRozszeLAMAX, "
+                    "NiepewnoscRozszeLCPIK, Akredytowana, Opis) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?, 2, ?, ?, ?, ?, ?, 0, ?, ?, 1, ?)"),
+                {text(m.domain), text(m.factor), text(m.factorShort), m.quantLimit, m.own ? 1 : 0,
+                 text(m.subcontractor), text(m.subcontractorCertificate), m.multiplePlaces, m.resultPlaces,
+                 m.nds, m.ndsch, text(m.sampling), m.laMax, m.lcPeak, text(m.description)});
+}
+
+} // namespace
+
+void insertSampleMethods(QSqlDatabase& db)
+{
+    const QString staffSql =
+        QStringLiteral("INSERT INTO PERSONEL (ImieNazwisko, Stanowisko, Funkcja) VALUES (?, ?, ?)");
+    const QVariant head =
+        exec(db, staffSql, {text("Anna Nowak"), text("Kierownik laboratorium"), text("Kierownik")});
+    const QVariant tester =
+        exec(db, staffSql,
+             {text("Piotr Zieliński"), text("Specjalista ds. pomiarów"), text("Wykonujący badania")});
+    const QVariant technician = exec(
+        db, staffSql, {text("Katarzyna Wójcik"), text("Technik laboratoryjny"), text("Wykonujący badania")});
+
+    const QString itemSql = QStringLiteral(
+        "INSERT INTO WYPOSAZENIE (Nazwa, TypModel, NrFabryczny, NrEwidencyjny, Etykieta, Wzorzec, "
+        "MiejsceUzytkowania, Sprawny, WloczonyDoEksp, Wzorcowanie, CzasookresWzorcowan, SprawdzenieBiez) "
+        "VALUES (?, ?, ?, ?, ?, ?, 'Laboratorium', 1, 1, 1, ?, 1)");
+    const QVariant meter = exec(db, itemSql,
+                                {text("Miernik poziomu dźwięku klasy 1"), text("SLM-1"), text("A10234"),
+                                 text("LAB/001"), text("WPB-001"), 0, 24});
+    const QVariant calibrator = exec(db, itemSql,
+                                     {text("Kalibrator akustyczny klasy 1"), text("CAL-94"), text("C55120"),
+                                      text("LAB/002"), text("WPB-002"), 1, 12});
+    const QVariant luxmeter = exec(
+        db, itemSql,
+        {text("Luksomierz klasy B"), text("LX-2"), text("L7781"), text("LAB/003"), text("WPB-003"), 0, 24});
+    const QVariant pump = exec(db, itemSql,
+                               {text("Aspirator indywidualny"), text("AP-2"), text("P30417"), text("LAB/004"),
+                                text("WPB-004"), 0, 12});
+    const QVariant flowMeter = exec(db, itemSql,
+                                    {text("Przepływomierz do kalibracji aspiratorów"), text("FM-1"),
+                                     text("F90233"), text("LAB/005"), text("WPB-005"), 1, 12});
+    const QVariant balance = exec(
+        db, itemSql,
+        {text("Waga analityczna"), text("WA-52"), text("W22017"), text("LAB/006"), text("WPB-006"), 0, 12});
+
+    const QString normSql = QStringLiteral("INSERT INTO NORMY (NrNormy, Tytul) VALUES (?, ?)");
+    const QVariant iso9612 =
+        exec(db, normSql,
+             {text("PN-EN ISO 9612:2011"), text("Akustyka -- Wyznaczanie zawodowej ekspozycji na hałas -- "
+                                                "Metoda techniczna")});
+    const QVariant pn01307 =
+        exec(db, normSql,
+             {text("PN-N-01307:1994"), text("Hałas -- Dopuszczalne wartości parametrów hałasu w środowisku "
+                                            "pracy -- Wymagania dotyczące wykonywania pomiarów")});
+    const QVariant sampling = exec(
+        db, normSql,
+        {text("PN-Z-04008-7:2002"), text("Ochrona czystości powietrza -- Pobieranie próbek -- Zasady "
+                                         "pobierania próbek powietrza w środowisku pracy i interpretacji "
+                                         "wyników")});
+    const QVariant dust =
+        exec(db, normSql,
+             {text("PN-Z-04030-05:1991"), text("Ochrona czystości powietrza -- Badania zawartości pyłu -- "
+                                               "Oznaczanie pyłu całkowitego na stanowiskach pracy metodą "
+                                               "filtracyjno-wagową")});
+    const QVariant lighting = exec(
+        db, normSql,
+        {text("PN-EN 12464-1:2012"), text("Światło i oświetlenie -- Oświetlenie miejsc pracy -- Część 1: "
+                                          "Miejsca pracy we wnętrzach")});
+    const QVariant toluene =
+        exec(db, normSql,
+             {text("PB-02 wyd. 1"), text("Procedura badawcza: oznaczanie toluenu w powietrzu na "
+                                         "stanowiskach pracy metodą chromatografii gazowej")});
+
+    const QVariant regulation =
+        exec(db, QStringLiteral("INSERT INTO O_PODSTAWANDS (Numer, Tytul) VALUES (?, ?)"),
+             {text("Dz. U. 2018 poz. 1286"), text("Rozporządzenie Ministra Rodziny, Pracy i Polityki "
+                                                  "Społecznej z dnia 12 czerwca 2018 r. w sprawie "
+                                                  "najwyższych dopuszczalnych stężeń i natężeń czynników "
+                                                  "szkodliwych dla zdrowia w środowisku pracy")});
+
+    exec(
+        db,
+        QStringLiteral("INSERT INTO PODWYKONAWCY (NazwaPodwykonawcy, NrCertyfikatu, UWAGI) VALUES (?, ?, ?)"),
+        {text("Laboratorium Analiz Chemicznych Chemlab Sp. z o.o."), text("AB 999"),
+         text("Analizy chromatograficzne próbek powietrza")});
+
+    const QString rangeSql = QStringLiteral(
+        "INSERT INTO ZAKRMETODY (NrMetody, CechaBadana, ZakresOd, ZakresDo) VALUES (?, ?, ?, ?)");
+
+    // Noise, 8-hour exposure: the instrument budget B; LAmax and LCpeak in place of budget A.
+    const QVariant noise =
+        insertMethod(db, {"HS",
+                          "Hałas",
+                          "Hałas",
+                          40,
+                          true,
+                          "",
+                          "",
+                          2,
+                          1,
+                          {},
+                          {},
+                          "",
+                          1.0,
+                          1.0,
+                          "Pomiary hałasu na stanowiskach pracy, strategia oparta na zadaniach."});
+    setBudgets(db, noise,
+               insertBudget(db, "NIEPEWNOSCI_B", noise,
+                            {{"Miernik poziomu dźwięku klasy 1", 0.7, false, 1},
+                             {"Położenie mikrofonu", 1.0, false, 1}}),
+               std::nullopt);
+    link(db, "NORMYMETODY", "NrNormy", noise, iso9612);
+    link(db, "NORMYMETODY", "NrNormy", noise, pn01307);
+    link(db, "PODSTNDSMETODY", "NrPodstawy", noise, regulation);
+    link(db, "PERSONELMETODY", "NrPersonelu", noise, head);
+    link(db, "PERSONELMETODY", "NrPersonelu", noise, tester);
+    link(db, "WYPDLAMETODY", "NrWyposazenia", noise, meter);
+    link(db, "WYPDLAMETODY", "NrWyposazenia", noise, calibrator);
+    exec(db, rangeSql, {noise, text("Równoważny poziom dźwięku A"), text("40 dB"), text("140 dB")});
+    exec(db, rangeSql, {noise, text("Szczytowy poziom dźwięku C"), text("70 dB"), text("143 dB")});
+
+    // Total dust, personal sampling: sampling budget B, weighing budget A.
+    const QVariant dustMethod = insertMethod(db, {"PD",
+                                                  "Pył całkowity",
+                                                  "Pył całkowity",
+                                                  0.1,
+                                                  true,
+                                                  "",
+                                                  "",
+                                                  2,
+                                                  2,
+                                                  {},
+                                                  {},
+                                                  "",
+                                                  {},
+                                                  {},
+                                                  "Oznaczanie pyłu całkowitego metodą filtracyjno-wagową."});
+    const Combined flow =
+        insertBudget(db, "NIEPEWNOSCI_B", dustMethod,
+                     {{"Kalibracja aspiratora", 5, true, 1.732}, {"Stabilność przepływu", 5, true, 1.732}});
+    const Combined weighing =
+        insertBudget(db, "NIEPEWNOSCI_A", dustMethod, {{"Ważenie sączka", 0.02, false, 2}});
+    setBudgets(db, dustMethod, flow, weighing);
+    link(db, "NORMYMETODY", "NrNormy", dustMethod, sampling);
+    link(db, "NORMYMETODY", "NrNormy", dustMethod, dust);
+    link(db, "PODSTNDSMETODY", "NrPodstawy", dustMethod, regulation);
+    link(db, "PERSONELMETODY", "NrPersonelu", dustMethod, tester);
+    link(db, "PERSONELMETODY", "NrPersonelu", dustMethod, technician);
+    link(db, "WYPDLAMETODY", "NrWyposazenia", dustMethod, pump);
+    link(db, "WYPDLAMETODY", "NrWyposazenia", dustMethod, flowMeter);
+    link(db, "WYPDLAMETODY", "NrWyposazenia", dustMethod, balance);
+    exec(db, rangeSql, {dustMethod, text("Stężenie pyłu całkowitego"), text("0,1 mg/m3"), text("100 mg/m3")});
+
+    // Toluene, personal sampling, analysed by a subcontractor.
+    const QVariant solvent = insertMethod(db, {"CD",
+                                               "Toluen",
+                                               "Toluen",
+                                               0.01,
+                                               false,
+                                               "Laboratorium Analiz Chemicznych Chemlab Sp. z o.o.",
+                                               "AB 999",
+                                               2,
+                                               2,
+                                               100.0,
+                                               200.0,
+                                               "Dozymetria indywidualna",
+                                               {},
+                                               {},
+                                               "Pobieranie próbek na rurki z węglem aktywnym."});
+    const Combined solventFlow =
+        insertBudget(db, "NIEPEWNOSCI_B", solvent, {{"Kalibracja aspiratora", 5, true, 1.732}});
+    const Combined analysis =
+        insertBudget(db, "NIEPEWNOSCI_A", solvent, {{"Oznaczanie chromatograficzne", 8, true, 2}});
+    setBudgets(db, solvent, solventFlow, analysis);
+    link(db, "NORMYMETODY", "NrNormy", solvent, sampling);
+    link(db, "NORMYMETODY", "NrNormy", solvent, toluene);
+    link(db, "PODSTNDSMETODY", "NrPodstawy", solvent, regulation);
+    link(db, "PERSONELMETODY", "NrPersonelu", solvent, tester);
+    link(db, "WYPDLAMETODY", "NrWyposazenia", solvent, pump);
+
+    // Lighting of workplaces; its domain does not use the limit-value multiple.
+    const QVariant light = insertMethod(db, {"OS",
+                                             "Oświetlenie",
+                                             "Oświetlenie",
+                                             1,
+                                             true,
+                                             "",
+                                             "",
+                                             2,
+                                             0,
+                                             {},
+                                             {},
+                                             "",
+                                             {},
+                                             {},
+                                             "Pomiary natężenia i równomierności oświetlenia."});
+    setBudgets(db, light, insertBudget(db, "NIEPEWNOSCI_B", light, {{"Luksomierz klasy B", 10, true, 1.732}}),
+               insertBudget(db, "NIEPEWNOSCI_A", light, {{"Powtarzalność odczytu", 2, true, 1}}));
+    link(db, "NORMYMETODY", "NrNormy", light, lighting);
+    link(db, "PERSONELMETODY", "NrPersonelu", light, technician);
+    link(db, "WYPDLAMETODY", "NrWyposazenia", light, luxmeter);
+}
 
 } // namespace tvx::db

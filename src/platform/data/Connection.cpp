@@ -100,7 +100,7 @@ QSqlQuery Connection::prepare(const QString& sql) const
     QSqlQuery q(database());
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        throw toDatabaseError(q.lastError());
+        throw toDatabaseError(q.lastError(), sql);
     return q;
 }
 

@@ -1,0 +1,171 @@
+#include "OrdersFixture.h"
+
+#include "orders/TForm18.h"
+#include "orders/TForm20.h"
+#include "orders/TForm21.h"
+#include "platform/widgets/DbDateEdit.h"
+#include "platform/widgets/DbEdit.h"
+#include "platform/widgets/DbGrid.h"
+#include "platform/widgets/DialogDriver.h"
+#include "platform/widgets/RecordForm.h"
+
+#include <QPushButton>
+#include <QToolButton>
+
+using tvx::Interaction;
+using tvx::orders::TForm18;
+using tvx::orders::TForm20;
+using tvx::orders::TForm21;
+using tvx::test::clickChild;
+using tvx::test::whenShown;
+
+namespace {
+
+const QString kSubmission = QStringLiteral("SposobZgloszenia");
+
+class OrderFormTest : public tvx::test::OrdersFixture {
+protected:
+    void SetUp() override
+    {
+        OrdersFixture::SetUp();
+        client = makeClient(QStringLiteral("Klient zleceń"));
+        order = makeOrder(client, QStringLiteral("51/2026"));
+        goTo(client, order);
+    }
+    QString submission() { return module->orders().field(kSubmission).asString(); }
+
+    qint64 client = 0, order = 0;
+};
+
+TEST_F(OrderFormTest, ClosingThePickerWithZamknijCopiesItsCurrentValue)
+{
+    TForm20 form(*module);
+    const QString chosen = QStringLiteral("Telefonicznie");
+    whenShown<TForm21>([chosen](TForm21* list) {
+        EXPECT_FALSE(tvx::widgets::listSelection());
+        EXPECT_EQ(list->windowTitle(), QStringLiteral("Sposób zgłoszenia zlecenia"));
+        EXPECT_TRUE(list->table().locate(QStringLiteral("SposobZgloszenia"), chosen));
+        clickChild<QPushButton>(list, "close");
+    });
+    form.submissionButton()->click();
+    EXPECT_TRUE(module->orders().isEditing());
+    EXPECT_EQ(submission(), chosen);
+}
+
+TEST_F(OrderFormTest, AnulujInThePickerLeavesTheOrderUnchanged)
+{
+    const QString before = submission();
+    TForm20 form(*module);
+    whenShown<TForm21>([](TForm21* list) {
+        list->table().last();
+        clickChild<QPushButton>(list, "cancel");
+    });
+    form.submissionButton()->click();
+    EXPECT_FALSE(tvx::widgets::listSelection());
+    EXPECT_FALSE(module->orders().isEditing());
+    EXPECT_EQ(submission(), before);
+}
+
+TEST_F(OrderFormTest, AnEmptyChoiceClearsTheOrdersField)
+{
+    module->connection().exec(
+        QStringLiteral("INSERT INTO O_SPOSOBZGLOSZENIA (SposobZgloszenia) VALUES (NULL)"));
+    TForm20 form(*module);
+    whenShown<TForm21>([](TForm21* list) {
+        ASSERT_TRUE(list->table().locate(QStringLiteral("SposobZgloszenia"), QVariant()));
+        clickChild<QPushButton>(list, "close");
+    });
+    form.submissionButton()->click();
+    EXPECT_TRUE(module->orders().field(kSubmission).isNull());
+}
+
+TEST_F(OrderFormTest, TheListRefusesAnAddWhileARowIsEdited)
+{
+    TForm21 list(module->connection(), TForm21::Use::Picker);
+    const int rows = list.table().recordCount();
+    list.findChild<QToolButton*>(QStringLiteral("addAtEnd"))->click();
+    EXPECT_EQ(list.table().state(), tvx::data::DataSet::State::Insert);
+    EXPECT_EQ(list.table().recNo(), rows + 1);
+    list.findChild<QToolButton*>(QStringLiteral("addAtEnd"))->click();
+    ASSERT_EQ(ui.texts().size(), 1);
+    EXPECT_EQ(ui.texts()[0], QStringLiteral("Zatwierdź wprowadzone zmiany a następnie dodaj nowy rekord."));
+    EXPECT_EQ(list.table().recordCount(), rows + 1);
+}
+
+TEST_F(OrderFormTest, MaintenanceHidesAnuluj)
+{
+    for (const auto& [use, shown] :
+         {std::pair{TForm21::Use::Picker, true}, std::pair{TForm21::Use::Maintenance, false}}) {
+        TForm21 list(module->connection(), use);
+        EXPECT_EQ(!list.findChild<QPushButton*>(QStringLiteral("cancel"))->isHidden(), shown);
+    }
+}
+
+TEST_F(OrderFormTest, CalendarButtonsSetTheirDatesAndEditEvenWhenNothingIsChosen)
+{
+    struct Case {
+        QString field;
+        QDate answer; // invalid: the calendar was cancelled
+    };
+    const Case cases[] = {
+        {QStringLiteral("DataPrzyjecia"), QDate(2026, 12, 3)},
+        {QStringLiteral("TerminRealizacji"), QDate(2027, 1, 15)},
+        {QStringLiteral("DataSprawozdanie"), QDate(2027, 2, 1)},
+        {QStringLiteral("TerminRealizacji"), QDate()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field.toStdString());
+        module->orders().cancel();
+        const QVariant before = module->orders().field(c.field).value();
+        TForm20 form(*module);
+        ui.answerDate(c.answer);
+        form.dateEdit(c.field)->calendarButton()->click();
+        EXPECT_TRUE(module->orders().isEditing());
+        EXPECT_EQ(module->orders().field(c.field).value(), c.answer.isValid() ? QVariant(c.answer) : before);
+    }
+    module->orders().cancel();
+}
+
+TEST_F(OrderFormTest, TheOrderFormShowsTheOrderFields)
+{
+    TForm20 form(*module);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Zlecenie"));
+    for (const char* field : {"SposobZgloszenia", "ZglaszajacyNazwisko", "ZglaszajocyTelefon",
+                              "NumerEwidencyjnyZlecania", "NumerSprawozdania", "Uwagi"})
+        EXPECT_NE(form.edit(QString::fromLatin1(field)), nullptr) << field;
+    EXPECT_EQ(form.edit(QStringLiteral("NumerEwidencyjnyZlecania"))->text(), QStringLiteral("51/2026"));
+    EXPECT_EQ(form.dateEdit(QStringLiteral("DataPrzyjecia"))->edit()->maxLength(), 10);
+    EXPECT_EQ(form.dateEdit(QStringLiteral("DataPrzyjecia"))->edit()->text(), QStringLiteral("01.12.2026"));
+}
+
+TEST_F(OrderFormTest, ClosingTheClientFormFollowsTheAnswer)
+{
+    // Tak posts, Nie drops the new client, Anuluj keeps the form open with the values.
+    struct Case {
+        int answer;
+        bool formClosed;
+        int clientsAdded;
+    };
+    const Case cases[] = {
+        {Interaction::First, true, 1}, {Interaction::No, true, 0}, {Interaction::Cancel, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        const int clients = count(QStringLiteral("KLIENT"));
+        module->clients().append();
+        TForm18 form(*module);
+        form.show();
+        module->clients().field(QStringLiteral("NazwaSkrocona")).setValue(QStringLiteral("Nowy klient"));
+        module->clients().field(QStringLiteral("Adres")).setValue(QStringLiteral("ul. Nowa 1"));
+        ui.answerKomunikat(c.answer);
+        form.findChild<QPushButton*>(QStringLiteral("close"))->click();
+        EXPECT_EQ(form.isVisible(), !c.formClosed);
+        EXPECT_EQ(count(QStringLiteral("KLIENT")), clients + c.clientsAdded);
+        if (!c.formClosed) {
+            EXPECT_EQ(module->clients().field(QStringLiteral("NazwaSkrocona")).asString(),
+                      QStringLiteral("Nowy klient"));
+            module->clients().cancel();
+        }
+    }
+}
+
+} // namespace
