@@ -7,7 +7,7 @@
 #include "platform/system/AppSettings.h"
 #include "platform/system/ScriptedInteraction.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -165,7 +165,8 @@ BENCHMARK(BM_BareReadAllClients)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // Printouts measure text with fonts, which needs the GUI application.
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     world();
     benchmark::RunSpecifiedBenchmarks();
