@@ -49,7 +49,7 @@ void startPause()
 
 } // namespace
 
-int runTervenix(QApplication& app)
+int runTervenix(QApplication& app, Interaction* scripted)
 {
     const qint64 processStart = QDateTime::currentMSecsSinceEpoch();
     QApplication::setApplicationName(QStringLiteral("Tervenix"));
@@ -59,8 +59,13 @@ int runTervenix(QApplication& app)
     // locale only gives Qt's own widgets (calendar, dialogs) their language.
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
 
-    widgets::QtInteraction ui;
+    widgets::QtInteraction dialogs;
+    Interaction& ui = scripted ? *scripted : dialogs;
     setInteraction(&ui);
+    // The service must not outlive the dialogs object on any way out.
+    struct Uninstall {
+        ~Uninstall() { setInteraction(nullptr); }
+    } uninstall;
     widgets::setErrorHandler([&ui](const std::exception& e) { db::reportError(e, ui); });
 
     SingleInstanceGuard guard;
@@ -100,9 +105,7 @@ int runTervenix(QApplication& app)
         window.resize(screen->availableGeometry().size());
     window.showMaximized();
     scheduleStartupProbes(window, database, processStart);
-    const int code = app.exec();
-    setInteraction(nullptr);
-    return code;
+    return app.exec();
 }
 
 } // namespace tvx::app

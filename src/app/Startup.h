@@ -2,13 +2,17 @@
 
 class QApplication;
 
+namespace tvx {
+class Interaction;
+}
+
 namespace tvx::app {
 
 /// The program's start, in its order: refuse a second copy, prepare the
 /// Tervenix home, load Tervenix.INI, fix the formats, pause briefly, connect
 /// the database module, create the main window (password and settings record
 /// checks), install the error handler, and run until the main window closes.
-/// Returns the process exit code.
-int runTervenix(QApplication& app);
+/// Returns the process exit code. `ui` replaces the real dialogs (tests).
+int runTervenix(QApplication& app, Interaction* ui = nullptr);
 
 } // namespace tvx::app

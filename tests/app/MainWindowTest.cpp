@@ -1,6 +1,8 @@
 #include "AppFixture.h"
 
 #include "app/GridPanel.h"
+#include "app/Startup.h"
+#include "platform/system/SingleInstanceGuard.h"
 #include "app/NavigationColumn.h"
 #include "app/TForm1.h"
 #include "app/TForm138.h"
@@ -258,4 +260,16 @@ TEST_F(MainWindowTest, CancellingTheReopenedFormLeavesNoNewClient)
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(count(QStringLiteral("KLIENT")), clients);
     EXPECT_FALSE(module->clients().isEditing());
+}
+
+TEST(Startup, ASecondCopyIsRefusedWithItsMessage)
+{
+    tvx::test::TempHome home;
+    tvx::SingleInstanceGuard first;
+    ASSERT_TRUE(first.acquired());
+    tvx::ScriptedInteraction ui;
+    EXPECT_EQ(tvx::app::runTervenix(*qApp, &ui), 1);
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Aplikacja jest aktywna. Nie można otworzyć drugiego egzemplarza aplikacji!!")});
+    // Nothing was touched: no home, no database.
+    EXPECT_FALSE(QFile::exists(tvx::paths::dataDir()));
 }
