@@ -3,6 +3,7 @@
 #include "MeasureWiring.h"
 #include "MethodsWiring.h"
 #include "OrdersWiring.h"
+#include "ReportsWiring.h"
 #include "TForm1.h"
 #include "db/DatabaseModule.h"
 
@@ -13,6 +14,7 @@ void registerModules(db::DatabaseModule& database)
     registerMethodsModule(database);
     registerOrdersModule(database);
     registerMeasureModule(database);
+    registerReportsModule(database);
 }
 
 void wireForms(TForm1& window, db::DatabaseModule& database)
@@ -20,6 +22,7 @@ void wireForms(TForm1& window, db::DatabaseModule& database)
     wireMethodsForms(window, database);
     wireOrdersForms(window, database);
     wireMeasureForms(window, database);
+    wireReportsForms(window, database);
 }
 
 } // namespace tvx::app
