@@ -64,9 +64,14 @@ QString Table::columnList() const
 QString Table::orderClause() const
 {
     QStringList order;
-    if (const IndexDef* ix = def_.index(indexName_))
-        for (const QString& f : ix->fields)
-            order << mainColumn(f);
+    if (const IndexDef* ix = def_.index(indexName_)) {
+        for (const QString& f : ix->fields) {
+            // Text sorts in Polish alphabetical order, as the lists show it.
+            const FieldDef* fd = def_.field(f);
+            const bool text = fd && (fd->type == FieldType::Text || fd->type == FieldType::Memo);
+            order << mainColumn(f) + (text ? QStringLiteral(" COLLATE POLISH") : QString());
+        }
+    }
     order << kMain + QStringLiteral(".rowid");
     return order.join(QStringLiteral(", "));
 }

@@ -174,3 +174,16 @@ TEST_F(LinksTest, DeletingARecordRunsTheRegisteredCascadeInOneTransaction)
     EXPECT_EQ(master->field(QStringLiteral("Nazwa")).asString(), QStringLiteral("M2"));
     EXPECT_EQ(detail->recordCount(), 2);
 }
+
+TEST_F(LinksTest, IndexOrderSortsTextInPolishAlphabetOrder)
+{
+    conn.exec(QStringLiteral("DELETE FROM MASTER"));
+    for (const char* name : {"Toluen", "n-Heksan", "Ącetal", "Azot", "Żelazo", "zynk"})
+        conn.exec(QStringLiteral("INSERT INTO MASTER (Nazwa, Adres, Kod) VALUES (?, 'x', ?)"),
+                  {QString::fromUtf8(name), QString::fromUtf8(name)});
+    master->setIndexName(QStringLiteral("Kod"));
+    QStringList order;
+    for (master->first(); !master->eof(); master->next())
+        order << master->field(QStringLiteral("Kod")).asString();
+    EXPECT_EQ(order.join(' '), QStringLiteral("Azot Ącetal n-Heksan Toluen zynk Żelazo"));
+}
