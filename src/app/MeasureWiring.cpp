@@ -1,12 +1,40 @@
 #include "MeasureWiring.h"
 
+#include "GridPanel.h"
+#include "NavigationColumn.h"
 #include "TForm1.h"
 #include "db/DatabaseModule.h"
+#include "measure/MeasureDomains.h"
+#include "measure/common/DomainDispatcher.h"
+#include "measure/common/DomainRegistry.h"
+#include "measure/common/TForm116.h"
+#include "platform/widgets/DbGrid.h"
+#include "platform/widgets/ErrorHandling.h"
 
 namespace tvx::app {
 
-void registerMeasureModule(db::DatabaseModule&) {}
+void registerMeasureModule(db::DatabaseModule& database)
+{
+    // Each built domain declares its tables, its place in the scope line's
+    // cascade, the cascade below its positions and its sample positions.
+    measure::builtDomains().install(database);
+}
 
-void wireMeasureForms(TForm1&, db::DatabaseModule&) {}
+void wireMeasureForms(TForm1& window, db::DatabaseModule& database)
+{
+    const auto enterResults = [&window, &database] {
+        measure::openScopeLinePositions(database, measure::builtDomains(), &window);
+    };
+    window.wireButton(window.scopePanel(), QStringLiteral("Wprowadź wyniki badań"), enterResults);
+    QObject::connect(window.scopePanel()->grid(), &widgets::DbGrid::rowActivated, &window,
+                     [enterResults] { widgets::guarded(enterResults); });
+    window.navigation()->setHandler(QStringLiteral("USTAWIENIA"), QStringLiteral(" Karta pomiarów"),
+                                    [&window, &database] {
+                                        widgets::guarded([&window, &database] {
+                                            measure::TForm116 form(database.connection(), &window);
+                                            form.exec();
+                                        });
+                                    });
+}
 
 } // namespace tvx::app

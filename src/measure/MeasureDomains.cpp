@@ -1,0 +1,18 @@
+#include "MeasureDomains.h"
+
+#include "common/DomainRegistry.h"
+#include "noise/NoiseDomain.h"
+
+namespace tvx::measure {
+
+const DomainRegistry& builtDomains()
+{
+    static const DomainRegistry registry = [] {
+        DomainRegistry r;
+        r.add(noise::noiseDomain());
+        return r;
+    }();
+    return registry;
+}
+
+} // namespace tvx::measure

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace tvx::measure {
+
+/// A message a computation hands back to its form: either the error that
+/// stopped it or a warning it continues after. The form shows `message`
+/// exactly as it stands (an error dialog with the single button OK); the other
+/// members say where the bad input is, so a form can also select the cell.
+struct CalcError {
+    QString message; ///< the complete Polish text, row number included
+    QString field;   ///< stored field of the offending column ("LAEQi"); empty when none
+    int column = 0;  ///< 1-based grid column named in the message; 0 when none
+    int row = 0;     ///< 1-based row of the results table; 0 when none
+
+    bool operator==(const CalcError&) const = default;
+};
+
+} // namespace tvx::measure

@@ -1,0 +1,36 @@
+#include "CalculationSteps.h"
+
+#include "DomainDescriptor.h"
+#include "PositionSession.h"
+#include "db/DatabaseModule.h"
+#include "methods/Refusal.h"
+#include "platform/system/Interaction.h"
+
+namespace tvx::measure {
+
+QString noResultsText()
+{
+    return QStringLiteral("Wprowadź wyniki z badań przed wykonaniem obliczeń.");
+}
+
+QString recalculateQuestion()
+{
+    return QStringLiteral("Wykonać ponownie obliczenia ?");
+}
+
+std::optional<MethodSettings> beginCalculation(PositionSession& session)
+{
+    FormattedTable& results = session.results();
+    if (results.isEditing())
+        results.post();
+    if (results.isEmpty())
+        throw methods::Refusal(noResultsText());
+    const QString main = session.domain().mainResultField;
+    if (!main.isEmpty() && !session.positions().field(main).isNull() &&
+        interaction().komunikat(recalculateQuestion(), Interaction::FirstAndNo, QStringLiteral("Tak")) ==
+            Interaction::No)
+        return std::nullopt;
+    return readMethodSettings(session.database().connection(), session.methodKey());
+}
+
+} // namespace tvx::measure

@@ -1,0 +1,162 @@
+#include "DescriptionForm.h"
+
+#include "CharacterFilter.h"
+#include "FormTools.h"
+#include "PositionSession.h"
+#include "TForm33.h"
+#include "db/DatabaseModule.h"
+#include "orders/ScopeEquipmentGrid.h"
+#include "orders/ScopeStaffGrid.h"
+#include "platform/widgets/DbDateEdit.h"
+#include "platform/widgets/DbEdit.h"
+#include "platform/widgets/ErrorHandling.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScopedValueRollback>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tvx::measure {
+
+namespace {
+
+QString requiredCaption(const QString& caption)
+{
+    return caption + QStringLiteral(" *)");
+}
+
+} // namespace
+
+DescriptionForm::DescriptionForm(PositionSession& session, const QString& caption, QWidget* parent)
+    : RecordDialog(parent), session_(session)
+{
+    setWindowTitle(caption);
+    data::Table& position = session.positions();
+    addRecordTable(&position);
+
+    auto* tools = new QHBoxLayout;
+    const auto tool = [this, tools](const QString& text, const QString& hint, const char* name,
+                                    void (DescriptionForm::*slot)()) {
+        QToolButton* b = toolButton(text, hint, QLatin1String(name));
+        connect(b, &QToolButton::clicked, this, slot);
+        tools->addWidget(b);
+    };
+    tool(QStringLiteral("Zatwierdź"), QStringLiteral("Zatwierdź zmiany w bieżącym rekrdzie"), "post",
+         &DescriptionForm::postPosition);
+    tool(QStringLiteral("Cofnij"), QStringLiteral("Cofnij zmiany w bieżącym rekordzie"), "cancel",
+         &DescriptionForm::cancelPosition);
+    tool(QStringLiteral("Kopiuj opis"), QStringLiteral("Kopiuj opis stanowiska"), "copyDescription",
+         &DescriptionForm::copyDescription);
+    tools->addStretch(1);
+    QToolButton* close =
+        toolButton(QStringLiteral("Zamknij"), QStringLiteral("Zamknij formularz."), QStringLiteral("close"));
+    connect(close, &QToolButton::clicked, this, &QWidget::close);
+    tools->addWidget(close);
+
+    fields_ = new QFormLayout;
+    measured_ = new widgets::DbDateEdit(&position, QStringLiteral("DataBadan"));
+    measured_->setObjectName(QStringLiteral("DataBadan"));
+    fields_->addRow(requiredCaption(QStringLiteral("Data badań")), measured_);
+    calculated_ = new widgets::DbDateEdit(&position, QStringLiteral("DataObliczen"));
+    calculated_->setObjectName(QStringLiteral("DataObliczen"));
+    fields_->addRow(requiredCaption(QStringLiteral("Data obliczeń")), calculated_);
+    addEdit(QStringLiteral("Stanowisko"), QStringLiteral("Stanowisko"), true);
+    addEdit(QStringLiteral("Miejsce pomiarów"), QStringLiteral("MiejscePomiarow"), true);
+    addEdit(QStringLiteral("Opis pomieszczenia, obszaru"), QStringLiteral("OpisPomieszczenia"));
+    addEdit(QStringLiteral("Procesy pracy"), QStringLiteral("ProcesyPracy"));
+    addEdit(QStringLiteral("Urządzenia, narzędzia"), QStringLiteral("Narzedzia"));
+    addEdit(QStringLiteral("Ochrony osobiste"), QStringLiteral("OchronyOsobiste"));
+    addEdit(QStringLiteral("Ochrony zbiorowe"), QStringLiteral("OchronyZbiorowe"));
+    addEdit(QStringLiteral("System pracy"), QStringLiteral("SystemPracy"));
+    addEdit(QStringLiteral("Liczebność skład grupy"), QStringLiteral("LiczebnoscSkladGrupy"));
+    addEdit(QStringLiteral("Warniki metrologiczne"), QStringLiteral("WarunkiBadan"));
+
+    auto* day = new widgets::DbEdit(&position, QStringLiteral("CzasTrwaniaDniaRob"));
+    day->setObjectName(QStringLiteral("CzasTrwaniaDniaRob"));
+    day->setValidator(CharacterFilter::forDigits(day));
+    day->setMaximumWidth(90);
+    edits_ << day;
+    auto* dayRow = new QHBoxLayout;
+    dayRow->addWidget(day);
+    dayRow->addWidget(new QLabel(QStringLiteral("min")));
+    dayRow->addStretch(1);
+    fields_->addRow(QStringLiteral("Czas trwania dnia roboczego"), dayRow);
+
+    db::DatabaseModule& database = session.database();
+    staff_ = new orders::ScopeStaffGrid(database);
+    equipment_ = new orders::ScopeEquipmentGrid(database);
+    auto* assignments = new QHBoxLayout;
+    assignments->addWidget(staff_, 1);
+    assignments->addWidget(equipment_, 3);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(tools);
+    layout->addLayout(fields_);
+    layout->addLayout(assignments, 1);
+    resize(980, 720);
+}
+
+DescriptionForm::~DescriptionForm() = default;
+
+widgets::DbEdit* DescriptionForm::addEdit(const QString& caption, const QString& field, bool required)
+{
+    auto* e = new widgets::DbEdit(&session_.positions(), field);
+    e->setObjectName(field);
+    edits_ << e;
+    fields_->addRow(required ? requiredCaption(caption) : caption, e);
+    return e;
+}
+
+void DescriptionForm::addField(const QString& caption, QWidget* field)
+{
+    fields_->addRow(caption, field);
+}
+
+widgets::DbEdit* DescriptionForm::edit(const QString& field) const
+{
+    for (widgets::DbEdit* e : edits_)
+        if (e->fieldName().compare(field, Qt::CaseInsensitive) == 0)
+            return e;
+    return nullptr;
+}
+
+void DescriptionForm::postPosition()
+{
+    widgets::guarded([this] {
+        if (session_.positions().isEditing())
+            session_.positions().post();
+    });
+}
+
+void DescriptionForm::cancelPosition()
+{
+    widgets::guarded([this] { session_.positions().cancel(); });
+}
+
+void DescriptionForm::copyDescription()
+{
+    widgets::guarded([this] {
+        TForm33 copy(session_, this);
+        copy.exec();
+    });
+}
+
+void DescriptionForm::done(int result)
+{
+    if (closing_)
+        return; // a second close while the question is open is the same close
+    {
+        QScopedValueRollback guard(closing_, true);
+        if (!mayClose())
+            return;
+    }
+    // The staff and equipment belong to the scope line and are kept as entered.
+    for (data::Table* t : {&session_.database().scopeStaff(), &session_.database().scopeEquipment()})
+        if (t->isEditing() && !widgets::guarded([t] { t->post(); }))
+            return;
+    QDialog::done(result);
+}
+
+} // namespace tvx::measure

@@ -1,0 +1,18 @@
+#include "DisplayFormats.h"
+
+#include "DomainDescriptor.h"
+#include "FormattedTable.h"
+#include "MethodSettings.h"
+
+namespace tvx::measure {
+
+void applyDisplayFormats(const DomainDescriptor& domain, const MethodSettings& method,
+                         FormattedTable& positions, FormattedTable* results)
+{
+    positions.setDisplayFormat(domain.resultFields, method.resultPattern());
+    positions.setDisplayFormat(domain.multipleFields, method.multiplePattern());
+    if (results)
+        results->setDisplayFormat(domain.rowResultFields, method.resultPattern());
+}
+
+} // namespace tvx::measure

@@ -1,0 +1,62 @@
+#include "DomainRegistry.h"
+
+#include "db/DatabaseModule.h"
+#include "db/DomainNames.h"
+
+namespace tvx::measure {
+
+void DomainRegistry::add(DomainDescriptor domain)
+{
+    for (DomainDescriptor& d : domains_) {
+        if (d.code == domain.code) {
+            d = std::move(domain);
+            return;
+        }
+    }
+    domains_.push_back(std::move(domain));
+}
+
+const DomainDescriptor* DomainRegistry::find(const QString& code) const
+{
+    const QString wanted = code.trimmed().toUpper();
+    for (const DomainDescriptor& d : domains_)
+        if (d.code == wanted)
+            return &d;
+    return nullptr;
+}
+
+QList<const DomainDescriptor*> DomainRegistry::domains() const
+{
+    QList<const DomainDescriptor*> all;
+    for (const DomainDescriptor& d : domains_)
+        all << &d;
+    return all;
+}
+
+void DomainRegistry::install(db::DatabaseModule& database) const
+{
+    for (const DomainDescriptor& d : domains_) {
+        if (d.declareTables)
+            d.declareTables(database.schema());
+        database.positionTables().set(d.code, d.positionTable);
+        for (const CascadeStep& step : d.cascades)
+            database.connection().cascades().addChild(step.parentTable, step.link);
+        if (d.addGuards)
+            d.addGuards(database.connection().guards());
+        if (d.freshDatabaseStep)
+            database.addFreshDatabaseStep(d.freshDatabaseStep);
+    }
+}
+
+QString DomainRegistry::notBuiltText(const QString& code)
+{
+    const QString name = db::domainName(code.trimmed().toUpper());
+    if (name.isEmpty())
+        return {};
+    return QStringLiteral("Wprowadzanie wyników badań w dziedzinie \"%1\" nie jest jeszcze dostępne w tej "
+                          "wersji programu. Dla tej pozycji zakresu zlecenia nie można otworzyć listy "
+                          "stanowisk.")
+        .arg(name);
+}
+
+} // namespace tvx::measure

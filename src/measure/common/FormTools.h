@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QToolButton;
+class QWidget;
+
+/// Small helpers the measurement forms share.
+namespace tvx::measure {
+
+/// A text button with its hint (tooltip and status tip), named `objectName`
+/// for tests.
+QToolButton* toolButton(const QString& caption, const QString& hint, const QString& objectName,
+                        QWidget* parent = nullptr);
+
+/// Opens the help document `fileName` of the program's Help folder with the
+/// desktop's viewer; a missing document is named to the user.
+void openHelpDocument(const QString& fileName);
+
+/// Tells the user, with the single button "O.K.", that a record must be posted first.
+void showBusyMessage(const QString& text);
+
+} // namespace tvx::measure

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "FormattedTable.h"
+#include "MethodSettings.h"
+
+#include <QVariant>
+
+#include <memory>
+
+namespace tvx::db {
+class DatabaseModule;
+}
+namespace tvx::orders {
+class SharedTableUse;
+}
+
+namespace tvx::measure {
+
+struct DomainDescriptor;
+class DomainRegistry;
+
+/// The datasets the forms of one scope line's positions share while its
+/// positions list is open: the domain's position table as a detail of the
+/// current scope line, its results table as a detail of the current
+/// position, and the line's staff and equipment. On opening it reads the
+/// line's method and sets the display precision of every computed field
+/// from the method's decimal places; on closing it closes what it opened.
+class PositionSession {
+public:
+    /// Opens the positions of the database module's current scope line.
+    /// Throws methods::Refusal when the line's method cannot be read.
+    PositionSession(db::DatabaseModule& database, const DomainRegistry& registry,
+                    const DomainDescriptor& domain);
+    ~PositionSession();
+    PositionSession(const PositionSession&) = delete;
+    PositionSession& operator=(const PositionSession&) = delete;
+
+    db::DatabaseModule& database() const { return db_; }
+    const DomainRegistry& registry() const { return registry_; }
+    const DomainDescriptor& domain() const { return domain_; }
+
+    /// The positions of the current scope line (open while the session lives).
+    FormattedTable& positions() { return *positions_; }
+    /// The result rows of the current position; opened by the results form.
+    /// Throws when the domain keeps no result rows.
+    FormattedTable& results();
+    bool hasResults() const { return bool(results_); }
+
+    /// The scope line's NumerRec and its method's NumerRec.
+    QVariant scopeLineKey() const;
+    QVariant methodKey() const;
+    /// The method as read when the session opened.
+    const MethodSettings& method() const { return method_; }
+    /// Reads the method again and resets the display precision from it.
+    void reloadMethod();
+
+private:
+    void applyDisplayFormats();
+
+    db::DatabaseModule& db_;
+    const DomainRegistry& registry_;
+    const DomainDescriptor& domain_;
+    MethodSettings method_;
+    std::unique_ptr<orders::SharedTableUse> staffUse_, equipmentUse_;
+    std::unique_ptr<FormattedTable> positions_;
+    std::unique_ptr<FormattedTable> results_;
+};
+
+} // namespace tvx::measure

@@ -1,0 +1,76 @@
+#include "ReportLines.h"
+
+namespace tvx::measure {
+
+namespace {
+constexpr double kLabelWidth = 55.0;
+}
+
+ReportLines::ReportLines(LineDocument& document) : doc_(document)
+{
+    title_ = doc_.addLayout(
+        {{{0, kWidth, {.size = 14, .bold = true, .align = Qt::AlignHCenter | Qt::AlignTop}}}, 8});
+    subtitle_ = doc_.addLayout({{{0, kWidth, {.size = 11, .align = Qt::AlignHCenter | Qt::AlignTop}}}, 7});
+    heading_ = doc_.addLayout({{{0, kWidth, {.size = 10, .bold = true}, true}}, 7});
+    labelValue_ = doc_.addLayout({{{0, kLabelWidth, {.size = 9, .bold = true}, true},
+                                   {kLabelWidth, kWidth - kLabelWidth, {.size = 9}}},
+                                  5});
+    text_ = doc_.addLayout({{{kLabelWidth, kWidth - kLabelWidth, {.size = 9}}}, 5});
+}
+
+void ReportLines::title(const QString& text)
+{
+    doc_.add(title_, {text});
+}
+
+void ReportLines::subtitle(const QString& text)
+{
+    doc_.add(subtitle_, {text});
+}
+
+void ReportLines::heading(const QString& markup)
+{
+    doc_.add(heading_, {markup});
+}
+
+void ReportLines::labelValue(const QString& label, const QString& value)
+{
+    doc_.add(labelValue_, {label, value});
+}
+
+void ReportLines::text(const QString& text)
+{
+    doc_.add(text_, {text});
+}
+
+int ReportLines::tableLayout(const QList<double>& widths, bool header, bool rich)
+{
+    // Every position asks for the same tables: one layout each, not one per position.
+    QString key = QStringLiteral("%1%2").arg(int(header)).arg(int(rich));
+    for (double w : widths)
+        key += QLatin1Char(';') + QString::number(w);
+    if (const auto it = tables_.constFind(key); it != tables_.constEnd())
+        return *it;
+    LineLayout layout;
+    layout.framed = true;
+    layout.height = 5;
+    double x = 0;
+    for (double w : widths) {
+        layout.cells.append(
+            {x, w, {.size = 8, .bold = header, .align = Qt::AlignHCenter | Qt::AlignVCenter}, rich});
+        x += w;
+    }
+    const int id = doc_.addLayout(layout);
+    tables_.insert(key, id);
+    return id;
+}
+
+QString escapeMarkup(const QString& text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
+    out.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+    return out;
+}
+
+} // namespace tvx::measure

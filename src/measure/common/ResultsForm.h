@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/widgets/DataSetModel.h"
+#include "platform/widgets/RecordDialog.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QToolButton;
+class QVBoxLayout;
+
+namespace tvx::widgets {
+class DbGrid;
+class DbNavigator;
+} // namespace tvx::widgets
+
+namespace tvx::measure {
+
+class FormattedTable;
+class PositionSession;
+
+/// One column of a results grid and what kind of cell it holds.
+struct ResultsColumn {
+    enum class Kind {
+        Description, ///< the task's text; a click lists it beside the panel
+        ValueList,   ///< several values typed in one cell; filtered keys, listed on a click
+        Input,       ///< one typed value
+        Computed,    ///< filled by "Oblicz" only
+    };
+    widgets::GridColumn column;
+    Kind kind = Kind::Input;
+};
+
+/// The frame every domain's results form shares: a navigator on the result
+/// rows, "Dodaj rekord na końcu", "Kopiuj wyniki", "Oblicz", "Pomoc" and
+/// "Zamknij"; the grid of the rows (input columns editable, value-list
+/// columns taking digits, spaces, ',' and ';' only, computed columns read-only
+/// in the button-face colour); below it the panel "Wskaźniki narażenia na
+/// stanowisku:" with the position's name, the domain's results and a memo
+/// listing the items of the clicked value-list cell. The result rows are
+/// opened with the form and closed with it; closing with unsaved changes asks
+/// the record form's question. A domain's form derives from it, fills
+/// resultsPanel() and implements calculate() and copyResults().
+class ResultsForm : public widgets::RecordDialog {
+    Q_OBJECT
+public:
+    ResultsForm(PositionSession& session, const QString& caption, const QList<ResultsColumn>& columns,
+                const QString& helpFile, QWidget* parent = nullptr);
+    ~ResultsForm() override;
+
+    PositionSession& session() const { return session_; }
+    FormattedTable& results() const;
+    widgets::DbGrid* grid() const { return grid_; }
+    widgets::DbNavigator* navigator() const { return navigator_; }
+    QPlainTextEdit* memo() const { return memo_; }
+    const QList<ResultsColumn>& columns() const { return columns_; }
+
+    /// "Dodaj rekord na końcu".
+    void addRowAtEnd();
+    /// "Kopiuj wyniki": posts the row being edited, then the domain's copy form.
+    void copyResultsClicked();
+    /// "Oblicz", errors reported.
+    void calculateClicked();
+    /// What a click on a cell of `column` in row `row` (0-based) shows in the memo.
+    void showCell(int row, int column);
+
+protected:
+    /// The area of the panel where the domain shows the position's results.
+    QVBoxLayout* resultsPanel() const { return panel_; }
+    /// The domain's "Oblicz", after which the panel follows the position.
+    virtual void calculate() = 0;
+    /// The domain's results copy form.
+    virtual void copyResults() = 0;
+
+private:
+    PositionSession& session_;
+    QList<ResultsColumn> columns_;
+    QString helpFile_;
+    widgets::DbGrid* grid_ = nullptr;
+    widgets::DbNavigator* navigator_ = nullptr;
+    QPlainTextEdit* memo_ = nullptr;
+    QVBoxLayout* panel_ = nullptr;
+};
+
+} // namespace tvx::measure

@@ -1,0 +1,121 @@
+#include "ScopeLinePrintData.h"
+
+#include "DisplayFormats.h"
+#include "DomainDescriptor.h"
+#include "FormattedTable.h"
+#include "PositionSession.h"
+#include "db/DatabaseModule.h"
+
+#include <QHash>
+#include <QSqlQuery>
+
+namespace tvx::measure {
+
+namespace {
+
+void readParties(data::Connection& c, const QVariant& line, ScopeLinePrintData& out)
+{
+    QSqlQuery q =
+        c.exec(QStringLiteral("SELECT K.NazwaSkrocona, K.Adres, Z.NumerEwidencyjnyZlecania, Z.DataPrzyjecia "
+                              "FROM ZAKRESZLECENIA S JOIN ZLECENIE Z ON Z.NumerRec = S.NrZlecenia "
+                              "JOIN KLIENT K ON K.NumerRec = Z.NrKlienta WHERE S.NumerRec = ?"),
+               {line});
+    if (q.next()) {
+        out.clientName = q.value(0).toString();
+        out.clientAddress = q.value(1).toString();
+        out.orderNumber = q.value(2).toString();
+        out.orderDate = QDate::fromString(q.value(3).toString(), Qt::ISODate);
+    }
+    q = c.exec(QStringLiteral("SELECT ImieNazwisko FROM PERSONELZLEC WHERE NrZlecZakr = ? ORDER BY NumerRec"),
+               {line});
+    while (q.next())
+        out.staff << q.value(0).toString();
+    q = c.exec(QStringLiteral("SELECT W.Nazwa, W.NrEwidencyjny, E.StanPrPom, E.StanPoPom FROM WYPZLEC E "
+                              "LEFT JOIN WYPOSAZENIE W ON W.NumerRec = E.NrWyposazenia "
+                              "WHERE E.NrZlecZakr = ? ORDER BY E.NumerRec"),
+               {line});
+    while (q.next())
+        out.equipment.append({q.value(0).toString(), q.value(1).toString(),
+                              q.isNull(2) ? QVariant() : QVariant(q.value(2).toInt() != 0),
+                              q.isNull(3) ? QVariant() : QVariant(q.value(3).toInt() != 0)});
+}
+
+void readLaboratoryAndNorms(data::Connection& c, const QVariant& method, ScopeLinePrintData& out)
+{
+    QSqlQuery q = c.exec(QStringLiteral(
+        "SELECT NazwaLaboratorium, NrCertyfikatu, Telefon FROM LABORATORIUM ORDER BY NumerRec LIMIT 1"));
+    if (q.next()) {
+        out.laboratoryName = q.value(0).toString();
+        out.laboratoryCertificate = q.value(1).toString();
+        out.laboratoryPhone = q.value(2).toString();
+    }
+    q = c.exec(
+        QStringLiteral("SELECT N.Tytul, N.NrNormy FROM NORMYMETODY M JOIN NORMY N ON N.NumerRec = M.NrNormy "
+                       "WHERE M.NrMetody = ? ORDER BY M.NumerRec"),
+        {method});
+    while (q.next())
+        out.norms.append({q.value(0).toString(), q.value(1).toString()});
+}
+
+std::shared_ptr<const QList<data::FieldDef>> fieldsOf(const data::DataSet& ds)
+{
+    return std::make_shared<const QList<data::FieldDef>>(ds.fieldDefs());
+}
+
+void readPositions(PositionSession& session, ScopeLinePrintData& out)
+{
+    const DomainDescriptor& domain = session.domain();
+    data::Connection& c = session.database().connection();
+    const QVariant line = session.scopeLineKey();
+
+    FormattedTable positions(c, domain.positionTable);
+    positions.setReadOnly(true);
+    positions.setIndexName(QStringLiteral("ZlecenieZakres"));
+    positions.setFilter(QStringLiteral("m.\"NrZleceniaZakr\" = ?"), {line});
+    std::unique_ptr<FormattedTable> rows;
+    if (!domain.resultsTable.isEmpty()) {
+        rows = std::make_unique<FormattedTable>(c, domain.resultsTable);
+        rows->setReadOnly(true);
+        if (!domain.resultsIndex.isEmpty())
+            rows->setIndexName(domain.resultsIndex);
+        // Every row of the line's positions in one read, not one read per position.
+        rows->setFilter(QStringLiteral("m.\"%1\" IN (SELECT NumerRec FROM \"%2\" WHERE NrZleceniaZakr = ?)")
+                            .arg(domain.resultsLink, domain.positionTable),
+                        {line});
+    }
+    applyDisplayFormats(domain, out.method, positions, rows.get());
+    positions.open();
+    const auto positionFields = fieldsOf(positions);
+    QHash<qint64, int> byKey;
+    const int key = positions.fieldIndex(QStringLiteral("NumerRec"));
+    for (int r = 0; r < positions.recordCount(); ++r) {
+        byKey.insert(positions.valueAt(r, key).toLongLong(), int(out.positions.size()));
+        out.positions.append({PrintRecord(positionFields, positions, r), {}});
+    }
+    if (!rows)
+        return;
+    rows->open();
+    const auto rowFields = fieldsOf(*rows);
+    const int link = rows->fieldIndex(domain.resultsLink);
+    for (int r = 0; r < rows->recordCount(); ++r) {
+        const auto it = byKey.constFind(rows->valueAt(r, link).toLongLong());
+        if (it != byKey.constEnd())
+            out.positions[*it].rows.append(PrintRecord(rowFields, *rows, r));
+    }
+}
+
+} // namespace
+
+ScopeLinePrintData loadScopeLinePrintData(PositionSession& session)
+{
+    ScopeLinePrintData out;
+    data::Connection& c = session.database().connection();
+    out.method = readMethodSettings(c, session.methodKey());
+    out.card = readCardSettings(c);
+    readParties(c, session.scopeLineKey(), out);
+    readLaboratoryAndNorms(c, session.methodKey(), out);
+    readPositions(session, out);
+    return out;
+}
+
+} // namespace tvx::measure

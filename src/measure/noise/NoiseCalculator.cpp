@@ -1,0 +1,291 @@
+#include "measure/noise/NoiseCalculator.h"
+
+#include "measure/common/CoverageFactor.h"
+#include "measure/common/ValueList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace tvx::measure::noise {
+
+namespace {
+
+// The results grid's value-list columns: their number in the grid, as the
+// messages name them, and the stored field behind each.
+struct Column {
+    int number;
+    const char* field;
+};
+constexpr Column kCzasEksp{2, "CzasEksp"};
+constexpr Column kLAEQi{3, "LAEQi"};
+constexpr Column kLAMaks{4, "LAMaks"};
+constexpr Column kLCPIK{5, "LCPIK"};
+
+// Typed levels carry a few decimals at most, so a spread that really exceeds
+// the limit does so by at least 0,001 dB; the difference of two doubles near
+// 100 dB errs by about 1e-14. A margin between the two keeps 85,3 - 82,3 at
+// exactly 3,0 dB (no warning) and 85,31 - 82,3 above it.
+constexpr double kSpreadTolerance = 1e-9;
+
+// 4,34 = 10 / ln 10 rounded as the standard prints it: dL/dT of 10 lg T.
+constexpr double kDurationSensitivity = 4.34;
+
+CalcError at(const Column& column, int row, const QString& message)
+{
+    return CalcError{message, QString::fromLatin1(column.field), column.number, row};
+}
+
+CalcError dataError(const Column& column, int row)
+{
+    return at(
+        column, row,
+        QStringLiteral("Błąd danych: kolumna %1, wiersz %2 ! Popraw dane.").arg(column.number).arg(row));
+}
+
+CalcError spreadWarning(int row)
+{
+    return at(kLAEQi, row,
+              QStringLiteral("Różnica między największym a najmniejszym zmierzonym poziomem ciśnienia "
+                             "akustycznego przekracza 3,0 dB, w: kolumnie 3, wiersz %1 ! Popraw dane.")
+                  .arg(row));
+}
+
+CalcError zeroDurationError(int row)
+{
+    return at(kCzasEksp, row,
+              QStringLiteral("Średni czas trwania czynności Tm wynosi 0 min, obliczenie poziomu ekspozycji "
+                             "jest niemożliwe: kolumna 2, wiersz %1 ! Popraw dane.")
+                  .arg(row));
+}
+
+CalcError outOfRangeError()
+{
+    return CalcError{QStringLiteral("Wyniki obliczeń wykraczają poza zakres liczb. Sprawdź wprowadzone "
+                                    "poziomy ciśnienia akustycznego."),
+                     QString(), 0, 0};
+}
+
+CalcError noRowsError()
+{
+    return CalcError{QStringLiteral("Wprowadź wyniki z badań przed wykonaniem obliczeń."), QString(), 0, 0};
+}
+
+// The parsed value lists of one row.
+struct TaskData {
+    QList<double> durations;
+    QList<double> levels;
+    QList<double> maxima;
+    QList<double> peaks;
+};
+
+// A value list that is not numbers, or holds no number at all, is bad data
+// of its column: an empty list would make the task's level or duration
+// meaningless.
+std::optional<QList<double>> readColumn(const QString& text)
+{
+    ParsedValueList parsed = parseValueList(text);
+    if (!parsed.ok() || parsed.values.isEmpty())
+        return std::nullopt;
+    return parsed.values;
+}
+
+double largestFromZero(const QList<double>& values)
+{
+    return std::accumulate(values.begin(), values.end(), 0.0,
+                           [](double a, double b) { return std::max(a, b); });
+}
+
+double arithmeticMean(const QList<double>& values)
+{
+    if (values.isEmpty())
+        return 0;
+    return std::accumulate(values.begin(), values.end(), 0.0) / values.size();
+}
+
+bool spreadExceedsLimit(const QList<double>& levels)
+{
+    const auto [lo, hi] = std::minmax_element(levels.begin(), levels.end());
+    return *hi - *lo - kSpreadLimit > kSpreadTolerance;
+}
+
+// Validation before anything is computed: rows in table order, columns 2 to 5
+// within a row; the first bad list ends it.
+std::optional<CalcError> validate(const NoiseInput& input, QList<TaskData>& tasks, QList<CalcError>& warnings)
+{
+    for (int i = 0; i < input.rows.size(); ++i) {
+        const NoiseTaskRow& row = input.rows[i];
+        const int r = i + 1;
+        TaskData task;
+
+        const auto durations = readColumn(row.CzasEksp);
+        if (!durations)
+            return dataError(kCzasEksp, r);
+        task.durations = *durations;
+
+        const auto levels = readColumn(row.LAEQi);
+        if (!levels)
+            return dataError(kLAEQi, r);
+        task.levels = *levels;
+        if (task.levels.size() <= 3 && spreadExceedsLimit(task.levels))
+            warnings.append(spreadWarning(r));
+
+        const auto maxima = readColumn(row.LAMaks);
+        if (!maxima)
+            return dataError(kLAMaks, r);
+        task.maxima = *maxima;
+
+        const auto peaks = readColumn(row.LCPIK);
+        if (!peaks)
+            return dataError(kLCPIK, r);
+        task.peaks = *peaks;
+
+        tasks.append(task);
+    }
+    return std::nullopt;
+}
+
+// One task's two terms of the combined variance of an energy-weighted level:
+// c a^2 (u 1a^2 + u Bw^2) for the level and (c b u T)^2 for the duration; the
+// method's relative component is taken of the position's level `level`.
+struct VarianceTerms {
+    double level = 0;
+    double duration = 0;
+};
+
+VarianceTerms varianceTerms(double ca, double cb, const NoiseTaskResult& t, const NoiseMethod& method,
+                            double level)
+{
+    const double relative = method.NiepewnoscBwProc * level / 100.0;
+    const double methodSq = method.NiepewnoscBwJedn * method.NiepewnoscBwJedn + relative * relative;
+    return VarianceTerms{ca * ca * (t.u1a * t.u1a + methodSq), (cb * t.uTm) * (cb * t.uTm)};
+}
+
+double ownUncertainty(const NoiseMethod& method, double value)
+{
+    return method.NiepWlasnaProc / 100.0 * value + method.NiepWlasnaJedn;
+}
+
+bool allFinite(const NoiseResult& r)
+{
+    const double values[] = {r.Te,    r.LAEQTe, r.ULAEQTe, r.LEX8h, r.ULEX8h, r.KLEX8h,
+                             r.LMaks, r.ULMaks, r.KLMaks,  r.LCPIK, r.ULCPIK, r.KLCPIK};
+    if (!std::all_of(std::begin(values), std::end(values), [](double v) { return std::isfinite(v); }))
+        return false;
+    return std::all_of(r.rows.begin(), r.rows.end(), [](const NoiseTaskResult& t) {
+        return std::isfinite(t.LAEQj) && std::isfinite(t.LEX8j) && std::isfinite(t.LMax) &&
+               std::isfinite(t.LPik);
+    });
+}
+
+} // namespace
+
+double meanUncertainty(const QList<double>& values)
+{
+    const qsizetype n = values.size();
+    if (n < 2)
+        return 0;
+    const double mean = arithmeticMean(values);
+    double squares = 0;
+    for (double v : values)
+        squares += (v - mean) * (v - mean);
+    return std::sqrt(squares / (double(n) * double(n - 1)));
+}
+
+double energyMean(const QList<double>& levels)
+{
+    if (levels.isEmpty())
+        return 0;
+    double sum = 0;
+    for (double l : levels)
+        sum += std::pow(10.0, 0.1 * l);
+    const double mean = sum / levels.size();
+    return mean > 0 ? 10.0 * std::log10(mean) : 0.0;
+}
+
+NoiseOutcome computeNoise(const NoiseInput& input)
+{
+    NoiseOutcome outcome;
+    if (input.rows.isEmpty()) {
+        outcome.error = noRowsError();
+        return outcome;
+    }
+
+    QList<TaskData> tasks;
+    if (std::optional<CalcError> error = validate(input, tasks, outcome.warnings)) {
+        outcome.error = error;
+        return outcome;
+    }
+
+    const NoiseMethod& method = input.method;
+    NoiseResult r;
+    r.k = coverageFactor(method.OblNiepRozsz);
+
+    // Durations, maxima, peaks and task levels, row by row.
+    double energyTime = 0; // sum of T m 10^(0,1 L m)
+    for (int i = 0; i < tasks.size(); ++i) {
+        const TaskData& task = tasks[i];
+        NoiseTaskResult t;
+        t.Tm = arithmeticMean(task.durations);
+        if (!(t.Tm > 0)) {
+            outcome.error = zeroDurationError(i + 1);
+            return outcome;
+        }
+        t.uTm = meanUncertainty(task.durations);
+        t.LMax = largestFromZero(task.maxima);
+        t.LPik = largestFromZero(task.peaks);
+        t.LAEQj = energyMean(task.levels);
+        t.LEX8j = t.LAEQj + 10.0 * std::log10(t.Tm / kReferenceMinutes);
+        t.u1a = meanUncertainty(task.levels);
+
+        r.Te += t.Tm;
+        r.LMaks = std::max(r.LMaks, t.LMax);
+        r.LCPIK = std::max(r.LCPIK, t.LPik);
+        energyTime += t.Tm * std::pow(10.0, 0.1 * t.LAEQj);
+        r.rows.append(t);
+    }
+
+    r.KLMaks = std::pow(10.0, 0.05 * (r.LMaks - kLimitLAMax));
+    r.KLCPIK = std::pow(10.0, 0.05 * (r.LCPIK - kLimitLCPeak));
+    r.LAEQTe = 10.0 * std::log10(energyTime / r.Te);
+    r.LEX8h = r.LAEQTe + 10.0 * std::log10(r.Te / kReferenceMinutes);
+    r.KLEX8h = std::pow(10.0, 0.1 * (r.LEX8h - kLimitLEX8h));
+
+    double varianceEx = 0;
+    double varianceTe = 0;
+    for (NoiseTaskResult& t : r.rows) {
+        t.ca = (t.Tm / kReferenceMinutes) * std::pow(10.0, 0.1 * (t.LAEQj - r.LEX8h));
+        t.cb = kDurationSensitivity * t.ca / t.Tm;
+        t.da = (t.Tm / r.Te) * std::pow(10.0, 0.1 * (t.LAEQj - r.LAEQTe));
+        t.db = kDurationSensitivity * t.da / t.Tm;
+        const VarianceTerms ex = varianceTerms(t.ca, t.cb, t, method, r.LEX8h);
+        const VarianceTerms te = varianceTerms(t.da, t.db, t, method, r.LAEQTe);
+        t.levelTerm = ex.level;
+        t.durationTerm = ex.duration;
+        varianceEx += ex.level + ex.duration;
+        varianceTe += te.level + te.duration;
+    }
+
+    if (method.NiepWlasnaLab) {
+        r.uLEX8h = ownUncertainty(method, r.LEX8h);
+        r.uLAEQTe = ownUncertainty(method, r.LAEQTe);
+        r.ULMaks = ownUncertainty(method, r.LMaks) * r.k;
+        r.ULCPIK = ownUncertainty(method, r.LCPIK) * r.k;
+    } else {
+        r.uLEX8h = std::sqrt(varianceEx);
+        r.uLAEQTe = std::sqrt(varianceTe);
+        r.ULMaks = r.k * method.NiepewnoscRozszeLAMAX;
+        r.ULCPIK = r.k * method.NiepewnoscRozszeLCPIK;
+    }
+    r.ULEX8h = r.k * r.uLEX8h;
+    r.ULAEQTe = r.k * r.uLAEQTe;
+
+    if (!allFinite(r)) {
+        outcome.error = outOfRangeError();
+        return outcome;
+    }
+    outcome.result = r;
+    return outcome;
+}
+
+} // namespace tvx::measure::noise

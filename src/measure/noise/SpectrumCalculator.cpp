@@ -1,0 +1,39 @@
+#include "measure/noise/SpectrumCalculator.h"
+
+#include <cmath>
+
+namespace tvx::measure::noise {
+
+namespace {
+
+double energySum(const BandLevels& bands, const BandLevels& correction)
+{
+    double sum = 0;
+    for (int b = 0; b < kBandCount; ++b)
+        sum += std::pow(10.0, 0.1 * (bands[b] - correction[b]));
+    return sum;
+}
+
+double levelOf(double energy)
+{
+    return energy > 0 ? 10.0 * std::log10(energy) : 0.0;
+}
+
+} // namespace
+
+SpectrumResult computeSpectrum(const BandLevels& bands)
+{
+    const BandLevels none{};
+    const double linear = energySum(bands, none);
+    const double a = energySum(bands, kACorrection);
+    const double c = energySum(bands, kCCorrection);
+
+    SpectrumResult r;
+    r.LLIN = levelOf(linear);
+    r.LA = levelOf(a);
+    r.LC = levelOf(c);
+    r.DCA = (a > 0 && c > 0) ? r.LC - r.LA : 0.0;
+    return r;
+}
+
+} // namespace tvx::measure::noise

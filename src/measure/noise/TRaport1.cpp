@@ -1,0 +1,93 @@
+#include "TRaport1.h"
+
+#include "NoiseCalculator.h"
+#include "NoisePrintText.h"
+#include "measure/common/ReportLines.h"
+#include "platform/print/Report.h"
+#include "platform/system/Formats.h"
+
+namespace tvx::measure::noise {
+
+namespace {
+
+void assessment(ReportLines& out, const PrintRecord& p, const MethodSettings& method)
+{
+    out.heading(QStringLiteral("OCENA NARAŻENIA ZAWODOWEGO"));
+    const QList<double> widths{80, 30, 50, 30};
+    const int head = out.tableLayout(widths, true, false);
+    const int row = out.tableLayout(widths, false, true);
+    out.row(head, {QStringLiteral("Wskaźnik oceny"), QStringLiteral("Norma [dB]"),
+                   QStringLiteral("Narażenie zawodowe [dB]"), QStringLiteral("Krotność normy")});
+    const struct {
+        const char* caption;
+        double limit;
+        const char* level;
+        const char* uncertainty;
+        const char* multiple;
+    } kRows[] = {
+        {"Dzienny poziom ekspozycji na hałas L<sub>EX,8h</sub>", kLimitLEX8h, "LEX8h", "ULEX8h", "KLEX8h"},
+        {"Maksymalny poziom dźwięku L<sub>A,max</sub>", kLimitLAMax, "LMaks", "ULMaks", "KLMaks"},
+        {"Szczytowy poziom dźwięku L<sub>C,Peak</sub>", kLimitLCPeak, "LCPIK", "ULCPIK", "KLCPIK"},
+    };
+    for (const auto& r : kRows)
+        out.row(row, {QString::fromUtf8(r.caption), formats::general(r.limit),
+                      escapeMarkup(levelWithUncertainty(p, QLatin1String(r.level),
+                                                        QLatin1String(r.uncertainty), method)),
+                      p.text(QLatin1String(r.multiple))});
+}
+
+void exposure(ReportLines& out, const PrintRecord& p, const MethodSettings& method)
+{
+    const auto minutes = [&p](const QString& field) -> QString {
+        return p.isNull(field) ? QString() : p.text(field) + QStringLiteral(" min");
+    };
+    out.labelValue(QStringLiteral("Czas ekspozycji na hałas T<sub>e</sub>"), minutes(QStringLiteral("Te")));
+    out.labelValue(QStringLiteral("Czas trwania dnia roboczego"),
+                   minutes(QStringLiteral("CzasTrwaniaDniaRob")));
+    const QString laeq = levelWithUncertainty(p, QStringLiteral("LAEQTe"), QStringLiteral("ULAEQTe"), method);
+    out.labelValue(QStringLiteral("Równoważny poziom dźwięku za czas ekspozycji:"),
+                   laeq.isEmpty() ? QString() : QStringLiteral("LAeq,Te = ") + laeq + QStringLiteral(" dB"));
+}
+
+void tasks(ReportLines& out, const PrintedPosition& position)
+{
+    out.heading(QStringLiteral("WYNIKI POMIARÓW"));
+    const int head1 = out.tableLayout({48, 18, 78, 46}, true, true);
+    const int head2 = out.tableLayout({48, 18, 26, 26, 26, 23, 23}, true, true);
+    const int row = out.tableLayout({48, 18, 26, 26, 26, 23, 23}, false, false);
+    out.row(head1,
+            {QStringLiteral("BADANE CZYNNOŚCI ZAWODOWE"), QStringLiteral("Czas trwania<br>zadania [min]"),
+             QStringLiteral("POZIOM  DŹWIĘKU - wyniki pomiarów [dB] "),
+             QStringLiteral("POZIOM  DŹWIĘKU [dB]")});
+    out.row(head2, {QString(), QString(), QStringLiteral("Równoważny "), QStringLiteral("Maksymalny"),
+                    QStringLiteral("Szczytowy"), QStringLiteral("Równoważny"),
+                    QStringLiteral("Udział<br>- zadania")});
+    for (const PrintRecord& r : position.rows)
+        out.row(row, {r.text(QStringLiteral("OpisCzynnosci")), r.text(QStringLiteral("CzasEksp")),
+                      r.text(QStringLiteral("LAEQi")), r.text(QStringLiteral("LAMaks")),
+                      r.text(QStringLiteral("LCPIK")), r.text(QStringLiteral("LAEQj")),
+                      r.text(QStringLiteral("LEX8j"))});
+}
+
+} // namespace
+
+ProtocolContent TRaport1::content()
+{
+    ProtocolContent c;
+    c.reportTitle = QStringLiteral("Protokół z badań hałasu");
+    c.titleLines = {QStringLiteral("PROTOKÓŁ Z POMIARÓW"),
+                    QStringLiteral("wyznaczanie ekspozycji zawodowej na hałas")};
+    c.results = [](ReportLines& out, const PrintedPosition& position, const ScopeLinePrintData& data) {
+        assessment(out, position.position, data.method);
+        exposure(out, position.position, data.method);
+        tasks(out, position);
+    };
+    return c;
+}
+
+std::unique_ptr<print::Report> TRaport1::build(const ScopeLinePrintData& data)
+{
+    return measurementProtocol(data, content());
+}
+
+} // namespace tvx::measure::noise

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "measure/common/MeasurementCard.h"
+
+namespace tvx::measure::noise {
+
+/// "Karta badań hałasu": one measurement card per noise position, factor
+/// "HAŁAS " of the group "CZYNNIK FIZYCZNY"; "WYNIK POMIARU" gives L EX,8h,
+/// L A,max and L C,peak with their uncertainties, "INTERPRETACJA WYNIKU" their
+/// limits and multiples.
+class TRaport19 {
+public:
+    static CardContent content();
+    static std::unique_ptr<print::Report> build(const ScopeLinePrintData& data);
+};
+
+} // namespace tvx::measure::noise
