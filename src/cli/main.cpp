@@ -1,8 +1,10 @@
 // tervenix-cli: the program's calculations, reports and printouts without
 // windows, for validation data sets and scripts.
 #include "CalcJson.h"
+#include "ConsoleInteraction.h"
+#include "PrintCommand.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QJsonDocument>
 #include <QStringList>
 #include <QTextStream>
@@ -12,6 +14,7 @@ namespace {
 const char* const kUsage =
     "Użycie:\n"
     "  tervenix-cli calc DZIEDZINA PLIK.json   oblicza wyniki stanowiska jak przycisk \"Oblicz\"\n"
+    "  tervenix-cli print [--home KATALOG] protocol|cards --scope ID --pdf PLIK.pdf\n"
     "  tervenix-cli POLECENIE --help           opis polecenia\n";
 
 const char* const kCalcHelp =
@@ -48,7 +51,13 @@ int calc(const QStringList& args)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // Printouts measure text with fonts, which needs a GUI application, but
+    // never a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    tvx::cli::ConsoleInteraction console;
+    tvx::setInteraction(&console);
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h")) {
         QTextStream(args.isEmpty() ? stderr : stdout) << QString::fromUtf8(kUsage);
@@ -57,6 +66,8 @@ int main(int argc, char** argv)
     const QString command = args.takeFirst();
     if (command == QLatin1String("calc"))
         return calc(args);
+    if (command == QLatin1String("print"))
+        return tvx::cli::runPrintCommand(args);
     QTextStream(stderr) << QStringLiteral("Nieznane polecenie \"%1\".\n").arg(command) << QString::fromUtf8(kUsage);
     return 2;
 }

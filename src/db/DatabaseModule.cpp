@@ -119,16 +119,41 @@ void DatabaseModule::connectDirectory(const QString& directory, bool createIfMis
     databaseDirectory_ = dir;
 }
 
-void DatabaseModule::connectAlias()
+QString DatabaseModule::aliasFile() const
 {
-    closeSharedTables();
-    connection_.close();
     AliasDefinition alias;
     QString error;
     if (!readAlias(paths::engineIniFile(), alias, &error))
         throw DatabaseError(error);
-    openFile(alias.database, false);
-    databaseDirectory_ = QFileInfo(alias.database).absolutePath();
+    return alias.database;
+}
+
+void DatabaseModule::connectAlias()
+{
+    closeSharedTables();
+    connection_.close();
+    const QString file = aliasFile();
+    openFile(file, false);
+    databaseDirectory_ = QFileInfo(file).absolutePath();
+}
+
+void DatabaseModule::connectReadOnly(const AppSettings& settings)
+{
+    closeSharedTables();
+    connection_.close();
+    const QString directory = settings.network ? settings.databaseDirectory : paths::dataDir();
+    const QString file = settings.useAlias ? aliasFile()
+                                           : QDir(directory).filePath(QString::fromLatin1(kDatabaseFileName));
+    connection_.open(file, true, false);
+    QSqlDatabase db = connection_.database();
+    if (!schema_->isAppliedTo(db)) {
+        connection_.close();
+        throw DatabaseError(QStringLiteral("Baza danych %1 pochodzi z innej wersji programu. Uruchom Tervenix, "
+                                           "aby ją uaktualnić, i powtórz polecenie.")
+                                .arg(file));
+    }
+    databaseDirectory_ = QFileInfo(file).absolutePath();
+    openSharedTables();
 }
 
 void DatabaseModule::openFile(const QString& file, bool createIfMissing)

@@ -77,10 +77,17 @@ public:
     /// missing. Used at start and by tools that work on the local database.
     void connectLocal();
 
+    /// Opens the database the settings name (directory or alias, no
+    /// fall-back) for reading only, for tools that must not change it. A
+    /// database of another schema version is refused: it must first be
+    /// opened by the program, which upgrades it.
+    void connectReadOnly(const AppSettings& settings);
+
 private:
     void connectDirectory(const QString& directory, bool createIfMissing);
     void connectAlias();
     void openFile(const QString& file, bool createIfMissing);
+    QString aliasFile() const;
     void openSharedTables();
     void closeSharedTables();
     void checkSettingsRecord();

@@ -54,9 +54,12 @@ struct CascadeStep {
 
 /// A printout offered by the positions list's "Drukuj".
 struct Printout {
+    enum class Kind { Protocol, Cards, Other };
     QString menuCaption; ///< "Drukuj protokół z badań"
     /// Builds the report of the session's scope line; null when there is nothing to print.
     std::function<std::unique_ptr<print::Report>(PositionSession&)> build;
+    /// Lets scripts ask for "the protocol" or "the cards" of any domain.
+    Kind kind = Kind::Other;
 };
 
 /// Everything the shared position workflow needs to know about one

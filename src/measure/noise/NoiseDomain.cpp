@@ -68,9 +68,11 @@ DomainDescriptor noiseDomain()
     d.resultsForm = form<TForm31>();
     d.printouts = {
         {QStringLiteral("Drukuj protokół z badań"),
-         [](PositionSession& session) { return TRaport1::build(loadScopeLinePrintData(session)); }},
+         [](PositionSession& session) { return TRaport1::build(loadScopeLinePrintData(session)); },
+         Printout::Kind::Protocol},
         {QStringLiteral("Drukuj karty badań"),
-         [](PositionSession& session) { return TRaport19::build(loadScopeLinePrintData(session)); }},
+         [](PositionSession& session) { return TRaport19::build(loadScopeLinePrintData(session)); },
+         Printout::Kind::Cards},
     };
     return d;
 }

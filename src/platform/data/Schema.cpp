@@ -148,6 +148,11 @@ QString Schema::fingerprint() const
     return QString::fromLatin1(h.result().toHex());
 }
 
+bool Schema::isAppliedTo(QSqlDatabase& db) const
+{
+    return storedFingerprint(db) == fingerprint();
+}
+
 void Schema::apply(QSqlDatabase& db) const
 {
     const QString wanted = fingerprint();

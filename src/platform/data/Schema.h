@@ -27,6 +27,8 @@ public:
 
     /// Brings `db` up to this schema inside one transaction. Throws DatabaseError.
     void apply(QSqlDatabase& db) const;
+    /// True when `db` was last brought up to exactly this schema.
+    bool isAppliedTo(QSqlDatabase& db) const;
 
 private:
     QList<TableDef> tables_;

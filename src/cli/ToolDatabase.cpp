@@ -1,0 +1,44 @@
+#include "ToolDatabase.h"
+
+#include "app/ModuleWiring.h"
+#include "platform/data/DatabaseError.h"
+#include "platform/system/AppSettings.h"
+#include "platform/system/Paths.h"
+
+#include <QSqlQuery>
+
+#include <stdexcept>
+
+namespace tvx::cli {
+
+std::unique_ptr<db::DatabaseModule> openToolDatabase(const QString& home)
+{
+    if (!home.isEmpty())
+        qputenv("TERVENIX_HOME", home.toUtf8());
+    QString error;
+    if (!loadSettings(paths::iniFile(), &error))
+        throw std::runtime_error(QStringLiteral("Problem z załadowaniem ustawień w pliku ini: %1").arg(error).toStdString());
+    auto database = std::make_unique<db::DatabaseModule>();
+    app::registerModules(*database);
+    database->connectReadOnly(settings());
+    return database;
+}
+
+void moveToScopeLine(db::DatabaseModule& database, qint64 id)
+{
+    QSqlQuery q = database.connection().exec(
+        QStringLiteral("SELECT z.NrZlecenia, o.NrKlienta FROM ZAKRESZLECENIA z JOIN ZLECENIE o ON o.NumerRec = z.NrZlecenia "
+                       "WHERE z.NumerRec = ?"),
+        {id});
+    if (!q.next())
+        throw data::DatabaseError(QStringLiteral("Nie ma pozycji zakresu zlecenia o numerze %1.").arg(id));
+    const QVariant order = q.value(0);
+    const QVariant client = q.value(1);
+    q.finish();
+    if (!database.clients().locate(QStringLiteral("NumerRec"), client)
+        || !database.orders().locate(QStringLiteral("NumerRec"), order)
+        || !database.scopeLines().locate(QStringLiteral("NumerRec"), id))
+        throw data::DatabaseError(QStringLiteral("Nie można odczytać pozycji zakresu zlecenia o numerze %1.").arg(id));
+}
+
+} // namespace tvx::cli

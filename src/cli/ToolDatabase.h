@@ -1,0 +1,20 @@
+#pragma once
+
+#include "db/DatabaseModule.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace tvx::cli {
+
+/// The database of a Tervenix home opened for reading only, with every
+/// subsystem's tables declared as in the program. `home` empty: the default
+/// home. Throws DatabaseError (or std::runtime_error) with a Polish message.
+std::unique_ptr<db::DatabaseModule> openToolDatabase(const QString& home);
+
+/// Moves the shared client, order and scope-line cursors to scope line `id`.
+/// Throws when there is no such line.
+void moveToScopeLine(db::DatabaseModule& database, qint64 id);
+
+} // namespace tvx::cli
