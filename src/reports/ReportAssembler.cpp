@@ -1,0 +1,221 @@
+#include "reports/ReportAssembler.h"
+
+#include "platform/data/Connection.h"
+#include "reports/ReportContext.h"
+#include "reports/ReportDocument.h"
+#include "reports/ReportDomains.h"
+#include "reports/ReportPlaceholders.h"
+#include "reports/ReportSettings.h"
+#include "reports/ResultTables.h"
+#include "reports/TDMSprawozdanie.h"
+
+namespace tvx::reports {
+
+namespace {
+
+const QString kAssessmentStage = QStringLiteral("Ocena wyników badań");
+
+/// The fragment of a (header, footer) choice: both, header only, footer only, neither.
+QString variant(bool header, bool footer, const char* both, const char* headerOnly, const char* footerOnly,
+                const char* neither)
+{
+    return QLatin1String(header && footer ? both : header ? headerOnly : footer ? footerOnly : neither);
+}
+
+} // namespace
+
+void ReportAssembler::section(const char* name, int n)
+{
+    c_.doc.fragment(QLatin1String(name), values_.body(n));
+}
+
+void ReportAssembler::write()
+{
+    c_.stage(QStringLiteral("Przygotowanie danych"));
+    c_.done();
+    c_.percent(5);
+    if (c_.settings.general().flag(QStringLiteral("Drukuj1Strone")))
+        firstPage();
+    else
+        openingWithoutFirstPage();
+    if (c_.settings.general().flag(QStringLiteral("Proste")))
+        simple();
+    else
+        descriptive();
+    c_.percent(100);
+}
+
+void ReportAssembler::firstPage()
+{
+    const SettingsRecord& g = c_.settings.general();
+    auto on = [&g](const char* field) { return g.flag(QLatin1String(field)); };
+    c_.stage(QStringLiteral("Pierwsza strona sprawozdania"));
+    const rtf::Placeholders first = values_.firstPage();
+    c_.doc.fragment(
+        variant(on("Str1Naglowek"), on("Str1Stopka"), "STARTNS.rtf", "STARTN.rtf", "STARTS.rtf", "START.rtf"),
+        first);
+    if (on("Str1Klient"))
+        c_.doc.fragment(QStringLiteral("KLIENT.rtf"), first);
+    if (on("Str1TytulSpr")) {
+        c_.doc.emptyParagraphs(5);
+        c_.doc.fragment(QStringLiteral("TYTULSPRAWOZDANIA.rtf"), first);
+    }
+    if (on("Str1NrSprawozdania"))
+        c_.doc.fragment(QStringLiteral("NRSPRAWOZDANIA.rtf"), first);
+    const bool order = on("Str1NrZlecenia"), staff = on("Str1Wykonawcy");
+    if (order && !staff) {
+        c_.doc.emptyParagraphs(3);
+        c_.doc.fragment(QStringLiteral("NUMERZLECENIA.rtf"), first);
+    } else if (staff && !order) {
+        c_.doc.emptyParagraphs(1);
+        c_.doc.fragment(QStringLiteral("WYKONAWCY.rtf"), first);
+    } else if (staff && order) {
+        c_.doc.emptyParagraphs(1);
+        c_.doc.fragment(QStringLiteral("WYKONAWCYINRSPR.rtf"), first);
+    }
+    if (on("Str1ZarzodzDok")) {
+        c_.doc.emptyParagraphs(2);
+        c_.doc.fragment(QStringLiteral("ZARZODZANIE.rtf"), first);
+    }
+    c_.sectionBreak(true);
+    c_.done();
+    c_.percent(10);
+}
+
+void ReportAssembler::openingWithoutFirstPage()
+{
+    const SettingsRecord& g = c_.settings.general();
+    c_.doc.fragment(variant(g.flag(QStringLiteral("OpisNaglowek")), g.flag(QStringLiteral("OpisStopka")),
+                            "STARTDNS.rtf", "STARTDN.rtf", "STARTDS.rtf", "STARTD.rtf"),
+                    values_.body(0));
+}
+
+void ReportAssembler::descriptive()
+{
+    const SettingsRecord& b = c_.settings.body();
+    auto on = [&b](const char* field) { return b.flag(QLatin1String(field)); };
+    c_.stage(QStringLiteral("Część opisowa sprawozdania z badań"));
+    int s = 1;
+    if (on("Klient"))
+        section("KLIENTOPIS.rtf", s++);
+    if (c_.settings.bodyB().flag(QStringLiteral("PodstawaBadan")))
+        section("PODSTAWAPOM.rtf", s++);
+    if (on("DataBadan"))
+        section("DATABADAN.rtf", s++);
+    if (on("UprawnieniaLab"))
+        section("UPRAWNIENIALAB.rtf", s++);
+    if (on("CalBadan"))
+        section(on("ZakresBadan") ? "CELBADANIZAKRES.rtf" : "CELBADAN.rtf", s++);
+    if (on("MatodykaBadan"))
+        methodology(s++);
+    if (on("WarunkiMet"))
+        section("WARUNKUMETEO.rtf", s++);
+    if (on("OcenaPodstawa"))
+        section(on("WartosciDopuszczalne") ? "OCENAPODSTAWAIDOP.rtf" : "OCENAPODSTAWA.rtf", s++);
+    if (on("WynikiBadan"))
+        section("WYNIKIPOM.rtf", s++);
+    c_.done();
+    c_.percent(15);
+
+    const bool assessmentFirst = on("Dane2L");
+    const bool assessment = b.flag(QStringLiteral("OcenaWyników"));
+    if (assessmentFirst) {
+        c_.stage(kAssessmentStage);
+        if (assessment)
+            section("OCENAWYNIKOW.rtf", s++);
+        c_.done();
+    }
+    c_.percent(20);
+    resultTables();
+    if (!assessmentFirst) {
+        c_.sectionBreak(true);
+        c_.stage(kAssessmentStage);
+        if (assessment)
+            section("OCENAWYNIKOW.rtf", s++);
+        c_.done();
+    }
+    c_.percent(95);
+    lastPage(s);
+}
+
+void ReportAssembler::methodology(int s)
+{
+    section("METODYKAOGOLNA.rtf", s);
+    const QSet<QString> present = c_.data.presentDomains();
+    for (const QString& domain : domains::methodologyOrder()) {
+        if (!present.contains(domain))
+            continue;
+        const SettingsRecord& m = c_.settings.method(domain);
+        const QString prefix = domains::fragmentPrefix(domain);
+        const rtf::Placeholders p = values_.body(s);
+        c_.doc.fragment(prefix + QStringLiteral("NAGLOWEK.rtf"), p);
+        const struct {
+            const char* flag;
+            const char* suffix;
+        } parts[] = {{"OpisMetody", "METODA.rtf"},
+                     {"AparaturaPomiarowa", "APARATURA.rtf"},
+                     {"Warunki", "WARUNKI.rtf"},
+                     {"Podwykonastwo", "PODWYKONASTWO.rtf"}};
+        for (const auto& part : parts)
+            if (m.flag(QLatin1String(part.flag)))
+                c_.doc.fragment(prefix + QLatin1String(part.suffix), p);
+    }
+}
+
+void ReportAssembler::simple()
+{
+    section("SPTABLSTART.rtf", 1);
+    section("SPTABLCD1.rtf", 2);
+    section("SPTABLKONIEC.rtf", 3);
+    c_.percent(20);
+    resultTables();
+    c_.percent(95);
+    lastPage(4);
+}
+
+void ReportAssembler::resultTables()
+{
+    c_.tableCounter = 1;
+    c_.percent(25);
+    const QSet<QString> present = c_.data.presentDomains();
+    const data::Schema& schema = c_.data.connection().schema();
+    const QHash<QString, int> after{{QStringLiteral("HS"), 30},
+                                    {QStringLiteral("HW"), 35},
+                                    {QStringLiteral("DO"), 40},
+                                    {QStringLiteral("DM"), 45}};
+    for (const QString& domain : domains::resultTableOrder()) {
+        if (!present.contains(domain))
+            continue;
+        const ResultTableWriter writer = resultTableWriter(domain, schema);
+        if (!writer)
+            continue;
+        c_.stage(domains::resultTableStage(domain));
+        c_.sectionBreak(c_.settings.portrait(domain));
+        writer(c_, c_.settings.layout(domain));
+        c_.done();
+        if (after.contains(domain))
+            c_.percent(after.value(domain));
+    }
+    c_.tablesWritten = c_.tableCounter - 1;
+}
+
+void ReportAssembler::lastPage(int s)
+{
+    const SettingsRecord& g = c_.settings.general();
+    auto on = [&g](const char* field) { return g.flag(QLatin1String(field)); };
+    if (!on("OstatniaStrona"))
+        return;
+    c_.stage(QStringLiteral("Ostatnia strona sprawozdania z badań"));
+    c_.sectionBreak(true);
+    if (on("OstatniaZawartosc"))
+        section("OSTATNIAZAWARTOSC.rtf", s++);
+    if (on("OstatniaInfo"))
+        section("OSTATNIACZESCINFO.rtf", s++);
+    if (on("OstatniaOswiadczenia"))
+        section("OSTATNIAOSWIADCZENIE.rtf", s++);
+    if (on("OststniaKoniec"))
+        section("OSTATNIAKONIEC.rtf", s);
+    c_.done();
+}
+
+} // namespace tvx::reports

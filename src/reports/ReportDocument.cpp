@@ -1,0 +1,28 @@
+#include "reports/ReportDocument.h"
+
+namespace tvx::reports {
+
+ReportDocument::ReportDocument(rtf::PolishEscaper escaper, rtf::TemplateStyle style,
+                               QString templatesDirectory)
+    : writer_(std::move(escaper), std::move(style), std::move(templatesDirectory))
+{
+}
+
+void ReportDocument::fragment(const QString& name, const rtf::Placeholders& values)
+{
+    used_.append(name);
+    writer_.fragment(name, values);
+}
+
+void ReportDocument::copy(const QString& name)
+{
+    used_.append(name);
+    writer_.copy(name);
+}
+
+void ReportDocument::emptyParagraphs(int count)
+{
+    writer_.emptyParagraphs(count);
+}
+
+} // namespace tvx::reports

@@ -1,0 +1,86 @@
+#include "reports/ReportSettings.h"
+
+#include "platform/data/Table.h"
+#include "reports/ReportDefaults.h"
+
+namespace tvx::reports {
+
+namespace {
+
+SettingsRecord firstRecord(data::Connection& connection, const QString& table)
+{
+    data::Table t(connection, table);
+    t.open();
+    t.first();
+    return SettingsRecord(t.isEmpty() ? QVariantMap() : t.currentRecord());
+}
+
+} // namespace
+
+bool SettingsRecord::flag(const QString& field) const
+{
+    return values_.value(field).toBool();
+}
+
+QString SettingsRecord::text(const QString& field) const
+{
+    const QVariant v = values_.value(field);
+    return v.isNull() ? QString() : v.toString();
+}
+
+double SettingsRecord::number(const QString& field) const
+{
+    return values_.value(field).toDouble();
+}
+
+ReportSettings ReportSettings::load(data::Connection& connection)
+{
+    ensureReportDefaults(connection);
+    ReportSettings s;
+    s.general_ = firstRecord(connection, QStringLiteral("RaportOgolne"));
+    s.body_ = firstRecord(connection, QStringLiteral("RaportCialo"));
+    s.bodyB_ = firstRecord(connection, QStringLiteral("RaportCialoB"));
+    data::Table methods(connection, QStringLiteral("RaportMetody"));
+    methods.open();
+    for (methods.first(); !methods.eof(); methods.next()) {
+        const QString domain = methods.field(QStringLiteral("Dziedzina")).asString();
+        if (!s.methods_.contains(domain))
+            s.methods_.insert(domain, SettingsRecord(methods.currentRecord()));
+    }
+    return s;
+}
+
+const SettingsRecord& ReportSettings::method(const QString& domain) const
+{
+    static const SettingsRecord none;
+    const auto it = methods_.constFind(domain);
+    return it == methods_.cend() ? none : it.value();
+}
+
+int ReportSettings::layout(const QString& domain) const
+{
+    const QString text = method(domain).text(QStringLiteral("Dane1A")).trimmed();
+    if (text.isEmpty())
+        return 1;
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    return ok ? n : 0;
+}
+
+bool ReportSettings::portrait(const QString& domain) const
+{
+    return method(domain).flag(QStringLiteral("StrPionowa"));
+}
+
+rtf::TemplateStyle ReportSettings::style() const
+{
+    rtf::TemplateStyle s;
+    s.fontFamily = general_.text(QStringLiteral("CzcionkaTyp")).trimmed();
+    s.marginLeftCm = general_.number(QStringLiteral("MarginesPionowaLewy"));
+    s.marginRightCm = general_.number(QStringLiteral("MarginesPionowaPrawy"));
+    s.marginTopCm = general_.number(QStringLiteral("MarginesPionowaGora"));
+    s.marginBottomCm = general_.number(QStringLiteral("MarginesPionowaDol"));
+    return s;
+}
+
+} // namespace tvx::reports

@@ -1,0 +1,61 @@
+#include "reports/ReportValues.h"
+
+#include "platform/data/Field.h"
+#include "platform/system/Formats.h"
+
+namespace tvx::reports::values {
+
+std::optional<double> of(const data::Field& field)
+{
+    if (field.isNull())
+        return std::nullopt;
+    return field.asFloat();
+}
+
+QString measured(std::optional<double> value, int decimals, const QString& nullText)
+{
+    return value ? formats::fixed(*value, decimals) : nullText;
+}
+
+QString uncertainty(std::optional<double> value, int decimals, int oblNiepRozsz, const QString& nullText)
+{
+    if (!value)
+        return nullText;
+    const QString number = formats::fixed(*value, decimals);
+    if (oblNiepRozsz == 3)
+        return QStringLiteral("(+") + number + QLatin1Char(')');
+    return QStringLiteral("±") + number;
+}
+
+QString general(std::optional<double> value, const QString& nullText)
+{
+    return value ? formats::general(*value) : nullText;
+}
+
+QString date(const QDate& value, const QString& nullText)
+{
+    return value.isValid() ? formats::date(value) : nullText;
+}
+
+QString uncertaintyStatement(int oblNiepRozsz)
+{
+    switch (oblNiepRozsz) {
+    case 3:
+        return QStringLiteral("liczba po znaku + jest niepewnością rozszerzoną dla jednostronnego poziomu "
+                              "ufności 95 % i współczynnika rozszerzenia k= 1,65.");
+    case 2:
+        return QStringLiteral("liczba po znaku ± jest wartością niepewności rozszerzonej dla poziomu ufności "
+                              "95% i współczynnika rozszerzenia k=2.");
+    case 1:
+        return QStringLiteral("liczba po znaku ± jest wartością niepewności standardową.");
+    default:
+        return {};
+    }
+}
+
+QString subcontracting(const QString& subcontractor)
+{
+    return subcontractor.isEmpty() ? QString() : QStringLiteral("PODWYKONASWTO BADAŃ: ") + subcontractor;
+}
+
+} // namespace tvx::reports::values

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace tvx::data {
+class Field;
+}
+
+/// The texts the test report writes for numbers and dates. Every number goes
+/// through tvx::formats (decimal comma, rounding half away from zero); a
+/// missing value is written as a dash text.
+namespace tvx::reports::values {
+
+/// "---": the text of a missing value.
+inline const QString kNull = QStringLiteral("---");
+
+/// The value of a field, or nullopt when it is null.
+std::optional<double> of(const data::Field& field);
+
+/// A measured value: `decimals` places ("V"); `nullText` when missing.
+QString measured(std::optional<double> value, int decimals, const QString& nullText = kNull);
+/// Its uncertainty ("U"): "(+0,5)" when `oblNiepRozsz` is 3 (one-sided
+/// expanded uncertainty), "±0,5" otherwise; `nullText` when missing.
+QString uncertainty(std::optional<double> value, int decimals, int oblNiepRozsz,
+                    const QString& nullText = kNull);
+/// A number in its shortest exact form ("G"), e.g. a limit value.
+QString general(std::optional<double> value, const QString& nullText = kNull);
+/// A date "dd.MM.yyyy"; `nullText` for a null date.
+QString date(const QDate& value, const QString& nullText = kNull);
+
+/// What the uncertainty after "±" or "+" means, by the method's OblNiepRozsz.
+QString uncertaintyStatement(int oblNiepRozsz);
+
+/// "PODWYKONASWTO BADAŃ: " and the subcontractor; "" when there is none.
+QString subcontracting(const QString& subcontractor);
+
+} // namespace tvx::reports::values

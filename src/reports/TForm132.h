@@ -1,0 +1,64 @@
+#pragma once
+
+#include "reports/ReportTarget.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTreeWidget;
+
+namespace tvx::db {
+class DatabaseModule;
+}
+
+namespace tvx::reports {
+
+/// The test report builder "Utwórz sprawozdanie z badań.": the file to write
+/// ("Zapisz w:" with its "..." picker), "Utwórz sprawozdanie", the progress
+/// list of the run and, while it runs, a progress bar (the main window's, when
+/// given, else the form's own). The work is assembleReport(); the form asks
+/// before overwriting a file, shows the run's notices and offers to open the
+/// report.
+class TForm132 : public QDialog {
+    Q_OBJECT
+public:
+    TForm132(db::DatabaseModule& database, const ReportTarget& target, QProgressBar* statusBar = nullptr,
+             QWidget* parent = nullptr);
+
+    QLineEdit* pathEdit() const { return path_; }
+    QTreeWidget* progressList() const { return list_; }
+    QPushButton* createButton() const { return create_; }
+    const ReportTarget& target() const { return target_; }
+
+    /// "...": the save dialog; a name without ".rtf" gets it.
+    void choosePath();
+    /// "Utwórz sprawozdanie": writes the report. False when nothing was
+    /// written (the user kept an existing file). Errors are thrown.
+    bool createReport();
+
+private:
+    void addStage(const QString& text);
+    void markDone();
+
+    db::DatabaseModule& db_;
+    ReportTarget target_;
+    QPointer<QProgressBar> statusBar_;
+    QLineEdit* path_;
+    QPushButton* create_;
+    QLabel* notice_;
+    QTreeWidget* list_;
+    QProgressBar* ownBar_;
+};
+
+/// "Sprawozdanie z badań (zbiorcze)": the builder for the current order of
+/// `database`; nothing when there is no current order.
+void showOrderReport(db::DatabaseModule& database, QProgressBar* statusBar, QWidget* parent);
+/// "Sprawozdanie z badań": the builder for the current scope line, except for
+/// clothing insulation (IC) and environmental noise (HZ), which get their message.
+void showScopeLineReport(db::DatabaseModule& database, QProgressBar* statusBar, QWidget* parent);
+
+} // namespace tvx::reports

@@ -1,0 +1,94 @@
+#include "ReportsFixture.h"
+
+#include "reports/ReportAssembly.h"
+#include "reports/ReportFragments.h"
+
+using tvx::reports::assembleReport;
+using tvx::reports::ReportResult;
+using tvx::reports::ReportTarget;
+
+namespace {
+
+class AssemblyTest : public tvx::test::ReportsFixture {
+protected:
+    void SetUp() override
+    {
+        ReportsFixture::SetUp();
+        order = sampleOrder();
+        exec(QStringLiteral("UPDATE ZLECENIE SET NumerSprawozdania = 'SB/12/2026' WHERE NumerRec = ?"),
+             {order});
+        calibrate(QStringLiteral("Miernik poziomu dźwięku klasy 1"), QDate(2025, 3, 3),
+                  QStringLiteral("AP-118/2025"));
+        calibrate(QStringLiteral("Miernik poziomu dźwięku klasy 1"), QDate(2026, 3, 2),
+                  QStringLiteral("AP-207/2026"));
+    }
+    QString field(const QString& table, const QString& name, qint64 key)
+    {
+        return value(QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE NumerRec = ?").arg(name, table), {key})
+            .toString();
+    }
+
+    qint64 order = 0;
+};
+
+TEST_F(AssemblyTest, SampleOrderReportIsOneBalancedCp1250DocumentWithTheOrdersData)
+{
+    const QString path = reportPath();
+    const ReportResult result = assembleReport(*module, ReportTarget::wholeOrder(order), path);
+
+    const QByteArray bytes = readBytes(path);
+    const QString text = readReport(path);
+    const tvx::rtf::RtfCheck check = tvx::rtf::RtfScanner::checkDocument(text);
+    EXPECT_TRUE(check.ok) << check.problem.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("{\\rtf1")), 1);
+    const qint64 client =
+        value(QStringLiteral("SELECT NrKlienta FROM ZLECENIE WHERE NumerRec = ?"), {order}).toLongLong();
+    const QString clientName = field(QStringLiteral("KLIENT"), QStringLiteral("NazwaPelna"), client);
+    // Escaping mode 0: Polish letters are single cp1250 bytes.
+    EXPECT_TRUE(bytes.contains(tvx::toCp1250(clientName))) << clientName.toStdString();
+    for (const QString& expected :
+         {field(QStringLiteral("ZLECENIE"), QStringLiteral("NumerEwidencyjnyZlecania"), order),
+          QStringLiteral("SB/12/2026"), QStringLiteral("- Hałas"),
+          QStringLiteral("Czynnik chemiczny - Toluen"), QStringLiteral("Miernik poziomu dźwięku klasy 1"),
+          QStringLiteral("02.03.2026"), QStringLiteral("AP-207/2026"), QStringLiteral("PN-EN ISO 9612:2011")})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+    for (const QString& name :
+         column(QStringLiteral("SELECT DISTINCT P.ImieNazwisko FROM PERSONELZLEC P JOIN "
+                               "ZAKRESZLECENIA Z ON (P.NrZlecZakr = Z.NumerRec) WHERE Z.NrZlecenia = ?"),
+                {order}))
+        EXPECT_TRUE(text.contains(name)) << name.toStdString();
+    const QStringList named = tvx::reports::namedFragments();
+    for (const QString& used : result.fragments)
+        EXPECT_TRUE(named.contains(used)) << used.toStdString();
+    EXPECT_TRUE(result.messages.isEmpty()) << result.messages.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(AssemblyTest, MarginsAndFontOfTheSettingsReachEverySection)
+{
+    const struct {
+        const char* field;
+        double cm;
+        const char* word; ///< the section form; the document form is checked on the opening
+        int twips;
+    } margins[] = {{"MarginesPionowaLewy", 2.5, "marglsxn", 1417},
+                   {"MarginesPionowaPrawy", 1.5, "margrsxn", 850},
+                   {"MarginesPionowaGora", 3, "margtsxn", 1701},
+                   {"MarginesPionowaDol", 1, "margbsxn", 567}};
+    for (const auto& m : margins)
+        setSetting(QStringLiteral("RaportOgolne"), QLatin1String(m.field), m.cm);
+    setSetting(QStringLiteral("RaportOgolne"), QStringLiteral("CzcionkaTyp"),
+               QStringLiteral("Liberation Serif"));
+    const QString path = reportPath();
+    assembleReport(connection(), ReportTarget::wholeOrder(order), path);
+    const QString text = readReport(path);
+    EXPECT_TRUE(text.contains(QStringLiteral("\\margl1417\\margr850\\margt1701\\margb567")));
+    const qsizetype sections = text.count(QStringLiteral("\\sectd"));
+    EXPECT_GT(sections, 1);
+    for (const auto& m : margins)
+        EXPECT_EQ(text.count(QStringLiteral("\\%1%2").arg(QLatin1String(m.word)).arg(m.twips)), sections)
+            << m.word;
+    EXPECT_TRUE(text.contains(QStringLiteral("Liberation Serif;")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Arial")));
+}
+
+} // namespace

@@ -1,0 +1,575 @@
+#!/usr/bin/env python3
+"""Writes the RTF template fragments of the test report into resources/SZABLONY.
+
+Every fragment comes from the building blocks below, so all of them share one
+font table, one style sheet and one look. Polish letters are written as cp1250
+escapes (\\'b3), so the files are plain ASCII and read the same in any
+escaping mode of the report. Run it after changing a fragment and keep the
+generated files with the sources:
+
+    python3 tools/fragments/generate.py [output-directory]
+"""
+
+import os
+import sys
+
+PAGE_W, PAGE_H = 11906, 16838  # A4, twips
+MARGIN = 1134                   # 2 cm
+TEXT_W = PAGE_W - 2 * MARGIN    # 9638 twips across a portrait page
+
+# --------------------------------------------------------------------------- text
+
+
+def t(text):
+    """Plain text as RTF: braces and backslashes escaped, non-ASCII as cp1250 escapes."""
+    out = []
+    for ch in text:
+        if ch in '\\{}':
+            out.append('\\' + ch)
+        elif ord(ch) < 128:
+            out.append(ch)
+        else:
+            out.append("\\'%02x" % ch.encode('cp1250')[0])
+    return ''.join(out)
+
+
+def sub(text):
+    return '{\\sub ' + t(text) + '}'
+
+
+def sup(text):
+    return '{\\super ' + t(text) + '}'
+
+# --------------------------------------------------------------------------- document
+
+
+HEADER = (
+    '{\\rtf1\\ansi\\ansicpg1250\\deff16\\deflang1045\\deflangfe1045',
+    '{\\fonttbl{\\f0\\froman\\fcharset238\\fprq2 Times New Roman;}{\\f16\\fswiss\\fcharset238\\fprq2 Arial;}}',
+    '{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue128;\\red217\\green217\\blue217;}',
+    '{\\stylesheet{\\ql\\f16\\fs20\\lang1045 \\snext0 Normal;}'
+    '{\\s1\\ql\\sb240\\sa120\\keepn\\b\\f16\\fs24\\lang1045 \\sbasedon0\\snext0 heading 1;}'
+    '{\\s2\\ql\\sb160\\sa80\\keepn\\b\\f16\\fs22\\lang1045 \\sbasedon0\\snext0 heading 2;}'
+    '{\\*\\cs17 \\additive\\f16\\fs16 page number;}}',
+    '{\\info{\\title ' + t('Sprawozdanie z badań') + '}{\\author Tervenix}}',
+    '\\paperw%d\\paperh%d\\margl%d\\margr%d\\margt%d\\margb%d\\widowctrl\\ftnbj\\formshade'
+    % (PAGE_W, PAGE_H, MARGIN, MARGIN, MARGIN, MARGIN),
+)
+
+
+def section_start(landscape=False, first=False):
+    w, h = (PAGE_H, PAGE_W) if landscape else (PAGE_W, PAGE_H)
+    line = '' if first else '\\sect'
+    line += '\\sectd\\sbkpage%s\\pgwsxn%d\\pghsxn%d' % ('\\lndscpsxn' if landscape else '', w, h)
+    line += '\\marglsxn%d\\margrsxn%d\\margtsxn%d\\margbsxn%d\\headery567\\footery567' % (
+        MARGIN, MARGIN, MARGIN, MARGIN)
+    return [line]
+
+
+def text_width(landscape):
+    return (PAGE_H if landscape else PAGE_W) - 2 * MARGIN
+
+
+def para(text, align='qj', size=20, bold=False, before=0, after=80, raw=False, keep=False):
+    body = text if raw else t(text)
+    props = '\\%s\\sb%d\\sa%d%s' % (align, before, after, '\\keepn' if keep else '')
+    return '{\\pard\\plain\\s0%s\\f16\\fs%d\\lang1045%s %s\\par}' % (props, size, '\\b' if bold else '', body)
+
+
+def heading(number, text, level=1):
+    style = '\\s1\\ql\\sb240\\sa120\\keepn\\b\\f16\\fs24' if level == 1 else '\\s2\\ql\\sb160\\sa80\\keepn\\b\\f16\\fs22'
+    label = (number + '. ' if number else '') + t(text)
+    return '{\\pard\\plain%s\\lang1045 %s\\par}' % (style, label)
+
+
+def memo(key, align='qj'):
+    """A settings memo; its lines become paragraphs of the same look."""
+    return para(key, align=align, raw=True)
+
+
+def embedded(key):
+    """An embedded table: its placeholder alone in a group on its own line."""
+    return '{\\f16 %s}' % key
+
+
+def spacer(size=8):
+    return '{\\pard\\plain\\s0\\ql\\sa0\\f16\\fs%d\\par}' % size
+
+# --------------------------------------------------------------------------- tables
+
+
+BORDER = ''.join('\\clbrdr%s\\brdrs\\brdrw10' % side for side in 'tlbr')
+
+
+def row(widths, cells, header=False, size=18, aligns=None, borders=True, keep=False, cell_groups=False):
+    """One table row: its definition (a line per cell), then a line per cell and the row end.
+
+    `cells` are RTF texts (escaped text or placeholders). With `cell_groups` each cell is the
+    group "{<X>\\cell }" that a picture or the page numbers replace whole (they bring their own
+    "\\cell"); a text put in its place keeps the "\\cell" of the group."""
+    assert len(widths) == len(cells), (widths, cells)
+    assert sum(widths) <= PAGE_H - 2 * MARGIN
+    aligns = aligns or (['qc'] * len(cells) if header else ['ql'] * len(cells))
+    lines = ['\\trowd\\trgaph70\\trleft0\\trqc%s%s' % ('\\trhdr' if header else '', '\\trkeep' if keep else '')]
+    x = 0
+    for w in widths:
+        x += w
+        lines.append('%s%s\\clvertalc\\cellx%d' % (BORDER if borders else '', '\\clcbpat3' if header else '', x))
+    for cell, align in zip(cells, aligns):
+        prefix = '\\pard\\plain\\intbl\\%s\\f16\\fs%d\\lang1045' % (align, size)
+        if cell_groups:
+            lines.append('%s{%s\\cell }' % (prefix, cell))
+        else:
+            lines.append('%s{%s%s\\cell}' % (prefix, '\\b ' if header else '', cell))
+    lines.append('\\pard\\plain\\intbl\\row')
+    return lines
+
+
+def table_end():
+    return [spacer(8)]
+
+
+def key_value_table(pairs, widths=(3000, TEXT_W - 3000), size=18):
+    lines = []
+    for label, value in pairs:
+        lines += row(list(widths), ['\\b ' + t(label), value], size=size, aligns=['ql', 'ql'])
+    return lines
+
+# --------------------------------------------------------------------------- headers and footers
+
+
+def first_page_header():
+    w = TEXT_W // 3
+    return ['{\\header'] + row([w, w, TEXT_W - 2 * w],
+                               ['<NAGLOWEK1>', '<NAGLOWEK2>', '<NAGLOWEK3>'], size=16,
+                               aligns=['ql', 'qc', 'qr'], borders=False, cell_groups=True) + \
+        [spacer(8) + '}']
+
+
+def running_header():
+    w = TEXT_W // 3
+    return ['{\\header'] + row([w, w, TEXT_W - 2 * w],
+                               ['<NAGLOWEK1>', '<NAGLOWEK2>', '<NAGLOWEK3>'], size=16,
+                               aligns=['ql', 'qc', 'qr'], borders=False, cell_groups=True) + \
+        ['{\\pard\\plain\\s0\\ql\\sa0\\brdrb\\brdrs\\brdrw10\\brsp20\\f16\\fs4\\par}}']
+
+
+def first_page_footer():
+    return ['{\\footer',
+            '{\\pard\\plain\\s0\\qc\\sa0\\brdrt\\brdrs\\brdrw10\\brsp40\\f16\\fs16\\lang1045 <STOPKA1>\\par}',
+            '{\\pard\\plain\\s0\\qc\\sa0\\f16\\fs16\\lang1045 <STOPKA2>\\par}}']
+
+
+def running_footer():
+    w = TEXT_W // 3
+    return ['{\\footer', '{\\pard\\plain\\s0\\ql\\sa0\\brdrb\\brdrs\\brdrw10\\brsp20\\f16\\fs4\\par}'] + \
+        row([w + 1000, w - 1000, TEXT_W - 2 * w], ['<STOPKA1>', '<STOPKA2>', '<STOPKA3>'], size=14,
+            aligns=['ql', 'qc', 'qr'], borders=False, cell_groups=True) + [spacer(4) + '}']
+
+
+# --------------------------------------------------------------------------- the fragments
+
+
+F = {}
+
+
+def opening(name, header, footer, first_page):
+    lines = list(HEADER) + section_start(first=True)
+    if header:
+        lines += first_page_header() if first_page else running_header()
+    if footer:
+        lines += first_page_footer() if first_page else running_footer()
+    lines.append('\\pard\\plain\\s0\\ql\\f16\\fs20\\lang1045')
+    F[name] = lines  # the document group stays open
+
+
+def section_break(name, landscape, header, footer):
+    lines = section_start(landscape=landscape)
+    if header:
+        lines += running_header()
+    if footer:
+        lines += running_footer()
+    lines.append('\\pard\\plain\\s0\\ql\\f16\\fs20\\lang1045')
+    F[name] = lines
+
+
+for first_page, stem in ((True, 'START'), (False, 'STARTD')):
+    for suffix, header, footer in (('', False, False), ('N', True, False), ('S', False, True), ('NS', True, True)):
+        opening(stem + suffix + '.rtf', header, footer, first_page)
+
+for landscape, stem in ((False, 'ENDPSTR'), (True, 'ENDPOZ')):
+    for suffix, header, footer in (('', False, False), ('N', True, False), ('S', False, True), ('NIS', True, True)):
+        section_break(stem + suffix + '.rtf', landscape, header, footer)
+
+# First page.
+F['KLIENT.rtf'] = [
+    para('Zleceniodawca:', align='ql', size=20, before=600, after=40),
+    para('<KLIENTNAZWA>', align='ql', size=24, bold=True, after=40, raw=True),
+    para('<KLIENTADRES>', align='ql', size=20, raw=True),
+]
+F['TYTULSPRAWOZDANIA.rtf'] = [para('<TYTULSPRAWOZDANIA>', align='qc', size=40, bold=True, after=240, raw=True)]
+F['NRSPRAWOZDANIA.rtf'] = [para('<TEKSTSPRAWOZDANIA> <NRSPRAWOZDANIA>', align='qc', size=28, bold=True, raw=True)]
+F['NUMERZLECENIA.rtf'] = [para('<TEKSTZLECENIA> <NRZLECENIA>', align='qc', size=22, raw=True)]
+STAFF_ROWS = [
+    ('Badania wykonali:', '<BADANIAWYKONAL>'),
+    ('Termin wykonania badań:', '<DATABADAN>'),
+    ('Sprawozdanie opracował(a):', '<SPRAWOZDANIAOPRACOWAL>'),
+    ('Data opracowania wyników:', '<DATASPRAWOZDANIA>'),
+]
+F['WYKONAWCY.rtf'] = key_value_table(STAFF_ROWS, size=20) + table_end()
+F['WYKONAWCYINRSPR.rtf'] = key_value_table([('Numer zlecenia:', '<TEKSTZLECENIA> <NRZLECENIA>')] + STAFF_ROWS,
+                                           size=20) + table_end()
+F['ZARZODZANIE.rtf'] = key_value_table([
+    ('Sprawozdanie autoryzował(a):', '<AUTORYZACJA>'),
+    ('Data wydania sprawozdania:', '<DATAWYDANIA>'),
+    ('Podpis:', ''),
+], size=20) + table_end() + [
+    para('Sprawozdanie bez pisemnej zgody laboratorium nie może być powielane inaczej niż w całości.',
+         align='qc', size=16, before=120),
+]
+
+# Descriptive sections; each heading carries its section number.
+F['KLIENTOPIS.rtf'] = [
+    heading('<NRK>', 'Zleceniodawca'),
+    memo('<KLIENTTXT1>'),
+    para('<KLIENTNAZWA>', align='ql', bold=True, after=0, raw=True),
+    para('<KLIENTADRES>', align='ql', raw=True),
+    memo('<KLIENTTXT2>'),
+]
+F['PODSTAWAPOM.rtf'] = [heading('<NRPO>', 'Podstawa wykonania badań'), memo('<PODSTAWAPOMTXT>')]
+F['DATABADAN.rtf'] = [
+    heading('<NRD>', 'Termin wykonania badań'),
+    memo('<DATATXT1>'),
+    para('<DATABADAN>', align='ql', bold=True, raw=True),
+    para(t('Data opracowania wyników: ') + '<DATASPRAWOZDANIA>', align='ql', raw=True),
+    memo('<DATATXT2>'),
+]
+F['UPRAWNIENIALAB.rtf'] = [heading('<NRU>', 'Uprawnienia laboratorium'), memo('<UPRAWNIENIATEXT>')]
+F['CELBADAN.rtf'] = [heading('<NRC>', 'Cel badań'), memo('<CELBADANTEXT>')]
+F['CELBADANIZAKRES.rtf'] = [
+    heading('<NRC>', 'Cel i zakres badań'),
+    memo('<CELBADANTEXT>'),
+    para('Zakres badań obejmował:', align='ql', keep=True),
+    para('<ZAKRESBADAN>', align='ql', raw=True),
+]
+F['METODYKAOGOLNA.rtf'] = [
+    heading('<NRM>', 'Metodyka badań'),
+    memo('<METODYKATEXT>'),
+    embedded('<ZAKRESIMETODA>'),
+]
+F['WARUNKUMETEO.rtf'] = [heading('<NRW>', 'Warunki wykonywania badań'), memo('<METEOTXT>')]
+F['OCENAPODSTAWA.rtf'] = [heading('<NRO>', 'Podstawa oceny wyników'), memo('<OCENAPODSTAWATXT>')]
+F['OCENAPODSTAWAIDOP.rtf'] = [
+    heading('<NRO>', 'Podstawa oceny wyników i wartości dopuszczalne'),
+    memo('<OCENAPODSTAWATXT>'),
+    embedded('<WARTOSCIDOP>'),
+]
+F['WYNIKIPOM.rtf'] = [heading('<NRP>', 'Wyniki badań'), memo('<WYNIKITXT>')]
+F['OCENAWYNIKOW.rtf'] = [
+    heading('<NRO>', 'Ocena wyników badań'),
+    memo('<OCENAWYNIKOWTXT>'),
+    embedded('<OCENA>'),
+    spacer(8),
+]
+
+# Methodology of each domain: a heading, then the four numbered subsections.
+METHOD_DOMAINS = [
+    ('CD', 'CHDI', 'Czynniki chemiczne – metoda dozymetrii indywidualnej'),
+    ('CS', 'CHST', 'Czynniki chemiczne – metoda stacjonarna'),
+    ('CG', 'CHGT', 'Czynniki chemiczne – pomiary przyrządami o bezpośrednim odczycie'),
+    ('PD', 'PD', 'Pyły przemysłowe – metoda dozymetrii indywidualnej'),
+    ('PW', 'PW', 'Pyły i włókna respirabilne'),
+    ('PS', 'PS', 'Pyły przemysłowe – metoda stacjonarna'),
+    ('HS', 'HS', 'Hałas – ekspozycja odniesiona do 8-godzinnego dobowego wymiaru czasu pracy'),
+    ('HW', 'HW', 'Hałas – ekspozycja odniesiona do przeciętnego tygodniowego wymiaru czasu pracy'),
+    ('DO', 'DO', 'Drgania o działaniu ogólnym'),
+    ('DM', 'DM', 'Drgania o działaniu miejscowym'),
+    ('MU', 'MU', 'Mikroklimat umiarkowany'),
+    ('MG', 'MG', 'Mikroklimat gorący'),
+    ('MZ', 'MZ', 'Mikroklimat zimny'),
+    ('OS', 'OS', 'Oświetlenie elektryczne miejsc pracy'),
+    ('OE', 'OE', 'Oświetlenie awaryjne ewakuacyjne'),
+    ('WW', 'WW', 'Wydatek energetyczny – metoda wentylacji płuc'),
+    ('WL', 'WL', 'Wydatek energetyczny – metoda chronometrażowo-tabelaryczna'),
+]
+for letters, prefix, name in METHOD_DOMAINS:
+    F[prefix + 'NAGLOWEK.rtf'] = [heading('', name, level=1)]
+    F[prefix + 'METODA.rtf'] = [heading('<NR1%s>' % letters, 'Opis metody badań', 2), memo('<%sOPISTEXT>' % letters)]
+    F[prefix + 'APARATURA.rtf'] = [
+        heading('<NR2%s>' % letters, 'Aparatura pomiarowa', 2),
+        memo('<%sAPARATURAOPIS>' % letters),
+        embedded('<%sAPARATURA>' % letters),
+    ]
+    F[prefix + 'WARUNKI.rtf'] = [heading('<NR3%s>' % letters, 'Warunki wykonywania pomiarów', 2),
+                                 memo('<%sWARUNKITXT>' % letters)]
+    F[prefix + 'PODWYKONASTWO.rtf'] = [heading('<NR4%s>' % letters, 'Podwykonawstwo', 2),
+                                       memo('<%sPODWYKONASTWOTXT>' % letters)]
+
+# Simple report.
+F['SPTABLSTART.rtf'] = [heading('<NRK>', 'Dane ogólne')] + key_value_table([
+    ('Zleceniodawca:', '<KLIENTNAZWA>\\line <KLIENTADRES>'),
+    ('Termin wykonania badań:', '<DATABADAN>'),
+    ('Badania wykonali:', '<BADANIAWYKONAL>'),
+]) + table_end()
+F['SPTABLCD1.rtf'] = [
+    heading('<NRK>', 'Zakres i metody badań'),
+    embedded('<ZAKRESIMETODA>'),
+    para('Aparatura pomiarowa', align='ql', bold=True, keep=True),
+    embedded('<APARATURATAB>'),
+]
+F['SPTABLKONIEC.rtf'] = [
+    heading('<NRK>', 'Podstawa oceny i wartości dopuszczalne'),
+    memo('<OCENAPODSTAWATXT>'),
+    embedded('<WARTOSCIDOP>'),
+]
+
+# Last page.
+F['OSTATNIAZAWARTOSC.rtf'] = [
+    heading('<NRK>', 'Zawartość sprawozdania'),
+    para(t('Sprawozdanie zawiera część opisową oraz tabele wyników badań; liczba tabel wyników: ') +
+         '<TABEL>.', raw=True),
+]
+F['OSTATNIACZESCINFO.rtf'] = [heading('<NRK>', 'Informacje dodatkowe'), memo('<OSTATNIAINFOTXT>')]
+F['OSTATNIAOSWIADCZENIE.rtf'] = [heading('<NRK>', 'Oświadczenia laboratorium'), memo('<OSTATNIAOSWIADCZENIE>')]
+SIGN = TEXT_W // 2
+F['OSTATNIAKONIEC.rtf'] = [para('', after=600)] + row(
+    [SIGN, TEXT_W - SIGN],
+    ['.' * 40 + '\\line ' + t('Sprawozdanie opracował(a)'), '.' * 40 + '\\line ' + t('Sprawozdanie zatwierdził(a)')],
+    size=16, aligns=['qc', 'qc'], borders=False) + [
+    para('Koniec sprawozdania z badań', align='qc', size=18, bold=True, before=480),
+]
+
+# Equipment.
+EQ_W = [500, 2000, 1100, 1100, 1300, 1300, 1300, 1038]
+F['WYPNAG.rtf'] = row(EQ_W, [t(s) for s in (
+    'Lp.', 'Nazwa przyrządu', 'Nr fabryczny', 'Data wzorcowania', 'Nr świadectwa wzorcowania',
+    'Sprawdzenie przed pomiarami', 'Sprawdzenie po pomiarach', 'Stan po pomiarach')], header=True, size=16)
+F['WYPWIERSZ.rtf'] = row(EQ_W, ['<LP>', '<WYPNAZWA>', '<WYPNUMER>', '<WYPDATAWZ>', '<WYPNRSW>', '<WYPSPRPP>',
+                                '<WYPSPRPO>', '<WYPSTANPO>'], size=16,
+                         aligns=['qc', 'ql', 'qc', 'qc', 'qc', 'ql', 'ql', 'qc'])
+F['WYPEND.rtf'] = table_end()
+
+# Scope and methods.
+SM_W = [600, 3000, TEXT_W - 3600]
+F['ZAKRIMETODANAG.rtf'] = row(SM_W, [t('Lp.'), t('Badany czynnik'), t('Metoda badań (norma, procedura)')],
+                              header=True)
+F['ZAKRESIMETODAW.rtf'] = row(SM_W, ['<LP>', '<ZAKRESTAB>', '<METODATAB>'], aligns=['qc', 'ql', 'ql'])
+F['ZAKRESIMETODAS.rtf'] = row(SM_W, ['', '', '<METODATAB>'], aligns=['qc', 'ql', 'ql'])
+F['ZAKRESIMETODAZERO.rtf'] = ['{}']
+F['ZAKRESIMETODAEND.rtf'] = table_end()
+
+# Limit values.
+CH_W = [TEXT_W - 4800, 1600, 1600, 1600]
+MG_M3 = t('[mg/m') + sup('3') + ']'
+F['NDSCHEMIANAG.rtf'] = [para(t('Najwyższe dopuszczalne stężenia czynników chemicznych ') + MG_M3, align='ql',
+                              bold=True, keep=True, raw=True)] + \
+    row(CH_W, [t('Czynnik chemiczny'), 'NDS', 'NDSCh', 'NDSP'], header=True)
+F['NDSCHEMIAWI.rtf'] = row(CH_W, ['<CZYNNIK>', '<NDS>', '<NDSCH>', '<NDSP>'], aligns=['ql', 'qc', 'qc', 'qc'])
+F['NDSCHEMIAEND.rtf'] = table_end()
+DU_W = [TEXT_W - 4000, 2000, 2000]
+for stem, title in (('NDSPYL', 'Najwyższe dopuszczalne stężenia pyłów '),
+                    ('NDSWLO', 'Najwyższe dopuszczalne stężenia pyłów i włókien respirabilnych ')):
+    F[stem + 'NAG.rtf'] = [para(t(title) + MG_M3, align='ql', bold=True, keep=True, raw=True)] + \
+        row(DU_W, [t('Rodzaj pyłu'), t('NDS frakcji wdychalnej'), t('NDS frakcji respirabilnej')], header=True)
+    F[stem + 'WI.rtf'] = row(DU_W, ['<CZYNNIK>', '<NDSC>', '<NDSR>'], aligns=['ql', 'qc', 'qc'])
+    F[stem + 'END.rtf'] = table_end()
+
+LIM_W = [TEXT_W - 2400, 2400]
+
+
+def fixed_limits(title, rows, unit_header='Wartość dopuszczalna'):
+    lines = [para(title, align='ql', bold=True, keep=True)]
+    lines += row(LIM_W, [t('Wielkość'), t(unit_header)], header=True)
+    for label, value in rows:
+        lines += row(LIM_W, [label, value], aligns=['ql', 'qc'])
+    return lines + table_end()
+
+
+F['NDSHALSA.rtf'] = fixed_limits('Wartości dopuszczalne hałasu w środowisku pracy', [
+    (t('Poziom ekspozycji na hałas odniesiony do 8-godzinnego dobowego wymiaru czasu pracy L') + sub('EX,8h'),
+     t('85 dB')),
+    (t('Maksymalny poziom dźwięku A L') + sub('A,max'), t('115 dB')),
+    (t('Szczytowy poziom dźwięku C L') + sub('C,peak'), t('135 dB')),
+])
+M_S2 = t('m/s') + sup('2')
+F['NDSDRGANIAOG.rtf'] = fixed_limits('Wartości dopuszczalne drgań o działaniu ogólnym', [
+    (t('Dzienna ekspozycja A(8)'), t('0,8 ') + M_S2),
+    (t('Ekspozycja krótkotrwała (30 min)'), t('3,2 ') + M_S2),
+])
+F['NDSDRGANIAMI.rtf'] = fixed_limits('Wartości dopuszczalne drgań o działaniu miejscowym', [
+    (t('Dzienna ekspozycja A(8)'), t('2,8 ') + M_S2),
+    (t('Ekspozycja krótkotrwała (30 min)'), t('11,2 ') + M_S2),
+])
+F['NDSWYDATEK.rtf'] = [
+    para('Kryteria oceny wydatku energetycznego', align='ql', bold=True, keep=True),
+    para('Wydatek energetyczny oceniono w odniesieniu do klasyfikacji ciężkości pracy oraz do wartości '
+         'dopuszczalnych określonych w przepisach dotyczących prac wzbronionych.'),
+]
+F['NDSMIKUM.rtf'] = fixed_limits('Kryteria oceny mikroklimatu umiarkowanego (PN-EN ISO 7730)', [
+    (t('Przewidywana ocena średnia PMV'), t('od -0,5 do +0,5')),
+    (t('Przewidywany odsetek niezadowolonych PPD'), t('nie więcej niż 10 %')),
+], unit_header='Wartość zalecana')
+OS_W = [500, 2600, TEXT_W - 5500, 1200, 1200]
+F['NDSOSWIETLENIENAG.rtf'] = [para('Wymagania dotyczące oświetlenia miejsc pracy', align='ql', bold=True,
+                                   keep=True)] + \
+    row(OS_W, [t('Lp.'), t('Norma'), t('Rodzaj wnętrza, zadania lub czynności'),
+               t('E') + sub('m') + t(' [lx]'), t('U') + sub('0')], header=True)
+F['NDSOSWIETLENIEPKT.rtf'] = row(OS_W, ['<LPNDNOSW>', '<NORMAOSW>', '<PUNKTNORMY>', '<ESREKSPLOATACYJNE>',
+                                        '<REKSPLOATACYJNA>'], aligns=['qc', 'ql', 'ql', 'qc', 'qc'])
+F['NDSOSWIETLENIEEND.rtf'] = table_end()
+F['NDSOSWAW.rtf'] = fixed_limits('Wymagania dotyczące oświetlenia awaryjnego ewakuacyjnego (PN-EN 1838)', [
+    (t('Natężenie oświetlenia na osi drogi ewakuacyjnej'), t('nie mniej niż 1 lx')),
+    (t('Natężenie oświetlenia w strefie otwartej'), t('nie mniej niż 0,5 lx')),
+    (t('Stosunek natężenia największego do najmniejszego'), t('nie więcej niż 40')),
+], unit_header='Wymaganie')
+
+# Summary assessment: one table per position, or one list of positions.
+AS_W = [TEXT_W - 5400, 1800, 1800, 1800]
+AS_HEAD = [t('Czynnik, wielkość'), t('Wskaźnik narażenia'), t('Niepewność'), t('Krotność wartości dopuszczalnej')]
+F['OCENATABST.rtf'] = [para(t('Stanowisko pracy: ') + '<STANOCENA>' + t(', miejsce pomiarów: ') + '<POMOCENA>',
+                            align='ql', bold=True, before=120, keep=True, raw=True)] + \
+    row(AS_W, AS_HEAD, header=True)
+F['OCENATABEND.rtf'] = table_end()
+NOISE_ROWS = [
+    (t('Hałas – L') + sub('EX,8h') + t(' [dB]'), 'RU', 'RUA', 'RU'),
+    (t('Hałas – L') + sub('A,max') + t(' [dB]'), 'MA', 'MA', 'MA'),
+    (t('Hałas – L') + sub('C,peak') + t(' [dB]'), 'PI', 'PI', 'PI'),
+]
+lines = []
+for label, w, u, k in NOISE_ROWS:
+    lines += row(AS_W, [label, '<WSKAZNIK%sOCENA>' % w, '<NIEPEWNOSC%sOCENA>' % u, '<KROTNOSC%sOCENA>' % k],
+                 aligns=['ql', 'qc', 'qc', 'qc'])
+F['OCENATABWYH.rtf'] = lines
+LI_W = [TEXT_W - 6000, 2000, 2000, 2000]
+F['OCENATABLICASTAN.rtf'] = row([TEXT_W], ['\\b ' + t('Stanowisko pracy: ') + '<STANOCENA>' +
+                                            t(', miejsce pomiarów: ') + '<POMOCENA>'], keep=True) + \
+    row(LI_W, [t('Czynnik'), t('Wskaźnik 1 (niepewność) / krotność'), t('Wskaźnik 2 (niepewność) / krotność'),
+               t('Wskaźnik 3 (niepewność) / krotność')], header=True, size=16)
+F['OCENATABLICAHS.rtf'] = row(LI_W, [
+    t('Hałas: L') + sub('EX,8h') + t(', L') + sub('A,max') + t(', L') + sub('C,peak') + t(' [dB]'),
+    '<WSKAZNIKRUOCENA> <NIEPEWNOSCRUAOCENA> / <KROTNOSCRUOCENA>',
+    '<WSKAZNIKMAOCENA> <NIEPEWNOSCMAOCENA> / <KROTNOSCMAOCENA>',
+    '<WSKAZNIKPIOCENA> <NIEPEWNOSCPIOCENA> / <KROTNOSCPIOCENA>'], aligns=['ql', 'qc', 'qc', 'qc'])
+F['OCENATABLICAENDSTAN.rtf'] = ['{}']
+
+# Noise (HS) result tables.
+POSITION_INFO = [
+    ('Zleceniodawca', '<KLIENTNAZWAH>'),
+    ('Stanowisko pracy', '<STANOWISKOH>'),
+    ('Miejsce pomiarów', '<MIEJSCEBADANH>'),
+    ('Data wykonania pomiarów', '<DATABADANH>'),
+    ('Data wykonania obliczeń', '<DATAOBLICZENH>'),
+    ('Opis pomieszczenia', '<OPISPOMH>'),
+    ('Procesy technologiczne', '<PROCESYPRACYH>'),
+    ('Maszyny, urządzenia, narzędzia', '<URZODZENIAH>'),
+    ('System pracy', '<SYSTEMPRACYH>'),
+    ('Czas trwania dnia roboczego [min]', '<TZMIANYH>'),
+    ('Liczebność grupy pracowników', '<LICZEBNOSCH>'),
+    ('Środki ochrony zbiorowej', '<OCHRONYZBIOROWEH>'),
+    ('Środki ochrony indywidualnej', '<OCHRONYINDYWH>'),
+    ('Warunki wykonywania pomiarów', '<WARUNKIMETEOH>'),
+]
+
+
+def table_title(text):
+    return para(t('Tabela nr ') + '<NRTABELI>' + t('. ' + text), align='ql', bold=True, size=22, keep=True,
+                raw=True)
+
+
+TASK_W = [450, 2200, 900, 1700, 900, 900, 1290, 1298]
+TASK_HEAD = [t('Lp.'), t('Czynność zawodowa'), t('Czas T') + sub('m') + t(' [min]'),
+             t('Zmierzone L') + sub('Aeq,T') + t(' [dB]'), t('L') + sub('Aeq,Tm') + t(' [dB]'),
+             t('Udział L') + sub('EX,8h,m') + t(' [dB]'), t('L') + sub('A,max') + t(' [dB]'),
+             t('L') + sub('C,peak') + t(' [dB]')]
+TASK_ROW = ['<LPDO>', '<CZYNNOSCH>', '<CZASZH>', '<WYPOMRH>', '<WRH>', '<WUDH>', '<WMH>', '<WPH>']
+BANDS = ['31,5', '63', '125', '250', '500', '1k', '2k', '4k', '8k', '16k']
+SP_W = [TEXT_W - 880 * 10] + [880] * 10
+SP_HEAD = [t('Czynność (Lp.)')] + [t(b + ' Hz') for b in BANDS]
+SP_ROW = ['<LPDO>'] + ['<WI%s>' % k for k in ('31', '63', '125', '250', '500', '1K', '2K', '4K', '8K', '16K')]
+ASSESS_W = [TEXT_W - 6600, 1500, 1500, 1800, 1800]
+ASSESS_HEAD = [t('Wielkość'), t('Wynik [dB]'), t('Niepewność [dB]'), t('Wartość dopuszczalna [dB]'),
+               t('Krotność wartości dopuszczalnej')]
+ASSESS_ROWS = [
+    [t('Poziom ekspozycji na hałas L') + sub('EX,8h'), '<LEX8>', '<ULEX8>', '85', '<KLX8>'],
+    [t('Maksymalny poziom dźwięku A L') + sub('A,max'), '<LMAX>', '<ULMAX>', '115', '<KLMAX>'],
+    [t('Szczytowy poziom dźwięku C L') + sub('C,peak'), '<LPIK>', '<ULPIK>', '135', '<KLPIK>'],
+]
+NOTES = [
+    para(t('Czas ekspozycji T') + sub('e') + t(' = ') + '<TEH>' + t(' min.'), align='ql', size=18, raw=True),
+    para(t('Objaśnienie: ') + '<WSPROZH>', align='ql', size=16, after=0, raw=True),
+    para('<PODWYKONASTWOH>', align='ql', size=16, bold=True, raw=True),
+]
+
+
+def assessment(widths, head, rows):
+    lines = [para('Ocena narażenia na hałas', align='ql', bold=True, size=20, before=120, keep=True)]
+    lines += row(widths, head, header=True)
+    for r in rows:
+        lines += row(widths, r, aligns=['ql'] + ['qc'] * (len(r) - 1))
+    return lines + table_end() + NOTES
+
+
+F['HALASTABNAG.rtf'] = [table_title('Wyniki badań hałasu na stanowisku pracy')] + \
+    key_value_table(POSITION_INFO) + table_end() + row(TASK_W, TASK_HEAD, header=True, size=16)
+F['HALASTABWY.rtf'] = row(TASK_W, TASK_ROW, size=16, aligns=['qc', 'ql'] + ['qc'] * 6)
+F['HALASTABWYEND.rtf'] = table_end()
+F['HALASTABWIDMONAG.rtf'] = [para(t('Widmo hałasu w pasmach oktawowych – poziom ciśnienia akustycznego [dB]'),
+                                  align='ql', bold=True, size=18, keep=True, raw=True)] + \
+    row(SP_W, SP_HEAD, header=True, size=14)
+F['HALASTABWIDMOWY.rtf'] = row(SP_W, SP_ROW, size=14, aligns=['qc'] * 11)
+F['HALASTABWIDMOEND.rtf'] = table_end()
+F['HALASTABOCENA.rtf'] = assessment(ASSESS_W, ASSESS_HEAD, ASSESS_ROWS)
+
+# Layout 2: the position in one line, the readings of every level in the task rows.
+T2_W = [450, 2000, 800, 1500, 1300, 1300, 1100, TEXT_W - 8450]
+F['HalasTabela2A.rtf'] = [
+    table_title('Wyniki badań hałasu'),
+    para(t('Stanowisko: ') + '<STANOWISKOH>' + t('; miejsce pomiarów: ') + '<MIEJSCEBADANH>' +
+         t('; data pomiarów: ') + '<DATABADANH>' + t('; zleceniodawca: ') + '<KLIENTNAZWAH>', align='ql',
+         size=18, raw=True, keep=True),
+] + row(T2_W, [t('Lp.'), t('Czynność zawodowa'), t('T') + sub('m') + t(' [min]'),
+               t('Pomiary L') + sub('Aeq,T') + t(' [dB]'), t('Pomiary L') + sub('A,max') + t(' [dB]'),
+               t('Pomiary L') + sub('C,peak') + t(' [dB]'), t('L') + sub('Aeq,Tm') + t(' [dB]'),
+               t('L') + sub('EX,8h,m') + t(' [dB]')], header=True, size=14)
+F['HalasTabela2B.rtf'] = row(T2_W, ['<LPDO>', '<CZYNNOSCH>', '<CZASZH>', '<WYPOMRH>', '<WYPOMMH>', '<WYPOMPH>',
+                                    '<WRH>', '<WUDH>'], size=14, aligns=['qc', 'ql'] + ['qc'] * 6)
+F['HalasTabela2F.rtf'] = table_end()
+F['HalasTabela2C.rtf'] = F['HALASTABWIDMONAG.rtf']
+F['HalasTabela2D.rtf'] = F['HALASTABWIDMOWY.rtf']
+A2_W = [TEXT_W - 5400, 1800, 1800, 1800]
+F['HalasTabela2E.rtf'] = assessment(
+    A2_W, [t('Wielkość'), t('Wynik i niepewność [dB]'), t('Wartość dopuszczalna [dB]'), t('Krotność')],
+    [[r[0], r[1] + ' ' + r[2], r[3], r[4]] for r in ASSESS_ROWS])
+
+# Layout 3: every position of the scope in one table.
+T3_W = [450, 2988, 1600, 800, 1300, 1250, 1250]
+F['HalasTabela3A.rtf'] = [table_title('Wyniki badań hałasu – zestawienie stanowisk pracy'),
+                          para(t('Zleceniodawca: ') + '<KLIENTNAZWAH>', align='ql', size=18, raw=True,
+                               keep=True)] + \
+    row(T3_W, [t('Lp.'), t('Stanowisko pracy, czynność'), t('Miejsce pomiarów'), t('T') + sub('m') + t(' [min]'),
+               t('L') + sub('EX,8h') + t(' [dB]'), t('L') + sub('A,max') + t(' [dB]'),
+               t('L') + sub('C,peak') + t(' [dB]')], header=True, size=16)
+F['HalasTabela3B.rtf'] = row(T3_W, ['<LP>', '\\b <STANOWISKOH>', '<MIEJSCEBADANH>', '', '\\b <LEX8> <ULEX8>',
+                                    '\\b <LMAX> <ULMAX>', '\\b <LPIK> <ULPIK>'], size=16,
+                             aligns=['qc', 'ql', 'ql', 'qc', 'qc', 'qc', 'qc'])
+F['HalasTabela3C.rtf'] = row(T3_W, ['', '<LPDO>. <CZYNNOSCH>', '', '<CZASZH>', '<WUDH>', '<WMH>', '<WPH>'],
+                             size=16, aligns=['qc', 'ql', 'ql', 'qc', 'qc', 'qc', 'qc'])
+F['HalasTabela3D.rtf'] = table_end() + NOTES[1:]
+
+# --------------------------------------------------------------------------- output
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, '..', '..', 'resources', 'SZABLONY')
+    os.makedirs(out, exist_ok=True)
+    for name, lines in sorted(F.items()):
+        text = '\r\n'.join(lines) + '\r\n'
+        text.encode('ascii')  # every Polish letter is escaped above
+        with open(os.path.join(out, name), 'w', encoding='ascii', newline='') as f:
+            f.write(text)
+    print('%d fragments written to %s' % (len(F), os.path.normpath(out)))
+
+
+if __name__ == '__main__':
+    main()
