@@ -17,6 +17,18 @@ for p in "${packages[@]}"; do
   fi
 done
 
+# The test suite also opens a generated report in LibreOffice Writer; that
+# package is large and only the tests need it, so it is asked for with --test
+# and a failure to get it only skips that one test.
+optional=()
+if [ "${1:-}" = "--test" ]; then
+  for p in libreoffice-writer-nogui; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      optional+=("$p")
+    fi
+  done
+fi
+
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Instaluję brakujące pakiety: ${missing[*]}"
   sudo=""
@@ -24,4 +36,14 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   $sudo apt-get update -qq
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if [ ${#optional[@]} -gt 0 ]; then
+  echo "Instaluję pakiety potrzebne tylko testom: ${optional[*]}"
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  if ! { $sudo apt-get update -qq && $sudo apt-get install -y -qq --no-install-recommends "${optional[@]}"; }; then
+    echo "Nie udało się zainstalować ${optional[*]}; test otwierający sprawozdanie w LibreOffice zostanie pominięty."
+  fi
 fi

@@ -3,7 +3,7 @@
 # Exits non-zero on any failure.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$root/tools/deps.sh"
+"$root/tools/deps.sh" --test
 "$root/tools/build.sh"
 build="${TERVENIX_BUILD_DIR:-$root/build}"
 export QT_QPA_PLATFORM=offscreen

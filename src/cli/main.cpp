@@ -3,6 +3,7 @@
 #include "CalcJson.h"
 #include "ConsoleInteraction.h"
 #include "PrintCommand.h"
+#include "ReportCommand.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -14,6 +15,7 @@ namespace {
 const char* const kUsage =
     "Użycie:\n"
     "  tervenix-cli calc DZIEDZINA PLIK.json   oblicza wyniki stanowiska jak przycisk \"Oblicz\"\n"
+    "  tervenix-cli report [--home KATALOG] (--order NUMER | --scope ID) --out PLIK.rtf\n"
     "  tervenix-cli print [--home KATALOG] protocol|cards --scope ID --pdf PLIK.pdf\n"
     "  tervenix-cli POLECENIE --help           opis polecenia\n";
 
@@ -66,6 +68,8 @@ int main(int argc, char** argv)
     const QString command = args.takeFirst();
     if (command == QLatin1String("calc"))
         return calc(args);
+    if (command == QLatin1String("report"))
+        return tvx::cli::runReportCommand(args);
     if (command == QLatin1String("print"))
         return tvx::cli::runPrintCommand(args);
     QTextStream(stderr) << QStringLiteral("Nieznane polecenie \"%1\".\n").arg(command) << QString::fromUtf8(kUsage);

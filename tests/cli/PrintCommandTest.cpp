@@ -1,4 +1,5 @@
 #include "app/ModuleWiring.h"
+#include "reports/ReportAssembly.h"
 #include "db/DatabaseModule.h"
 #include "platform/system/AppSettings.h"
 #include "platform/system/Paths.h"
@@ -97,4 +98,39 @@ TEST_F(PrintCommandTest, BadRequestsEndWithTheirStatusAndAMessage)
     EXPECT_EQ(runCli({QStringLiteral("print"), QStringLiteral("protocol")}, &err), 2);
     EXPECT_EQ(runCli({QStringLiteral("print"), QStringLiteral("--help")}), 0);
     EXPECT_FALSE(QFile::exists(home.file("x.pdf")));
+}
+
+TEST_F(PrintCommandTest, ReportIsTheSameDocumentTheBuilderWritesAndLeavesTheDatabaseAlone)
+{
+    const QByteArray before = digest(database);
+    const QString fromCli = home.file(QStringLiteral("cli.rtf"));
+    QByteArray err;
+    ASSERT_EQ(runCli({QStringLiteral("report"), QStringLiteral("--home"), home.path(), QStringLiteral("--scope"),
+                      QString::number(noiseLine), QStringLiteral("--out"), fromCli},
+                     &err),
+              0)
+        << err.toStdString();
+    EXPECT_EQ(digest(database), before);
+
+    // The builder form's own call on the same data.
+    tvx::db::DatabaseModule module;
+    tvx::app::registerModules(module);
+    module.connectLocal();
+    QSqlQuery q = module.connection().exec(QStringLiteral("SELECT NrZlecenia FROM ZAKRESZLECENIA WHERE NumerRec = ?"),
+                                           {noiseLine});
+    ASSERT_TRUE(q.next());
+    const QString fromBuilder = home.file(QStringLiteral("builder.rtf"));
+    tvx::reports::assembleReport(module, tvx::reports::ReportTarget::line(q.value(0).toLongLong(), noiseLine), fromBuilder);
+    QFile a(fromCli), b(fromBuilder);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    const QByteArray cli = a.readAll();
+    EXPECT_TRUE(cli.startsWith("{\\rtf1"));
+    EXPECT_EQ(cli, b.readAll());
+
+    EXPECT_EQ(runCli({QStringLiteral("report"), QStringLiteral("--home"), home.path(), QStringLiteral("--order"),
+                      QStringLiteral("nie-ma"), QStringLiteral("--out"), home.file("y.rtf")},
+                     &err),
+              1);
+    EXPECT_EQ(runCli({QStringLiteral("report"), QStringLiteral("--out"), home.file("y.rtf")}), 2);
 }
