@@ -19,7 +19,8 @@ namespace tvx::db {
 using data::DatabaseError;
 using data::Table;
 
-DatabaseModule::DatabaseModule() : schema_(std::make_shared<data::Schema>())
+DatabaseModule::DatabaseModule(const QString& connectionName)
+    : schema_(std::make_shared<data::Schema>()), connection_(connectionName)
 {
     addCoreSchema(*schema_);
     connection_.setSchema(schema_);

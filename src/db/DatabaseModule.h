@@ -31,7 +31,9 @@ inline constexpr auto kDatabaseFileName = "Tervenix.sqlite";
 /// before the first connect.
 class DatabaseModule {
 public:
-    DatabaseModule();
+    /// `connectionName` is "Tervenix" in the program; tools that keep two
+    /// databases open at once give each its own.
+    explicit DatabaseModule(const QString& connectionName = QStringLiteral("Tervenix"));
     ~DatabaseModule();
     DatabaseModule(const DatabaseModule&) = delete;
     DatabaseModule& operator=(const DatabaseModule&) = delete;
