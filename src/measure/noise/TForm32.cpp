@@ -1,6 +1,6 @@
 #include "TForm32.h"
 
-#include "SpectrumCalculator.h"
+#include "OctaveBandCalculator.h"
 #include "measure/common/FormTools.h"
 #include "platform/data/Table.h"
 #include "platform/system/Formats.h"

@@ -1,4 +1,4 @@
-#include "measure/noise/SpectrumCalculator.h"
+#include "measure/noise/OctaveBandCalculator.h"
 
 #include "platform/system/Formats.h"
 
@@ -6,7 +6,7 @@
 
 using namespace tvx::measure::noise;
 
-TEST(SpectrumCalculatorTest, OverallLevelsFromOctaveBands)
+TEST(OctaveBandCalculator, OverallLevelsFromOctaveBands)
 {
     const struct {
         const char* name;

@@ -1,4 +1,4 @@
-#include "measure/noise/SpectrumCalculator.h"
+#include "measure/noise/OctaveBandCalculator.h"
 
 #include <cmath>
 
