@@ -1,5 +1,7 @@
 #include "ScopeEquipmentGrid.h"
 
+#include "ScopeGridFrame.h"
+
 #include "LookupListDelegate.h"
 #include "PickListDelegate.h"
 #include "ScopeQueries.h"
@@ -51,23 +53,8 @@ ScopeEquipmentGrid::ScopeEquipmentGrid(db::DatabaseModule& database, QWidget* pa
         grid_->setItemDelegateForColumn(column, new PickListDelegate(conclusions, grid_));
 
     // Rows belong to a posted scope line; without one there is nothing to add to.
-    data::Table& lines = database.scopeLines();
-    const auto followLine = [this, &lines] {
-        setEnabled(lines.isOpen() && !lines.isEmpty() && lines.state() != data::DataSet::State::Insert);
-    };
-    connect(&lines, &data::DataSet::currentChanged, this, followLine);
-    connect(&lines, &data::DataSet::rowsReset, this, followLine);
-    connect(&lines, &data::DataSet::stateChanged, this, followLine);
-    followLine();
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* head = new QHBoxLayout;
-    head->addWidget(title);
-    head->addStretch(1);
-    head->addWidget(navigator_);
-    layout->addLayout(head);
-    layout->addWidget(grid_, 1);
+    enableForPostedLine(this, database.scopeLines());
+    layOutTitledGrid(this, title, navigator_, grid_);
 }
 
 ScopeEquipmentGrid::~ScopeEquipmentGrid()

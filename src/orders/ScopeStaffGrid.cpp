@@ -1,5 +1,7 @@
 #include "ScopeStaffGrid.h"
 
+#include "ScopeGridFrame.h"
+
 #include "LookupListDelegate.h"
 #include "ScopeQueries.h"
 #include "db/DatabaseModule.h"
@@ -41,23 +43,8 @@ ScopeStaffGrid::ScopeStaffGrid(db::DatabaseModule& database, QWidget* parent)
     connect(&staff_, &data::DataSet::rowsReset, grid_->viewport(), qOverload<>(&QWidget::update));
 
     // Rows belong to a posted scope line; without one there is nothing to add to.
-    data::Table& lines = database.scopeLines();
-    const auto followLine = [this, &lines] {
-        setEnabled(lines.isOpen() && !lines.isEmpty() && lines.state() != data::DataSet::State::Insert);
-    };
-    connect(&lines, &data::DataSet::currentChanged, this, followLine);
-    connect(&lines, &data::DataSet::rowsReset, this, followLine);
-    connect(&lines, &data::DataSet::stateChanged, this, followLine);
-    followLine();
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* head = new QHBoxLayout;
-    head->addWidget(title);
-    head->addStretch(1);
-    head->addWidget(navigator_);
-    layout->addLayout(head);
-    layout->addWidget(grid_, 1);
+    enableForPostedLine(this, database.scopeLines());
+    layOutTitledGrid(this, title, navigator_, grid_);
 }
 
 ScopeStaffGrid::~ScopeStaffGrid()
