@@ -13,6 +13,7 @@ struct CalcError {
     QString field;   ///< stored field of the offending column ("LAEQi"); empty when none
     int column = 0;  ///< 1-based grid column named in the message; 0 when none
     int row = 0;     ///< 1-based row of the results table; 0 when none
+    QString table;   ///< table of that row ("HALWYNIKI"); empty for the position or none
 
     bool operator==(const CalcError&) const = default;
 };
