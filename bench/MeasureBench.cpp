@@ -7,6 +7,7 @@
 #include "measure/common/DomainRegistry.h"
 #include "measure/common/PositionSession.h"
 #include "measure/common/ScopeLinePrintData.h"
+#include "measure/noise/NoiseDescription.h"
 #include "measure/noise/TForm30.h"
 #include "measure/noise/TRaport1.h"
 #include "platform/print/ReportLayout.h"
@@ -120,7 +121,7 @@ void BM_LayoutNoiseProtocol(benchmark::State& state)
     int pages = 0;
     for (auto _ : state) {
         tvx::measure::PositionSession session(*w.module, tvx::measure::builtDomains(), noise());
-        auto report = tvx::measure::noise::TRaport1::build(tvx::measure::loadScopeLinePrintData(session));
+        auto report = tvx::measure::noise::TRaport1::build(tvx::measure::loadScopeLinePrintData(session), tvx::measure::noise::dailyNoise());
         pages = tvx::print::ReportLayout::prepare(*report).pageCount();
         benchmark::DoNotOptimize(pages);
     }

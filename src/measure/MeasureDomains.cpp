@@ -9,7 +9,8 @@ const DomainRegistry& builtDomains()
 {
     static const DomainRegistry registry = [] {
         DomainRegistry r;
-        r.add(noise::noiseDomain());
+        r.add(noise::noiseDomain(QStringLiteral("HS")));
+        r.add(noise::noiseDomain(QStringLiteral("HW")));
         return r;
     }();
     return registry;

@@ -20,9 +20,12 @@ QString recalculateQuestion()
 
 std::optional<MethodSettings> beginCalculation(PositionSession& session)
 {
+    if (session.positions().isEditing())
+        session.positions().post();
+    for (const QString& table : session.rowTables())
+        if (session.rows(table).isEditing())
+            session.rows(table).post();
     FormattedTable& results = session.results();
-    if (results.isEditing())
-        results.post();
     if (results.isEmpty())
         throw methods::Refusal(noResultsText());
     const QString main = session.domain().mainResultField;

@@ -1,5 +1,7 @@
 #include "DescriptionForm.h"
 
+#include "DomainDescriptor.h"
+
 #include "CharacterFilter.h"
 #include "FormTools.h"
 #include "PositionSession.h"
@@ -80,9 +82,9 @@ DescriptionForm::DescriptionForm(PositionSession& session, const QString& captio
     edits_ << day;
     auto* dayRow = new QHBoxLayout;
     dayRow->addWidget(day);
-    dayRow->addWidget(new QLabel(QStringLiteral("min")));
+    dayRow->addWidget(new QLabel(session.domain().workingTimeUnit));
     dayRow->addStretch(1);
-    fields_->addRow(QStringLiteral("Czas trwania dnia roboczego"), dayRow);
+    fields_->addRow(session.domain().workingTimeLabel, dayRow);
 
     db::DatabaseModule& database = session.database();
     staff_ = new orders::ScopeStaffGrid(database);

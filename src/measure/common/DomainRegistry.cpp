@@ -1,6 +1,7 @@
 #include "DomainRegistry.h"
 
 #include "db/DatabaseModule.h"
+#include "db/DomainInstall.h"
 #include "db/DomainNames.h"
 
 namespace tvx::measure {
@@ -35,17 +36,40 @@ QList<const DomainDescriptor*> DomainRegistry::domains() const
 
 void DomainRegistry::install(db::DatabaseModule& database) const
 {
-    for (const DomainDescriptor& d : domains_) {
-        if (d.declareTables)
-            d.declareTables(database.schema());
-        database.positionTables().set(d.code, d.positionTable);
-        for (const CascadeStep& step : d.cascades)
-            database.connection().cascades().addChild(step.parentTable, step.link);
-        if (d.addGuards)
-            d.addGuards(database.connection().guards());
-        if (d.freshDatabaseStep)
-            database.addFreshDatabaseStep(d.freshDatabaseStep);
-    }
+    QList<const DomainDescription*> all;
+    for (const DomainDescriptor& d : domains_)
+        all << &d;
+    db::installDomains(database, all);
+}
+
+namespace {
+
+const DetailTable* firstRows(const DomainDescriptor& d)
+{
+    for (const DetailTable& t : d.details)
+        if (t.master == d.positionTable)
+            return &t;
+    return nullptr;
+}
+
+} // namespace
+
+QString DomainDescriptor::resultsTable() const
+{
+    const DetailTable* t = firstRows(*this);
+    return t ? t->table : QString();
+}
+
+QString DomainDescriptor::resultsLink() const
+{
+    const DetailTable* t = firstRows(*this);
+    return t ? t->linkField : QString();
+}
+
+QString DomainDescriptor::resultsIndex() const
+{
+    const DetailTable* t = firstRows(*this);
+    return t ? t->index : QString();
 }
 
 QString DomainRegistry::notBuiltText(const QString& code)

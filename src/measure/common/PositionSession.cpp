@@ -3,6 +3,7 @@
 #include "DisplayFormats.h"
 #include "DomainDescriptor.h"
 #include "db/DatabaseModule.h"
+#include "measure/kit/PositionCalculation.h"
 #include "orders/SharedTableUse.h"
 
 namespace tvx::measure {
@@ -22,31 +23,92 @@ PositionSession::PositionSession(db::DatabaseModule& database, const DomainRegis
     positions_ = std::make_unique<FormattedTable>(database.connection(), domain.positionTable);
     positions_->setIndexName(QStringLiteral("ZlecenieZakres"));
     positions_->setMaster(&database.scopeLines(), {{QStringLiteral("NrZleceniaZakr"), kKey}});
-    if (!domain.resultsTable.isEmpty()) {
-        results_ = std::make_unique<FormattedTable>(database.connection(), domain.resultsTable);
-        if (!domain.resultsIndex.isEmpty())
-            results_->setIndexName(domain.resultsIndex);
-        results_->setMaster(positions_.get(), {{domain.resultsLink, kKey}});
+    for (const DetailTable& t : domain.details) {
+        if (t.master != domain.positionTable)
+            continue;
+        auto rows = std::make_unique<FormattedTable>(database.connection(), t.table);
+        if (!t.index.isEmpty())
+            rows->setIndexName(t.index);
+        rows->setMaster(positions_.get(), {{t.linkField, kKey}});
+        rows_.emplace_back(t.table, std::move(rows));
     }
     applyDisplayFormats();
+    watchInputs();
     positions_->open();
+}
+
+void PositionSession::watchInputs()
+{
+    for (auto& [table, rows] : rows_) {
+        const DetailTable* t = domain_.detail(table);
+        if (!t || !t->computed)
+            continue;
+        rows->addAfterPost([this](data::Table&) { inputsChanged(); });
+        rows->addAfterDelete([this](data::Table&) { inputsChanged(); });
+    }
+    if (domain_.positionInputs.isEmpty())
+        return;
+    positions_->addFieldChange([this](data::Table&, const QString& field) {
+        if (domain_.positionInputs.contains(field, Qt::CaseInsensitive))
+            positionInputChanged_ = true;
+    });
+    positions_->addAfterPost([this](data::Table&) {
+        if (!std::exchange(positionInputChanged_, false))
+            return;
+        inputsChanged();
+    });
+    positions_->addAfterScroll([this](data::DataSet&) { positionInputChanged_ = false; });
+}
+
+void PositionSession::inputsChanged()
+{
+    if (clearing_ || positions_->isEmpty() || positions_->isEditing())
+        return;
+    const QVariant main = positions_->value(domain_.mainResultField);
+    if (main.isNull() || main.toString().isEmpty())
+        return;
+    clearing_ = true;
+    try {
+        markNotComputed(db_.connection(), domain_, positions_->value(kKey));
+        positions_->refresh();
+    } catch (...) {
+        clearing_ = false;
+        throw;
+    }
+    clearing_ = false;
 }
 
 PositionSession::~PositionSession()
 {
     // Details before their masters: a detail keeps a pointer to its master.
-    if (results_)
-        results_->close();
-    results_.reset();
+    for (auto& [table, rows] : rows_)
+        rows->close();
+    rows_.clear();
     positions_->close();
     positions_.reset();
 }
 
 FormattedTable& PositionSession::results()
 {
-    if (!results_)
+    if (rows_.empty())
         throw std::logic_error("the domain keeps no result rows");
-    return *results_;
+    return *rows_.front().second;
+}
+
+FormattedTable& PositionSession::rows(const QString& table)
+{
+    for (auto& [name, rows] : rows_)
+        if (name.compare(table, Qt::CaseInsensitive) == 0)
+            return *rows;
+    throw std::logic_error("the domain keeps no such rows");
+}
+
+QStringList PositionSession::rowTables() const
+{
+    QStringList out;
+    for (const auto& [name, rows] : rows_)
+        out << name;
+    return out;
 }
 
 QVariant PositionSession::scopeLineKey() const
@@ -67,7 +129,9 @@ void PositionSession::reloadMethod()
 
 void PositionSession::applyDisplayFormats()
 {
-    measure::applyDisplayFormats(domain_, method_, *positions_, results_.get());
+    measure::applyDisplayFormats(domain_, method_, *positions_, nullptr);
+    for (auto& [table, rows] : rows_)
+        measure::applyDisplayFormats(domain_, method_, *positions_, rows.get());
 }
 
 } // namespace tvx::measure

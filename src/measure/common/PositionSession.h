@@ -6,6 +6,8 @@
 #include <QVariant>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace tvx::db {
 class DatabaseModule;
@@ -44,7 +46,12 @@ public:
     /// The result rows of the current position; opened by the results form.
     /// Throws when the domain keeps no result rows.
     FormattedTable& results();
-    bool hasResults() const { return bool(results_); }
+    bool hasResults() const { return !rows_.empty(); }
+    /// The rows of detail table `table` (a table directly below the
+    /// positions) of the current position. Throws for another table.
+    FormattedTable& rows(const QString& table);
+    /// The position tables' direct detail tables, in the description's order.
+    QStringList rowTables() const;
 
     /// The scope line's NumerRec and its method's NumerRec.
     QVariant scopeLineKey() const;
@@ -54,8 +61,14 @@ public:
     /// Reads the method again and resets the display precision from it.
     void reloadMethod();
 
+    /// Clears the current position's computed results when they were computed
+    /// (they no longer follow from the rows or fields they were computed from)
+    /// and shows the position and its rows as stored.
+    void inputsChanged();
+
 private:
     void applyDisplayFormats();
+    void watchInputs();
 
     db::DatabaseModule& db_;
     const DomainRegistry& registry_;
@@ -63,7 +76,9 @@ private:
     MethodSettings method_;
     std::unique_ptr<orders::SharedTableUse> staffUse_, equipmentUse_;
     std::unique_ptr<FormattedTable> positions_;
-    std::unique_ptr<FormattedTable> results_;
+    std::vector<std::pair<QString, std::unique_ptr<FormattedTable>>> rows_;
+    bool positionInputChanged_ = false;
+    bool clearing_ = false;
 };
 
 } // namespace tvx::measure

@@ -1,10 +1,15 @@
 #include "ResultsForm.h"
 
+#include "CalculationSteps.h"
+#include "DomainDescriptor.h"
 #include "FormTools.h"
 #include "PositionSession.h"
 #include "ResultsDelegates.h"
 #include "ValueList.h"
+#include "measure/kit/PositionCalculation.h"
+#include "db/DatabaseModule.h"
 #include "methods/Refusal.h"
+#include "platform/system/Interaction.h"
 #include "platform/widgets/DbEdit.h"
 #include "platform/widgets/DbGrid.h"
 #include "platform/widgets/DbNavigator.h"
@@ -138,6 +143,31 @@ void ResultsForm::copyResultsClicked()
 void ResultsForm::calculateClicked()
 {
     widgets::guarded([this] { calculate(); });
+}
+
+void ResultsForm::calculate()
+{
+    const std::optional<MethodSettings> method = beginCalculation(session_);
+    if (!method)
+        return;
+    data::Connection& connection = session_.database().connection();
+    const DomainDescriptor& domain = session_.domain();
+    const CalcRequest request =
+        readCalcRequest(connection, domain, session_.positions().value(QStringLiteral("NumerRec")), *method);
+    const CalcOutcome outcome = domain.calculate(request);
+    for (const CalcError& warning : outcome.warnings)
+        interaction().error(warning.message);
+    if (outcome.error) {
+        const CalcError& e = *outcome.error;
+        if (e.row > 0 && e.column > 0 && (e.table.isEmpty() || e.table == session_.results().tableName()))
+            grid_->setCurrentIndex(grid_->model()->index(e.row - 1, e.column - 1));
+        interaction().error(e.message);
+        return;
+    }
+    storeCalcOutcome(connection, domain, request, outcome);
+    session_.positions().refresh();
+    for (const QString& note : outcome.notes)
+        interaction().komunikat(note, Interaction::FirstOnly, QStringLiteral("O.K."));
 }
 
 void ResultsForm::showCell(int row, int column)

@@ -66,8 +66,12 @@ public:
 protected:
     /// The area of the panel where the domain shows the position's results.
     QVBoxLayout* resultsPanel() const { return panel_; }
-    /// The domain's "Oblicz", after which the panel follows the position.
-    virtual void calculate() = 0;
+    /// "Oblicz": the shared first steps, then the domain's computation over
+    /// the stored position and rows; warnings and the error are shown (the
+    /// error's cell selected), a successful outcome is stored in one
+    /// transaction and its notes shown. A domain overrides it only where its
+    /// "Oblicz" truly differs.
+    virtual void calculate();
     /// The domain's results copy form.
     virtual void copyResults() = 0;
 

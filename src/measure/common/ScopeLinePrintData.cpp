@@ -73,14 +73,14 @@ void readPositions(PositionSession& session, ScopeLinePrintData& out)
     positions.setIndexName(QStringLiteral("ZlecenieZakres"));
     positions.setFilter(QStringLiteral("m.\"NrZleceniaZakr\" = ?"), {line});
     std::unique_ptr<FormattedTable> rows;
-    if (!domain.resultsTable.isEmpty()) {
-        rows = std::make_unique<FormattedTable>(c, domain.resultsTable);
+    if (!domain.resultsTable().isEmpty()) {
+        rows = std::make_unique<FormattedTable>(c, domain.resultsTable());
         rows->setReadOnly(true);
-        if (!domain.resultsIndex.isEmpty())
-            rows->setIndexName(domain.resultsIndex);
+        if (!domain.resultsIndex().isEmpty())
+            rows->setIndexName(domain.resultsIndex());
         // Every row of the line's positions in one read, not one read per position.
         rows->setFilter(QStringLiteral("m.\"%1\" IN (SELECT NumerRec FROM \"%2\" WHERE NrZleceniaZakr = ?)")
-                            .arg(domain.resultsLink, domain.positionTable),
+                            .arg(domain.resultsLink(), domain.positionTable),
                         {line});
     }
     applyDisplayFormats(domain, out.method, positions, rows.get());
@@ -96,7 +96,7 @@ void readPositions(PositionSession& session, ScopeLinePrintData& out)
         return;
     rows->open();
     const auto rowFields = fieldsOf(*rows);
-    const int link = rows->fieldIndex(domain.resultsLink);
+    const int link = rows->fieldIndex(domain.resultsLink());
     for (int r = 0; r < rows->recordCount(); ++r) {
         const auto it = byKey.constFind(rows->valueAt(r, link).toLongLong());
         if (it != byKey.constEnd())

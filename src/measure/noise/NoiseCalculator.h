@@ -51,6 +51,7 @@ struct NoiseTaskRow {
 struct NoiseInput {
     NoiseMethod method;
     QList<NoiseTaskRow> rows; ///< in the table's order; row r of messages is index r-1
+    bool weekly = false; ///< the weekly exposure (reference 2400 min) instead of the daily one
 };
 
 /// The values computed for one results row. The first four are stored in

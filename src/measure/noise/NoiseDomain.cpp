@@ -1,30 +1,37 @@
 #include "NoiseDomain.h"
 
-#include "NoiseSampleData.h"
-#include "NoiseSchema.h"
+#include "NoiseDescription.h"
 #include "TForm29.h"
 #include "TForm30.h"
 #include "TForm31.h"
 #include "TRaport1.h"
 #include "TRaport19.h"
 #include "measure/common/ScopeLinePrintData.h"
+#include "measure/kit/DomainCatalog.h"
 #include "platform/print/Report.h"
 
 namespace tvx::measure::noise {
 
 namespace {
 
-QList<widgets::GridColumn> listColumns()
+QList<widgets::GridColumn> listColumns(const NoiseVariant& v)
 {
-    const auto column = [](const char* field, const char* title) {
-        return widgets::GridColumn{QLatin1String(field), QString::fromUtf8(title), {}, 0};
+    const auto column = [](const char* field, const QString& title) {
+        return widgets::GridColumn{QLatin1String(field), title, {}, 0};
     };
-    return {column("LEX8h", "Lex8h [dB]"),           column("ULEX8h", "U (Lex8h) [dB]"),
-            column("KLEX8h", "K (Lex8h)"),           column("LMaks", "L A,max [dB]"),
-            column("ULMaks", "U (L A,max) [dB]"),    column("KLMaks", "K (L A,max)"),
-            column("LCPIK", "L C,peak [dB]"),        column("ULCPIK", "U (L c,peak) [dB]"),
-            column("KLCPIK", "K (L C,peak)"),        column("LAEQTe", "L A,eq,Te [dB]"),
-            column("ULAEQTe", "U (L A,eq,Te) [dB]"), column("Te", "Te [min]")};
+    const auto text = [](const char* t) { return QString::fromUtf8(t); };
+    return {column("LEX8h", v.listSymbol + QStringLiteral(" [dB]")),
+            column("ULEX8h", QStringLiteral("U (%1) [dB]").arg(v.listSymbol)),
+            column("KLEX8h", QStringLiteral("K (%1)").arg(v.listSymbol)),
+            column("LMaks", text("L A,max [dB]")),
+            column("ULMaks", text("U (L A,max) [dB]")),
+            column("KLMaks", text("K (L A,max)")),
+            column("LCPIK", text("L C,peak [dB]")),
+            column("ULCPIK", text("U (L c,peak) [dB]")),
+            column("KLCPIK", text("K (L C,peak)")),
+            column("LAEQTe", text("L A,eq,Te [dB]")),
+            column("ULAEQTe", text("U (L A,eq,Te) [dB]")),
+            column("Te", text("Te [min]"))};
 }
 
 template <class Form> DomainDescriptor::FormFactory form()
@@ -36,42 +43,21 @@ template <class Form> DomainDescriptor::FormFactory form()
 
 } // namespace
 
-DomainDescriptor noiseDomain()
+DomainDescriptor noiseDomain(const QString& code)
 {
-    DomainDescriptor d;
-    d.code = QStringLiteral("HS");
-    d.listCaption = QStringLiteral("Hałas słyszalny - lista stanowisk");
-    d.positionTable = QStringLiteral("HALZLEC");
-    d.resultsTable = QStringLiteral("HALWYNIKI");
-    d.resultsLink = QStringLiteral("NrHalZlec");
-    d.resultsIndex = QStringLiteral("HalasZlecenie");
-    d.declareTables = addNoiseTables;
-    d.cascades = {
-        {QStringLiteral("HALZLEC"), {QStringLiteral("HALWYNIKI"), QStringLiteral("NrHalZlec")}},
-        {QStringLiteral("HALWYNIKI"), {QStringLiteral("HALWYNWIDMO"), QStringLiteral("NrHalWyn")}},
-    };
-    d.freshDatabaseStep = insertSampleNoisePositions;
-
-    d.listColumns = listColumns();
-    d.resultFields = {QStringLiteral("LMaks"),   QStringLiteral("LCPIK"),  QStringLiteral("LEX8h"),
-                      QStringLiteral("ULMaks"),  QStringLiteral("ULCPIK"), QStringLiteral("ULEX8h"),
-                      QStringLiteral("ULAEQTe"), QStringLiteral("LAEQTe")};
-    d.multipleFields = {QStringLiteral("KLMaks"), QStringLiteral("KLCPIK"), QStringLiteral("KLEX8h")};
-    d.rowResultFields = {QStringLiteral("LAEQj"), QStringLiteral("LEX8j"), QStringLiteral("LMax"),
-                         QStringLiteral("LPik")};
-    d.mainResultField = QStringLiteral("LEX8h");
-
-    d.keepOnCopy = {{QStringLiteral("HW"), {QStringLiteral("CzasTrwaniaDniaRob")}}};
-
+    const NoiseVariant& v = noiseVariant(code);
+    DomainDescriptor d(*domainCatalog().built(v.code));
+    d.listCaption = v.title + QStringLiteral(" - lista stanowisk");
+    d.listColumns = listColumns(v);
     d.listForm = form<TForm30>();
     d.descriptionForm = form<TForm29>();
     d.resultsForm = form<TForm31>();
     d.printouts = {
         {QStringLiteral("Drukuj protokół z badań"),
-         [](PositionSession& session) { return TRaport1::build(loadScopeLinePrintData(session)); },
+         [&v](PositionSession& session) { return TRaport1::build(loadScopeLinePrintData(session), v); },
          Printout::Kind::Protocol},
         {QStringLiteral("Drukuj karty badań"),
-         [](PositionSession& session) { return TRaport19::build(loadScopeLinePrintData(session)); },
+         [&v](PositionSession& session) { return TRaport19::build(loadScopeLinePrintData(session), v); },
          Printout::Kind::Cards},
     };
     return d;

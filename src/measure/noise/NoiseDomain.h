@@ -4,12 +4,11 @@
 
 namespace tvx::measure::noise {
 
-/// The descriptor of domain HS, noise with 8-hour exposure: tables HALZLEC,
-/// HALWYNIKI and HALWYNWIDMO with their cascade, the positions list TForm30,
-/// description TForm29, results TForm31, the protocol TRaport1 and the card
-/// TRaport19, and the sample positions of a fresh database. A description
-/// copied from the weekly noise domain (HW) keeps the working-day length of
-/// the target, because it means a different day in each domain.
-DomainDescriptor noiseDomain();
+/// The windows and printouts of the two noise domains over their catalogue
+/// descriptions: the positions list (TForm30 / TForm76), description
+/// (TForm29 / TForm77), results (TForm31 / TForm78) with the spectrum
+/// (TForm32 / TForm79) and the results copy (TForm34 / TForm80), the protocol
+/// (TRaport1 / TRaport2) and the card (TRaport19 / TRaport20).
+DomainDescriptor noiseDomain(const QString& code = QStringLiteral("HS"));
 
 } // namespace tvx::measure::noise

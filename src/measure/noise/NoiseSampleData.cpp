@@ -1,18 +1,12 @@
 #include "NoiseSampleData.h"
 
-#include "NoiseStore.h"
-#include "measure/common/MethodSettings.h"
-#include "platform/data/Connection.h"
-#include "platform/data/DatabaseError.h"
-
-#include <QDate>
-#include <QSqlQuery>
+#include "NoiseDescription.h"
 
 namespace tvx::measure::noise {
 
 namespace {
 
-struct SamplePosition {
+struct SampleNoisePosition {
     const char* name;
     const char* place;
     const char* processes;
@@ -27,7 +21,7 @@ struct SamplePosition {
     QList<NoiseTaskRow> tasks;
 };
 
-QList<SamplePosition> samples()
+QList<SampleNoisePosition> samples()
 {
     const auto row = [](const char* d, const char* t, const char* l, const char* m, const char* p) {
         return NoiseTaskRow{QString::fromUtf8(d), QString::fromUtf8(t), QString::fromUtf8(l),
@@ -65,72 +59,46 @@ QList<SamplePosition> samples()
     };
 }
 
-QVariant text(const char* s)
-{
-    return QString::fromUtf8(s);
-}
-
-void updateFields(data::Connection& c, const QString& table, const QList<QPair<QString, double>>& values,
-                  const QVariant& key)
-{
-    QStringList sets;
-    QVariantList params;
-    for (const auto& [field, value] : values) {
-        sets << QStringLiteral("\"%1\" = ?").arg(field); // field names are the program's own
-        params << value;
-    }
-    params << key;
-    c.exec(
-        QStringLiteral("UPDATE \"%1\" SET %2 WHERE NumerRec = ?").arg(table, sets.join(QStringLiteral(", "))),
-        params);
-}
-
 } // namespace
 
-void insertSampleNoisePositions(data::Connection& c)
+QList<measure::SamplePosition> sampleNoisePositions(const NoiseVariant& variant)
 {
-    QSqlQuery line =
-        c.exec(QStringLiteral("SELECT S.NumerRec, S.NrMetody, Z.DataPrzyjecia FROM ZAKRESZLECENIA S "
-                              "JOIN METODYBADLAB M ON M.NumerRec = S.NrMetody "
-                              "JOIN ZLECENIE Z ON Z.NumerRec = S.NrZlecenia "
-                              "WHERE M.Dziedzina = ? ORDER BY S.NumerRec LIMIT 1"),
-               {QStringLiteral("HS")});
-    if (!line.next())
-        return;
-    const QVariant lineKey = line.value(0);
-    const QVariant methodKey = line.value(1);
-    QDate received = QDate::fromString(line.value(2).toString(), Qt::ISODate);
-    line.finish();
-    if (!received.isValid())
-        received = QDate::currentDate();
-    const NoiseMethod method = noiseMethod(readMethodSettings(c, methodKey));
-
-    for (const SamplePosition& s : samples()) {
-        const QVariant position =
-            c.exec(QStringLiteral(
-                       "INSERT INTO HALZLEC (NrZleceniaZakr, DataBadan, DataObliczen, MiejscePomiarow, "
-                       "Stanowisko, ProcesyPracy, Narzedzia, OpisPomieszczenia, OchronyOsobiste, "
-                       "OchronyZbiorowe, SystemPracy, CzasTrwaniaDniaRob, LiczebnoscSkladGrupy, "
-                       "WarunkiBadan) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {lineKey, received.addDays(3).toString(Qt::ISODate),
-                    received.addDays(5).toString(Qt::ISODate), text(s.place), text(s.name), text(s.processes),
-                    text(s.tools), text(s.room), text(s.personal), text(s.collective), text(s.system),
-                    s.workingDay, text(s.group), text(s.conditions)})
-                .lastInsertId();
-        QVariantList rowKeys;
+    // A week holds five of the sample working days.
+    const int days = variant.weekly ? 5 : 1;
+    const auto weekly = [days](const QString& durations) {
+        if (days == 1)
+            return durations;
+        QStringList out;
+        for (const QString& d : durations.split(QLatin1Char(' ')))
+            out << QString::number(d.toInt() * days);
+        return out.join(QLatin1Char(' '));
+    };
+    QList<measure::SamplePosition> out;
+    for (const SampleNoisePosition& s : samples()) {
+        measure::SamplePosition p;
+        const auto text = [](const char* t) { return QVariant(QString::fromUtf8(t)); };
+        p.position = {{QStringLiteral("MiejscePomiarow"), text(s.place)},
+                      {QStringLiteral("Stanowisko"), text(s.name)},
+                      {QStringLiteral("ProcesyPracy"), text(s.processes)},
+                      {QStringLiteral("Narzedzia"), text(s.tools)},
+                      {QStringLiteral("OpisPomieszczenia"), text(s.room)},
+                      {QStringLiteral("OchronyOsobiste"), text(s.personal)},
+                      {QStringLiteral("OchronyZbiorowe"), text(s.collective)},
+                      {QStringLiteral("SystemPracy"), text(s.system)},
+                      // minutes of a day, or hours of a week
+                      {QStringLiteral("CzasTrwaniaDniaRob"), variant.weekly ? 40 : s.workingDay},
+                      {QStringLiteral("LiczebnoscSkladGrupy"), text(s.group)},
+                      {QStringLiteral("WarunkiBadan"), text(s.conditions)}};
+        QList<FieldValues>& rows = p.rows[variant.tasksTable];
         for (const NoiseTaskRow& t : s.tasks)
-            rowKeys << c.exec(QStringLiteral(
-                                  "INSERT INTO HALWYNIKI (NrHalZlec, OpisCzynnosci, CzasEksp, LAEQi, "
-                                  "LAMaks, LCPIK) VALUES (?, ?, ?, ?, ?, ?)"),
-                              {position, t.OpisCzynnosci, t.CzasEksp, t.LAEQi, t.LAMaks, t.LCPIK})
-                           .lastInsertId();
-        const NoiseOutcome outcome = computeNoise({method, s.tasks});
-        if (!outcome.ok())
-            throw data::DatabaseError(outcome.error ? outcome.error->message : QStringLiteral("HALZLEC"));
-        for (int i = 0; i < rowKeys.size(); ++i)
-            updateFields(c, QStringLiteral("HALWYNIKI"), taskValues(outcome.result->rows[i]), rowKeys[i]);
-        updateFields(c, QStringLiteral("HALZLEC"), positionValues(*outcome.result), position);
+            rows << FieldValues{{QStringLiteral("OpisCzynnosci"), t.OpisCzynnosci},
+                                {QStringLiteral("CzasEksp"), weekly(t.CzasEksp)},
+                                {QStringLiteral("LAEQi"), t.LAEQi},
+                                {QStringLiteral("LAMaks"), t.LAMaks},
+                                {QStringLiteral("LCPIK"), t.LCPIK}};
+        out << p;
     }
+    return out;
 }
 
 } // namespace tvx::measure::noise

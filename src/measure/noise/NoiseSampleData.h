@@ -1,16 +1,14 @@
 #pragma once
 
-namespace tvx::data {
-class Connection;
-}
+#include "measure/kit/DomainDescription.h"
 
 namespace tvx::measure::noise {
 
-/// Gives the first noise scope line of a fresh database (the sample order's)
-/// two described positions with their tasks, computed by the noise
-/// calculator with the line's method, so a new user sees a complete example.
-/// Does nothing when there is no such line. Runs inside the caller's
-/// transaction; throws DatabaseError on failure.
-void insertSampleNoisePositions(data::Connection& connection);
+struct NoiseVariant;
+
+/// Two described work positions with their tasks, for the first scope line of
+/// the noise domain in a fresh database, so a new user sees a complete
+/// example; the weekly domain's durations are those of five such days.
+QList<SamplePosition> sampleNoisePositions(const NoiseVariant& variant);
 
 } // namespace tvx::measure::noise

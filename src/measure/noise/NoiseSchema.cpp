@@ -1,5 +1,7 @@
 #include "NoiseSchema.h"
 
+#include "NoiseDescription.h"
+
 #include "measure/common/PositionFields.h"
 #include "platform/data/Schema.h"
 
@@ -7,9 +9,9 @@ namespace tvx::measure::noise {
 
 namespace {
 
-data::TableDef positions()
+data::TableDef positions(const NoiseVariant& v)
 {
-    data::TableDef t(QStringLiteral("HALZLEC"));
+    data::TableDef t(v.positionTable);
     addPositionKeyFields(t);
     addDescriptionFields(t);
     // Computed by "Oblicz", stored unrounded; the list sets their display precision.
@@ -28,11 +30,11 @@ data::TableDef positions()
     return t;
 }
 
-data::TableDef tasks()
+data::TableDef tasks(const NoiseVariant& v)
 {
-    data::TableDef t(QStringLiteral("HALWYNIKI"));
+    data::TableDef t(v.tasksTable);
     t.autoInc();
-    t.integer("NrHalZlec").req();
+    t.integer(v.tasksLink).req();
     t.text("OpisCzynnosci", 128);
     t.text("CzasEksp", 32)
         .req()
@@ -53,29 +55,29 @@ data::TableDef tasks()
     t.number("LEX8j");
     t.number("LMax");
     t.number("LPik");
-    t.addIndex("HalasZlecenie", {"NrHalZlec"});
+    t.addIndex(v.tasksIndex, {v.tasksLink});
     return t;
 }
 
-data::TableDef spectrum()
+data::TableDef spectrum(const NoiseVariant& v)
 {
-    data::TableDef t(QStringLiteral("HALWYNWIDMO"));
+    data::TableDef t(v.spectrumTable);
     t.autoInc();
     t.integer("NrHalWyn").req(); // the task row's NumerRec
     for (const char* band :
          {"W31Hz", "W63Hz", "W125Hz", "W250Hz", "W500Hz", "W1kHz", "W2kHz", "W4kHz", "W8kHz", "W16kHz"})
         t.number(QLatin1String(band));
-    t.addIndex("HalasWyniki", {"NrHalWyn"});
+    t.addIndex(v.spectrumIndex, {QStringLiteral("NrHalWyn")});
     return t;
 }
 
 } // namespace
 
-void addNoiseTables(data::Schema& schema)
+void addNoiseTables(data::Schema& schema, const NoiseVariant& variant)
 {
-    schema.add(positions());
-    schema.add(tasks());
-    schema.add(spectrum());
+    schema.add(positions(variant));
+    schema.add(tasks(variant));
+    schema.add(spectrum(variant));
 }
 
 } // namespace tvx::measure::noise

@@ -1,11 +1,16 @@
 #include "TForm29.h"
 
+#include "NoiseDescription.h"
+#include "measure/common/DomainDescriptor.h"
+#include "measure/common/PositionSession.h"
+
 namespace tvx::measure::noise {
 
 TForm29::TForm29(PositionSession& session, QWidget* parent)
-    : DescriptionForm(session, QStringLiteral("Hałas słyszalny - opis stanowiska"), parent)
+    : DescriptionForm(session, noiseVariant(session.domain().code).title + QStringLiteral(" - opis stanowiska"),
+                      parent)
 {
-    setObjectName(QStringLiteral("TForm29"));
+    setObjectName(noiseVariant(session.domain().code).formNames[1]);
 }
 
 } // namespace tvx::measure::noise

@@ -1,6 +1,7 @@
 #include "TForm31.h"
 
-#include "NoiseStore.h"
+#include "NoiseDescription.h"
+#include "measure/common/DomainDescriptor.h"
 #include "TForm32.h"
 #include "TForm34.h"
 #include "measure/common/CalculationSteps.h"
@@ -28,7 +29,7 @@ const QString kSpectrumPostFailed = QStringLiteral(
 const QString kSpectrumNeedsRow =
     QStringLiteral("Przed wprowadzeniem wyników z badań widma wypełnij wiersz tablei i zatwierdź rekord.");
 
-QList<ResultsColumn> taskColumns()
+QList<ResultsColumn> taskColumns(const NoiseVariant& v)
 {
     return {
         {{QStringLiteral("OpisCzynnosci"), QStringLiteral("Opis czynności zawodowej"), {}, 220},
@@ -38,7 +39,8 @@ QList<ResultsColumn> taskColumns()
         {{QStringLiteral("LAMaks"), QStringLiteral("Poziom L A,max [dB]"), {}, 120}, Kind::ValueList},
         {{QStringLiteral("LCPIK"), QStringLiteral("Poziom L C,peak [dB]"), {}, 120}, Kind::ValueList},
         {{QStringLiteral("LAEQj"), QStringLiteral("Poziom L a,eq,Tm [dB]"), {}, 0}, Kind::Computed},
-        {{QStringLiteral("LEX8j"), QStringLiteral("Udział L ex,8h,m [dB]"), {}, 0}, Kind::Computed},
+        {{QStringLiteral("LEX8j"), QStringLiteral("Udział L ex,%1,m [dB]").arg(v.weekly ? QStringLiteral("w") : QStringLiteral("8h")), {}, 0},
+         Kind::Computed},
         {{QStringLiteral("LMax"), QStringLiteral("Poziom L A,max [dB]"), {}, 0}, Kind::Computed},
         {{QStringLiteral("LPik"), QStringLiteral("Poziom L C,peak [dB]"), {}, 0}, Kind::Computed},
     };
@@ -57,10 +59,11 @@ widgets::DbEdit* shownField(data::DataSet& positions, const QString& field)
 } // namespace
 
 TForm31::TForm31(PositionSession& session, QWidget* parent)
-    : ResultsForm(session, QStringLiteral("Hałas słyszalny - wyniki badań"), taskColumns(),
-                  QStringLiteral("Halas.pdf"), parent)
+    : ResultsForm(session, noiseVariant(session.domain().code).title + QStringLiteral(" - wyniki badań"),
+                  taskColumns(noiseVariant(session.domain().code)), QStringLiteral("Halas.pdf"), parent),
+      variant_(noiseVariant(session.domain().code))
 {
-    setObjectName(QStringLiteral("TForm31"));
+    setObjectName(variant_.formNames[2]);
     grid()->setItemDelegateForColumn(Description, new EllipsisDelegate([this] { openSpectrum(); }, grid()));
 
     addResultLine(QStringLiteral("Poziom równoważny L<sub>A,eq,Te</sub>"), QStringLiteral("LAEQTe"),
@@ -71,7 +74,7 @@ TForm31::TForm31(PositionSession& session, QWidget* parent)
     te->addWidget(new QLabel(QStringLiteral("min")));
     te->addStretch(1);
     resultsPanel()->addLayout(te);
-    addResultLine(QStringLiteral("Poziom ekspozycji na hałas L<sub>EX,8h</sub>"), QStringLiteral("LEX8h"),
+    addResultLine(QStringLiteral("Poziom ekspozycji na hałas L<sub>%1</sub>").arg(variant_.exposureIndex), QStringLiteral("LEX8h"),
                   QStringLiteral("ULEX8h"), QStringLiteral("KLEX8h"));
     addResultLine(QStringLiteral("Maksymalny poziom ciśnienia L<sub>A,max</sub>"), QStringLiteral("LMaks"),
                   QStringLiteral("ULMaks"), QStringLiteral("KLMaks"));
@@ -103,24 +106,6 @@ void TForm31::addResultLine(const QString& caption, const QString& value, const 
     resultsPanel()->addLayout(row);
 }
 
-void TForm31::calculate()
-{
-    const std::optional<MethodSettings> method = beginCalculation(session());
-    if (!method)
-        return;
-    const NoiseOutcome outcome = computeNoise({noiseMethod(*method), noiseTaskRows(results())});
-    for (const CalcError& warning : outcome.warnings)
-        interaction().error(warning.message);
-    if (outcome.error) {
-        const CalcError& e = *outcome.error;
-        if (e.row > 0 && e.column > 0)
-            grid()->setCurrentIndex(grid()->model()->index(e.row - 1, e.column - 1));
-        interaction().error(e.message);
-        return;
-    }
-    storeNoiseResult(session().positions(), results(), *outcome.result);
-}
-
 void TForm31::copyResults()
 {
     TForm34 copy(session(), this);
@@ -140,7 +125,7 @@ void TForm31::openSpectrum()
         }
         if (rows.isEmpty() || rows.state() == data::DataSet::State::Insert)
             throw methods::Refusal(kSpectrumNeedsRow);
-        TForm32 spectrum(rows, this);
+        TForm32 spectrum(rows, variant_, this);
         spectrum.exec();
     });
 }

@@ -6,6 +6,8 @@ class QLabel;
 
 namespace tvx::measure::noise {
 
+struct NoiseVariant;
+
 /// "Hałas słyszalny - wyniki badań": the tasks of a noise position with their
 /// durations and the measured L Aeq, L A,max and L C,peak value lists, the
 /// computed task levels, and below them the position's L Aeq,Te, Te, L EX,8h,
@@ -39,13 +41,13 @@ public:
     void openSpectrum();
 
 protected:
-    void calculate() override;
     void copyResults() override;
 
 private:
     void addResultLine(const QString& caption, const QString& value, const QString& uncertainty,
                        const QString& multiple);
 
+    const NoiseVariant& variant_;
     QList<QLabel*> signs_;
 };
 

@@ -1,5 +1,7 @@
 #include "TForm32.h"
 
+#include "NoiseDescription.h"
+
 #include "OctaveBandCalculator.h"
 #include "measure/common/FormTools.h"
 #include "platform/data/Table.h"
@@ -35,13 +37,12 @@ QLabel* resultLabel(const char* name)
 
 } // namespace
 
-TForm32::TForm32(data::Table& tasks, QWidget* parent)
-    : RecordDialog(parent),
-      spectrum_(std::make_unique<data::Table>(tasks.connection(), QStringLiteral("HALWYNWIDMO")))
+TForm32::TForm32(data::Table& tasks, const NoiseVariant& variant, QWidget* parent)
+    : RecordDialog(parent), spectrum_(std::make_unique<data::Table>(tasks.connection(), variant.spectrumTable))
 {
-    setObjectName(QStringLiteral("TForm32"));
+    setObjectName(variant.formNames[3]);
     setWindowTitle(QStringLiteral("Wyniki pomiaru widma hałasu"));
-    spectrum_->setIndexName(QStringLiteral("HalasWyniki"));
+    spectrum_->setIndexName(variant.spectrumIndex);
     spectrum_->setMaster(&tasks, {{QStringLiteral("NrHalWyn"), QStringLiteral("NumerRec")}});
     spectrum_->open();
     addRecordTable(spectrum_.get());

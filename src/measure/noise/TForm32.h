@@ -18,6 +18,8 @@ class DbNavigator;
 
 namespace tvx::measure::noise {
 
+struct NoiseVariant;
+
 /// "Wyniki pomiaru widma hałasu": the octave-band levels of the current task
 /// (HALWYNWIDMO, a detail of the task row, opened with the form and closed
 /// with it), a navigator on them, and "Oblicz", which shows L A, L C, L LIN
@@ -26,7 +28,7 @@ namespace tvx::measure::noise {
 class TForm32 : public widgets::RecordDialog {
     Q_OBJECT
 public:
-    TForm32(data::Table& tasks, QWidget* parent = nullptr);
+    TForm32(data::Table& tasks, const NoiseVariant& variant, QWidget* parent = nullptr);
     ~TForm32() override;
 
     data::Table& spectrum() { return *spectrum_; }

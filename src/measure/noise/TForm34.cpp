@@ -1,5 +1,7 @@
 #include "TForm34.h"
 
+#include "NoiseDescription.h"
+
 #include "db/DatabaseModule.h"
 #include "db/DomainNames.h"
 #include "measure/common/DomainRegistry.h"
@@ -18,16 +20,14 @@ namespace tvx::measure::noise {
 
 namespace {
 
-/// The noise domains whose positions can give their tasks to each other.
-const QStringList kNoiseDomains{QStringLiteral("HS"), QStringLiteral("HW")};
 const QStringList kCopiedFields{QStringLiteral("OpisCzynnosci"), QStringLiteral("CzasEksp"),
                                 QStringLiteral("LAMaks"), QStringLiteral("LCPIK"), QStringLiteral("LAEQi")};
 
-QString positionsSql(const DomainRegistry& registry)
+QString positionsSql(const DomainRegistry& registry, const QStringList& sources)
 {
     QStringList selects;
-    for (int i = 0; i < kNoiseDomains.size(); ++i) {
-        const DomainDescriptor* d = registry.find(kNoiseDomains[i]);
+    for (int i = 0; i < sources.size(); ++i) {
+        const DomainDescriptor* d = registry.find(sources[i]);
         if (!d)
             continue;
         // Table names come from the program's descriptors, values are bound.
@@ -58,7 +58,7 @@ QString tasksSql(const DomainDescriptor* d)
     return QStringLiteral(
                "SELECT OpisCzynnosci, CzasEksp, LAEQi, LAMaks, LCPIK FROM \"%1\" WHERE \"%2\" = :Pozycja "
                "ORDER BY NumerRec")
-        .arg(d->resultsTable, d->resultsLink);
+        .arg(d->resultsTable(), d->resultsLink());
 }
 
 } // namespace
@@ -67,17 +67,18 @@ TForm34::TForm34(PositionSession& session, QWidget* parent)
     : QDialog(parent), session_(session), positions_(session.database().connection()),
       tasks_(session.database().connection())
 {
-    setObjectName(QStringLiteral("TForm34"));
-    setWindowTitle(QStringLiteral("Kopiuj wyniki dla hałasu, ekspozycja 8 godzinna."));
+    setObjectName(noiseVariant(session.domain().code).formNames[4]);
+    setWindowTitle(noiseVariant(session.domain().code).copyCaption);
 
-    positions_.setSql(positionsSql(session.registry()));
+    positions_.setSql(positionsSql(session.registry(), session.domain().resultsCopySources));
     positions_.setFieldType(QStringLiteral("DataPrzyjecia"), data::FieldType::Date);
     positions_.setFieldType(QStringLiteral("DataBadan"), data::FieldType::Date);
     positions_.setFieldType(QStringLiteral("NumerRec"), data::FieldType::Integer);
     positions_.setParam(QStringLiteral("NumerRec"),
                         session.database().clients().value(QStringLiteral("NumerRec")));
-    for (int i = 0; i < kNoiseDomains.size(); ++i)
-        positions_.setParam(QStringLiteral("Dziedzina%1").arg(i), kNoiseDomains[i]);
+    const QStringList& sources = session.domain().resultsCopySources;
+    for (int i = 0; i < sources.size(); ++i)
+        positions_.setParam(QStringLiteral("Dziedzina%1").arg(i), sources[i]);
     positions_.open();
     tasks_.setSql(tasksSql(nullptr));
     tasks_.open();

@@ -1,6 +1,7 @@
 #include "TRaport1.h"
 
 #include "NoiseCalculator.h"
+#include "NoiseDescription.h"
 #include "NoisePrintText.h"
 #include "measure/common/ReportLines.h"
 #include "platform/print/Report.h"
@@ -10,7 +11,7 @@ namespace tvx::measure::noise {
 
 namespace {
 
-void assessment(ReportLines& out, const PrintRecord& p, const MethodSettings& method)
+void assessment(ReportLines& out, const PrintRecord& p, const MethodSettings& method, const NoiseVariant& v)
 {
     out.heading(QStringLiteral("OCENA NARAŻENIA ZAWODOWEGO"));
     const QList<double> widths{80, 30, 50, 30};
@@ -19,31 +20,33 @@ void assessment(ReportLines& out, const PrintRecord& p, const MethodSettings& me
     out.row(head, {QStringLiteral("Wskaźnik oceny"), QStringLiteral("Norma [dB]"),
                    QStringLiteral("Narażenie zawodowe [dB]"), QStringLiteral("Krotność normy")});
     const struct {
-        const char* caption;
+        QString caption;
         double limit;
         const char* level;
         const char* uncertainty;
         const char* multiple;
     } kRows[] = {
-        {"Dzienny poziom ekspozycji na hałas L<sub>EX,8h</sub>", kLimitLEX8h, "LEX8h", "ULEX8h", "KLEX8h"},
-        {"Maksymalny poziom dźwięku L<sub>A,max</sub>", kLimitLAMax, "LMaks", "ULMaks", "KLMaks"},
-        {"Szczytowy poziom dźwięku L<sub>C,Peak</sub>", kLimitLCPeak, "LCPIK", "ULCPIK", "KLCPIK"},
+        {v.protocolExposure + QStringLiteral(" L<sub>%1</sub>").arg(v.exposureIndex), kLimitLEX8h, "LEX8h",
+         "ULEX8h", "KLEX8h"},
+        {QStringLiteral("Maksymalny poziom dźwięku L<sub>A,max</sub>"), kLimitLAMax, "LMaks", "ULMaks", "KLMaks"},
+        {QStringLiteral("Szczytowy poziom dźwięku L<sub>C,Peak</sub>"), kLimitLCPeak, "LCPIK", "ULCPIK",
+         "KLCPIK"},
     };
     for (const auto& r : kRows)
-        out.row(row, {QString::fromUtf8(r.caption), formats::general(r.limit),
+        out.row(row, {r.caption, formats::general(r.limit),
                       escapeMarkup(levelWithUncertainty(p, QLatin1String(r.level),
                                                         QLatin1String(r.uncertainty), method)),
                       p.text(QLatin1String(r.multiple))});
 }
 
-void exposure(ReportLines& out, const PrintRecord& p, const MethodSettings& method)
+void exposure(ReportLines& out, const PrintRecord& p, const MethodSettings& method, const NoiseVariant& v)
 {
-    const auto minutes = [&p](const QString& field) -> QString {
-        return p.isNull(field) ? QString() : p.text(field) + QStringLiteral(" min");
+    const auto withUnit = [&p](const QString& field, const QString& unit) -> QString {
+        return p.isNull(field) ? QString() : p.text(field) + QLatin1Char(' ') + unit;
     };
-    out.labelValue(QStringLiteral("Czas ekspozycji na hałas T<sub>e</sub>"), minutes(QStringLiteral("Te")));
-    out.labelValue(QStringLiteral("Czas trwania dnia roboczego"),
-                   minutes(QStringLiteral("CzasTrwaniaDniaRob")));
+    out.labelValue(v.exposureTime + QStringLiteral(" T<sub>e</sub>"),
+                   withUnit(QStringLiteral("Te"), QStringLiteral("min")));
+    out.labelValue(v.workingTime, withUnit(QStringLiteral("CzasTrwaniaDniaRob"), v.workingTimeUnit));
     const QString laeq = levelWithUncertainty(p, QStringLiteral("LAEQTe"), QStringLiteral("ULAEQTe"), method);
     out.labelValue(QStringLiteral("Równoważny poziom dźwięku za czas ekspozycji:"),
                    laeq.isEmpty() ? QString() : QStringLiteral("LAeq,Te = ") + laeq + QStringLiteral(" dB"));
@@ -71,23 +74,22 @@ void tasks(ReportLines& out, const PrintedPosition& position)
 
 } // namespace
 
-ProtocolContent TRaport1::content()
+ProtocolContent TRaport1::content(const NoiseVariant& v)
 {
     ProtocolContent c;
-    c.reportTitle = QStringLiteral("Protokół z badań hałasu");
-    c.titleLines = {QStringLiteral("PROTOKÓŁ Z POMIARÓW"),
-                    QStringLiteral("wyznaczanie ekspozycji zawodowej na hałas")};
-    c.results = [](ReportLines& out, const PrintedPosition& position, const ScopeLinePrintData& data) {
-        assessment(out, position.position, data.method);
-        exposure(out, position.position, data.method);
+    c.reportTitle = v.protocolTitle;
+    c.titleLines = {QStringLiteral("PROTOKÓŁ Z POMIARÓW"), v.protocolSubtitle};
+    c.results = [&v](ReportLines& out, const PrintedPosition& position, const ScopeLinePrintData& data) {
+        assessment(out, position.position, data.method, v);
+        exposure(out, position.position, data.method, v);
         tasks(out, position);
     };
     return c;
 }
 
-std::unique_ptr<print::Report> TRaport1::build(const ScopeLinePrintData& data)
+std::unique_ptr<print::Report> TRaport1::build(const ScopeLinePrintData& data, const NoiseVariant& variant)
 {
-    return measurementProtocol(data, content());
+    return measurementProtocol(data, content(variant));
 }
 
 } // namespace tvx::measure::noise

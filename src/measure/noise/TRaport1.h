@@ -4,6 +4,8 @@
 
 namespace tvx::measure::noise {
 
+struct NoiseVariant;
+
 /// "Protokół z badań hałasu": the measurement protocol of a noise scope line.
 /// After each position's description: "OCENA NARAŻENIA ZAWODOWEGO" (L EX,8h,
 /// L A,max and L C,peak against 85, 115 and 135 dB with uncertainties and
@@ -11,8 +13,8 @@ namespace tvx::measure::noise {
 /// POMIARÓW" with every task as entered and its computed levels.
 class TRaport1 {
 public:
-    static ProtocolContent content();
-    static std::unique_ptr<print::Report> build(const ScopeLinePrintData& data);
+    static ProtocolContent content(const NoiseVariant& variant);
+    static std::unique_ptr<print::Report> build(const ScopeLinePrintData& data, const NoiseVariant& variant);
 };
 
 } // namespace tvx::measure::noise

@@ -4,14 +4,16 @@
 
 namespace tvx::measure::noise {
 
+struct NoiseVariant;
+
 /// "Karta badań hałasu": one measurement card per noise position, factor
 /// "HAŁAS " of the group "CZYNNIK FIZYCZNY"; "WYNIK POMIARU" gives L EX,8h,
 /// L A,max and L C,peak with their uncertainties, "INTERPRETACJA WYNIKU" their
 /// limits and multiples.
 class TRaport19 {
 public:
-    static CardContent content();
-    static std::unique_ptr<print::Report> build(const ScopeLinePrintData& data);
+    static CardContent content(const NoiseVariant& variant);
+    static std::unique_ptr<print::Report> build(const ScopeLinePrintData& data, const NoiseVariant& variant);
 };
 
 } // namespace tvx::measure::noise

@@ -83,9 +83,8 @@ TEST_F(NoiseCascadeTest, AWriteThatFailsHalfwayStoresNothing)
 {
     const qint64 p = positionWithTasks(QStringLiteral("Odlewnik"));
     // The position's own write fails after the task rows were written.
-    module->connection().guards().add(QStringLiteral("HALZLEC"), [](tvx::data::Table&) {
-        throw tvx::data::DatabaseError(QStringLiteral("Rekord zablokowany przez innego użytkownika."));
-    });
+    module->connection().exec(QStringLiteral("CREATE TRIGGER FailPosition BEFORE UPDATE ON HALZLEC "
+                                             "BEGIN SELECT RAISE(ABORT, 'Rekord zablokowany'); END"));
     auto session = noiseSession();
     ASSERT_TRUE(session->positions().locate(QStringLiteral("NumerRec"), p));
     {
@@ -96,7 +95,8 @@ TEST_F(NoiseCascadeTest, AWriteThatFailsHalfwayStoresNothing)
             EXPECT_TRUE(
                 form.results().valueAt(r, form.results().fieldIndex(QStringLiteral("LAEQj"))).isNull());
     }
-    EXPECT_EQ(errors, QStringList{QStringLiteral("Rekord zablokowany przez innego użytkownika.")});
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains(QStringLiteral("Rekord zablokowany"))) << errors.first().toStdString();
     EXPECT_EQ(computedOf(p), 0);
     EXPECT_FALSE(session->positions().isEditing());
     EXPECT_TRUE(session->positions().field(QStringLiteral("LEX8h")).isNull());

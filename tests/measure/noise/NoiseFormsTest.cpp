@@ -2,7 +2,7 @@
 
 #include "measure/common/MethodSettings.h"
 #include "measure/noise/NoiseCalculator.h"
-#include "measure/noise/NoiseStore.h"
+#include "measure/noise/NoiseDescription.h"
 #include "measure/noise/TForm30.h"
 #include "measure/noise/TForm31.h"
 #include "measure/noise/TForm32.h"
@@ -108,9 +108,10 @@ TEST_F(NoiseFormsTest, TwoTasksEnteredAreComputedStoredAndPrintedWithTheMethodsD
     const auto outcome = tvx::measure::noise::computeNoise({tvx::measure::noise::noiseMethod(method), rows});
     ASSERT_TRUE(outcome.ok());
     const auto& result = *outcome.result;
-    for (const auto& [field, value] : tvx::measure::noise::positionValues(result))
-        EXPECT_DOUBLE_EQ(valueOf(QStringLiteral("HALZLEC"), field, position).toDouble(), value)
-            << field.toStdString();
+    const auto stored = tvx::measure::noise::positionValues(result);
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+        EXPECT_DOUBLE_EQ(valueOf(QStringLiteral("HALZLEC"), it.key(), position).toDouble(), it.value().toDouble())
+            << it.key().toStdString();
     // Two 240-minute tasks at 80 and 90 dB: the energy mean over the day.
     EXPECT_NEAR(result.LEX8h, 10 * std::log10((1e8 + 1e9) / 2), 1e-9);
     EXPECT_EQ(count(QStringLiteral("HALWYNIKI"),

@@ -1,0 +1,32 @@
+#include "DomainInstall.h"
+
+#include "DatabaseModule.h"
+#include "measure/kit/DomainCatalog.h"
+#include "measure/kit/SamplePositions.h"
+
+namespace tvx::db {
+
+void installDomains(DatabaseModule& database)
+{
+    installDomains(database, measure::domainCatalog().builtDomains());
+}
+
+void installDomains(DatabaseModule& database, const QList<const measure::DomainDescription*>& domains)
+{
+    for (const measure::DomainDescription* d : domains) {
+        if (d->declareTables)
+            d->declareTables(database.schema());
+        database.positionTables().set(d->code, d->positionTable);
+        // Rules of one master run in the order added: the last detail table
+        // of a position is emptied first.
+        for (auto t = d->details.crbegin(); t != d->details.crend(); ++t)
+            database.connection().cascades().addChild(t->master, {t->table, t->linkField});
+        if (d->addGuards)
+            d->addGuards(database.connection().guards());
+        if (d->samplePositions)
+            database.addFreshDatabaseStep(
+                [d](data::Connection& c) { measure::insertSamplePositions(c, *d); });
+    }
+}
+
+} // namespace tvx::db

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "Calculation.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace tvx::data {
+class Connection;
+class RecordGuards;
+class Schema;
+} // namespace tvx::data
+
+/// The widget-free description of a measurement domain, read by every layer:
+/// the database module (tables, cascade, guards, sample rows), the position
+/// workflow (forms, lists, printouts), the test report and the command line.
+namespace tvx::measure {
+
+/// How much of the shared description a domain's positions carry; it decides
+/// what the description form shows and what the description copy takes from
+/// and gives to them.
+enum class DescriptionShape {
+    Full,     ///< every shared description field
+    BaseOnly, ///< dates, place and position name only (clothing insulation)
+    Workload, ///< no protection fields; the worker's age, mass, height and sex (energy expenditure)
+};
+
+/// One table below a domain's positions: its rows belong to one row of
+/// `master` (the position table or another detail table) through `linkField`,
+/// read in the order of `index`.
+struct DetailTable {
+    QString table;     ///< "HALWYNIKI"
+    QString linkField; ///< "NrHalZlec": holds the master row's NumerRec
+    QString index;     ///< "HalasZlecenie": the index on linkField
+    QString master;    ///< the position table, or another detail table
+    /// Whether the position's computation reads and writes these rows. A
+    /// detail of a detail (a noise task's spectrum) usually is not.
+    bool computed = true;
+    QStringList inputFields;    ///< fields the computation reads
+    QStringList computedFields; ///< fields the computation writes
+};
+
+/// One exposure index of a position: a value with its uncertainty and its
+/// multiple of a limit, with everything a form, printout or report needs to
+/// show it.
+struct ExposureIndex {
+    QString valueField;       ///< "LEX8h"
+    QString uncertaintyField; ///< "ULEX8h"; empty when the index has none
+    QString multipleField;    ///< "KLEX8h"; empty when the index has none
+    QString caption;          ///< "Poziom ekspozycji na hałas"
+    QString symbol;           ///< "L EX,8h"
+    QString unit;             ///< "dB"
+    double limit = 0;         ///< the fixed limit; 0 when it comes from the method
+    /// Whether the value is stored as the formatted text the computation made
+    /// (chemical results: "poniżej 0,012") rather than as a number.
+    bool textValue = false;
+};
+
+/// A sample position a fresh database shows: its field values and rows; the
+/// computed fields are filled by the domain's own computation.
+struct SamplePosition {
+    FieldValues position;
+    QHash<QString, QList<FieldValues>> rows; ///< by detail table
+};
+
+/// Everything the program knows of one domain code. The nineteen domains are
+/// all listed; a domain whose positions this build cannot record has an empty
+/// `positionTable` (isBuilt() is false).
+struct DomainDescription {
+    // Identity.
+    QString code;           ///< "HS"
+    QString name;           ///< "Hałas, ekspozycja 8 godzinna"
+    QString methodListName; ///< the scope form's method list; `name` when empty
+    QString reportName;     ///< "Hałas": the domain in the test report's sentences
+    QString reportStage;    ///< the builder's progress row of its result tables
+    QString fragmentPrefix; ///< its methodology fragments' prefix; `code` when empty
+    QString placeholderLetters; ///< its report placeholders' letters; `code` when empty
+    bool chemical = false;      ///< CD, CS and GT share the chemical report rules
+    bool inGeneralReport = true; ///< false: a report of its own, or none
+    /// Positions in the test report's sequences; -1 when not written there.
+    int methodologyRank = -1;
+    int resultTableRank = -1;
+    int assessmentRank = -1;
+    int dateUnionRank = -1; ///< the order position tables are united for the report's dates
+
+    // Tables.
+    QString positionTable;      ///< "HALZLEC"; linked to its scope line by NrZleceniaZakr
+    QString positionTableKnown; ///< the table's name when not built ("OSWZLEC"): report unions
+    QList<DetailTable> details; ///< outermost first; the cascade deletes innermost rows first
+    std::function<void(data::Schema&)> declareTables;
+    std::function<void(data::RecordGuards&)> addGuards;
+    DescriptionShape shape = DescriptionShape::Full;
+    /// The working-day field as the description form labels it.
+    QString workingTimeLabel = QStringLiteral("Czas trwania dnia roboczego");
+    QString workingTimeUnit = QStringLiteral("min");
+
+    // Results.
+    QList<ExposureIndex> indices; ///< in the order forms and printouts show them
+    QStringList positionInputs;   ///< position fields the computation reads
+    QStringList positionOutputs;  ///< position fields the computation writes (indices included)
+    QStringList rowResultFields;  ///< computed row fields shown with WynikMiejsc decimals
+    QStringList resultFields;     ///< position fields shown with WynikMiejsc decimals
+    QStringList multipleFields;   ///< position fields shown with KrotnoscMiejsc decimals
+    QString mainResultField;      ///< filled once "Oblicz" has run
+    Calculation calculate;
+
+    // Description copy.
+    bool inDescriptionCopy = true;
+    /// Source domain -> fields a position keeps when its description is copied
+    /// from that domain; the rule holds both ways.
+    QHash<QString, QStringList> keepOnCopy;
+
+    /// The domains whose positions the results copy offers as sources, in order.
+    QStringList resultsCopySources;
+
+    // Sample data of a fresh database: positions for the first scope line of
+    // this domain, computed through the shared plumbing.
+    std::function<QList<SamplePosition>()> samplePositions;
+
+    bool isBuilt() const { return !positionTable.isEmpty(); }
+    /// The detail tables the computation reads, in order.
+    QList<DetailTable> computedDetails() const;
+    const DetailTable* detail(const QString& table) const;
+    QString positionTableName() const { return isBuilt() ? positionTable : positionTableKnown; }
+};
+
+} // namespace tvx::measure

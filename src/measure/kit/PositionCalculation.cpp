@@ -1,0 +1,173 @@
+#include "PositionCalculation.h"
+
+#include "DomainDescription.h"
+#include "platform/data/Connection.h"
+#include "platform/data/DatabaseError.h"
+#include "platform/data/Schema.h"
+#include "platform/data/SqlErrors.h"
+#include "platform/data/TableDef.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <stdexcept>
+
+namespace tvx::measure {
+
+namespace {
+
+const QString kKey = QStringLiteral("NumerRec");
+
+QStringList storedFields(const data::Connection& c, const QString& table)
+{
+    QStringList out;
+    for (const data::FieldDef& f : c.tableDef(table).fields())
+        if (f.isStored())
+            out << f.name;
+    return out;
+}
+
+QString selectList(const QStringList& fields)
+{
+    QStringList quotedFields;
+    for (const QString& f : fields)
+        quotedFields << data::quoted(f);
+    return quotedFields.join(QStringLiteral(", "));
+}
+
+FieldValues rowValues(const QSqlQuery& q, const QStringList& fields)
+{
+    FieldValues row;
+    for (int i = 0; i < fields.size(); ++i)
+        row.insert(fields[i], q.value(i));
+    return row;
+}
+
+QString orderOf(const data::Connection& c, const DetailTable& t)
+{
+    QStringList order;
+    if (const data::IndexDef* index = c.tableDef(t.table).index(t.index))
+        for (const QString& f : index->fields)
+            order << data::quoted(f);
+    order << data::quoted(kKey);
+    return order.join(QStringLiteral(", "));
+}
+
+void update(data::Connection& c, const QString& table, const FieldValues& values, const QVariant& key)
+{
+    if (values.isEmpty())
+        return;
+    QStringList sets;
+    QVariantList params;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        sets << data::quoted(it.key()) + QStringLiteral(" = ?");
+        params << it.value();
+    }
+    params << key;
+    QSqlQuery q = c.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                             .arg(data::quoted(table), sets.join(QStringLiteral(", ")), data::quoted(kKey)),
+                         params);
+    if (q.numRowsAffected() != 1)
+        throw data::DatabaseError(QStringLiteral("Rekord tabeli %1 o numerze %2 nie istnieje: został usunięty "
+                                                 "przez innego użytkownika.")
+                                      .arg(table, key.toString()));
+}
+
+} // namespace
+
+QVariant methodKeyOfPosition(const data::Connection& c, const DomainDescription& domain,
+                             const QVariant& positionKey)
+{
+    QSqlQuery q = c.exec(QStringLiteral("SELECT S.%1 FROM %2 P JOIN %3 S ON S.%4 = P.%5 WHERE P.%4 = ?")
+                             .arg(data::quoted(QStringLiteral("NrMetody")), data::quoted(domain.positionTable),
+                                  data::quoted(QStringLiteral("ZAKRESZLECENIA")), data::quoted(kKey),
+                                  data::quoted(QStringLiteral("NrZleceniaZakr"))),
+                         {positionKey});
+    return q.next() ? q.value(0) : QVariant();
+}
+
+CalcRequest readCalcRequest(const data::Connection& c, const DomainDescription& domain,
+                            const QVariant& positionKey, const MethodSettings& method)
+{
+    CalcRequest request;
+    request.method = method;
+    const QStringList positionFields = storedFields(c, domain.positionTable);
+    QSqlQuery p = c.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                             .arg(selectList(positionFields), data::quoted(domain.positionTable), data::quoted(kKey)),
+                         {positionKey});
+    if (!p.next())
+        throw data::DatabaseError(QStringLiteral("Stanowisko o numerze %1 nie istnieje w tabeli %2.")
+                                      .arg(positionKey.toString(), domain.positionTable));
+    request.position = rowValues(p, positionFields);
+    for (const DetailTable& t : domain.computedDetails()) {
+        const QStringList fields = storedFields(c, t.table);
+        QSqlQuery rows = c.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
+                                    .arg(selectList(fields), data::quoted(t.table), data::quoted(t.linkField),
+                                         orderOf(c, t)),
+                                {positionKey});
+        QList<FieldValues>& list = request.rows[t.table];
+        while (rows.next())
+            list << rowValues(rows, fields);
+    }
+    return request;
+}
+
+void storeCalcOutcome(data::Connection& c, const DomainDescription& domain, const CalcRequest& request,
+                      const CalcOutcome& outcome)
+{
+    if (!outcome.ok())
+        throw std::logic_error("a computation that failed cannot be stored");
+    for (auto it = outcome.rows.cbegin(); it != outcome.rows.cend(); ++it)
+        if (it.value().size() != request.rows.value(it.key()).size())
+            throw std::logic_error("the computed rows do not match the rows read for the computation");
+    data::Transaction tx(c);
+    for (auto it = outcome.rows.cbegin(); it != outcome.rows.cend(); ++it) {
+        const QList<FieldValues>& read = request.rows[it.key()];
+        for (int r = 0; r < it.value().size(); ++r)
+            update(c, it.key(), it.value()[r], read[r].value(kKey));
+    }
+    update(c, domain.positionTable, outcome.position, request.position.value(kKey));
+    tx.commit();
+}
+
+CalcOutcome computeAndStore(data::Connection& c, const DomainDescription& domain, const QVariant& positionKey)
+{
+    const MethodSettings method = readMethodSettings(c, methodKeyOfPosition(c, domain, positionKey));
+    const CalcRequest request = readCalcRequest(c, domain, positionKey, method);
+    CalcOutcome outcome = domain.calculate(request);
+    if (outcome.ok())
+        storeCalcOutcome(c, domain, request, outcome);
+    return outcome;
+}
+
+void markNotComputed(data::Connection& c, const DomainDescription& domain, const QVariant& positionKey)
+{
+    data::Transaction tx(c);
+    for (const DetailTable& t : domain.computedDetails()) {
+        if (t.computedFields.isEmpty())
+            continue;
+        QStringList sets;
+        for (const QString& f : t.computedFields)
+            sets << data::quoted(f) + QStringLiteral(" = NULL");
+        c.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                   .arg(data::quoted(t.table), sets.join(QStringLiteral(", ")), data::quoted(t.linkField)),
+               {positionKey});
+    }
+    if (!domain.positionOutputs.isEmpty()) {
+        QStringList sets;
+        for (const QString& f : domain.positionOutputs)
+            sets << data::quoted(f) + QStringLiteral(" = NULL");
+        c.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                   .arg(data::quoted(domain.positionTable), sets.join(QStringLiteral(", ")), data::quoted(kKey)),
+               {positionKey});
+    }
+    tx.commit();
+}
+
+bool isComputed(const DomainDescription& domain, const FieldValues& position)
+{
+    const QVariant v = position.value(domain.mainResultField);
+    return !v.isNull() && !v.toString().isEmpty();
+}
+
+} // namespace tvx::measure
