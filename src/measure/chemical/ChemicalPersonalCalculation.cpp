@@ -29,12 +29,21 @@ std::optional<double> number(const FieldValues& values, const char* field)
     return ok ? d : std::numeric_limits<double>::quiet_NaN();
 }
 
+// A stored boolean; also the texts a reader of typed values may hand over
+// ("Tak"/"Nie", "true"/"false", "1"/"0"). Any other text counts as empty.
 std::optional<bool> boolean(const FieldValues& values, const char* field)
 {
     const QVariant v = values.value(QLatin1String(field));
     if (isEmpty(v))
         return std::nullopt;
-    return v.toBool();
+    if (v.typeId() != QMetaType::QString)
+        return v.toBool();
+    const QString t = v.toString().trimmed().toLower();
+    if (t == QLatin1String("tak") || t == QLatin1String("true") || t == QLatin1String("1"))
+        return true;
+    if (t == QLatin1String("nie") || t == QLatin1String("false") || t == QLatin1String("0"))
+        return false;
+    return std::nullopt;
 }
 
 QList<AirSample> samples(const CalcRequest& request, const char* table, const char* massField)
@@ -105,6 +114,7 @@ CalcOutcome computeChemicalPersonal(const CalcRequest& request)
         {QStringLiteral("sumT"), r.sumT},
         {QStringLiteral("sumXT"), r.sumXT},
         {QStringLiteral("sumU2"), r.sumU2},
+        {QStringLiteral("S"), std::sqrt(r.sumU2)},
     };
     if (r.CwValue)
         out.intermediate.insert(QStringLiteral("CwValue"), *r.CwValue);

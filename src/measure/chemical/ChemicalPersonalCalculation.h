@@ -16,7 +16,8 @@ namespace tvx::measure::chemical {
 /// or mass is refused, a missing flow is the program's missing-flow error, a
 /// missing CzasPobRow is refused, a missing PrzeliczajNaNorm means no
 /// conversion. A number given as text is read with the decimal comma or
-/// point. On error nothing is to be written: `position` and `rows` are empty.
+/// point, a boolean given as text from "Tak"/"Nie" (or "true"/"false", "1"/"0";
+/// other text counts as empty). On error nothing is to be written: `position` and `rows` are empty.
 CalcOutcome computeChemicalPersonal(const CalcRequest& request);
 
 } // namespace tvx::measure::chemical

@@ -81,6 +81,17 @@ TEST(ChemicalPersonalCalculationTest, StoredFieldsOfAPositionComputedFromItsFiel
         expectCleared(out.position, field);
     EXPECT_EQ(out.position.size(), 10);
 
+    // The same request with its booleans and numbers as typed text.
+    CalcRequest typed = request();
+    typed.position["CzasPobRow"] = QStringLiteral("Tak");
+    typed.position["PrzeliczajNaNorm"] = QStringLiteral("Nie");
+    typed.position["PrzeplywC"] = QStringLiteral("1,000");
+    typed.rows["CHEMDIWYNIKI"][0]["MoC"] = QStringLiteral("14.4");
+    const CalcOutcome fromText = computeChemicalPersonal(typed);
+    ASSERT_TRUE(fromText.ok()) << fromText.error->message.toStdString();
+    EXPECT_EQ(fromText.position, out.position);
+    EXPECT_EQ(fromText.rows, out.rows);
+
     const QList<FieldValues> nds = out.rows.value("CHEMDIWYNIKI");
     ASSERT_EQ(nds.size(), 4);
     const double X[] = {120, 80, -1, 40};
@@ -132,6 +143,14 @@ TEST(ChemicalPersonalCalculationTest, RefusalWritesNothing)
          "CzasPobierania", 1},
         {"short flow missing", [](CalcRequest& r) { r.position["PrzeplywCh"] = QVariant(); }, "PrzeplywCh", 0},
         {"choice missing", [](CalcRequest& r) { r.position.remove("CzasPobRow"); }, "CzasPobRow", 0},
+        {"choice not a boolean", [](CalcRequest& r) { r.position["CzasPobRow"] = QStringLiteral("może"); },
+         "CzasPobRow", 0},
+        {"conversion without pressure",
+         [](CalcRequest& r) {
+             r.position["PrzeliczajNaNorm"] = QStringLiteral("Tak");
+             r.position["Temp"] = 20.0;
+         },
+         "Cisn", 0},
     };
     for (const auto& c : cases) {
         CalcRequest r = request();

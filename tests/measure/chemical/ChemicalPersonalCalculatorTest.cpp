@@ -127,6 +127,24 @@ TEST(ChemicalPersonalCalculatorTest, FlowAndAbsoluteComponentsEnterTheBudget)
     EXPECT_NEAR(*r.UCw, 100 * u * 40 / 480, 1e-12);
 }
 
+// A quantified mass of 0 (no limit of quantification set) gives X = 0; its
+// uncertainty is the absolute component of the determination carried into
+// mg/m3, 1000 Aw / (Q T), not the 0/0 of a relative budget.
+TEST(ChemicalPersonalCalculatorTest, ZeroMassWithoutLimitOfQuantification)
+{
+    ChemicalPersonalInput in = input({{100, 2.0}, {100, 0.0}}, {{15, 0.0}});
+    in.PrzeplywC = 0.5;
+    in.method.NiepewnoscAwJedn = 0.1;
+    const ChemicalPersonalResult r = computed(in);
+    EXPECT_DOUBLE_EQ(*r.ndsRows[1].X, 0);
+    EXPECT_FALSE(r.ndsRows[1].belowLoq);
+    const double u0 = std::sqrt(0.06 * 0.06 + 0.08 * 0.08 + 0.05 * 0.05);
+    EXPECT_NEAR(r.sumU2, std::pow(100 * u0 * 40, 2) + std::pow(100 * 2.0, 2), 1e-6);
+    EXPECT_NEAR(*r.shortTermRows[0].U, 1000 * 0.1 / 15, 1e-12);
+    EXPECT_FALSE(r.highest.has_value());
+    EXPECT_EQ(r.Cw, "8,33");
+}
+
 // Sampling shorter than the exposure: Cw = (Te / 480) (sum X T / sum T) and
 // UCw = Te k S / (sum T 480). 50 and 30 mg/m3 over 60 min each, 240 min of
 // exposure: 20 mg/m3, S = sqrt(300^2 + 180^2).
