@@ -12,7 +12,8 @@ namespace {
 
 bool isEmpty(const QVariant& v)
 {
-    return !v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty());
+    return !v.isValid() || v.isNull() ||
+           (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty());
 }
 
 // A stored number; empty for an empty field; NaN for a value that is not a
@@ -109,12 +110,9 @@ CalcOutcome computeChemicalPersonal(const CalcRequest& request)
         shortTerm.append({{QStringLiteral("XCh"), stored(s.X)}, {QStringLiteral("UXCh"), stored(s.U)}});
 
     out.intermediate = {
-        {QStringLiteral("f"), r.f},
-        {QStringLiteral("k"), r.k},
-        {QStringLiteral("sumT"), r.sumT},
-        {QStringLiteral("sumXT"), r.sumXT},
-        {QStringLiteral("sumU2"), r.sumU2},
-        {QStringLiteral("S"), std::sqrt(r.sumU2)},
+        {QStringLiteral("f"), r.f},         {QStringLiteral("k"), r.k},
+        {QStringLiteral("sumT"), r.sumT},   {QStringLiteral("sumXT"), r.sumXT},
+        {QStringLiteral("sumU2"), r.sumU2}, {QStringLiteral("S"), std::sqrt(r.sumU2)},
     };
     if (r.CwValue)
         out.intermediate.insert(QStringLiteral("CwValue"), *r.CwValue);

@@ -59,8 +59,9 @@ CalcError noRowsError()
 
 CalcError badFlowError(const SampleList& list)
 {
-    const QString limit = QString::fromLatin1(list.table) == QLatin1String(kNdsTable) ? QStringLiteral("NDS")
-                                                                                       : QStringLiteral("NDSCh");
+    const QString limit = QString::fromLatin1(list.table) == QLatin1String(kNdsTable)
+                              ? QStringLiteral("NDS")
+                              : QStringLiteral("NDSCh");
     return positionError(QStringLiteral("Błąd danych. Przepływ powietrza w aspiratorze dla oceny zgodności "
                                         "warunków pracy z %1 musi być większy od zera.")
                              .arg(limit),
@@ -71,12 +72,14 @@ CalcError longShortSampleWarning(int row)
 {
     return CalcError{QStringLiteral("Błąd danych. Czas pobierania próbki do oceny zgodności z NDSCh nie "
                                     "powinien przekraczać 15 min."),
-                     QStringLiteral("CzasPobierania"), kTimeColumn, row, QString::fromLatin1(kShortTermTable)};
+                     QStringLiteral("CzasPobierania"), kTimeColumn, row,
+                     QString::fromLatin1(kShortTermTable)};
 }
 
 CalcError outOfRangeError()
 {
-    return positionError(QStringLiteral("Wyniki obliczeń wykraczają poza zakres liczb. Sprawdź wprowadzone dane."));
+    return positionError(
+        QStringLiteral("Wyniki obliczeń wykraczają poza zakres liczb. Sprawdź wprowadzone dane."));
 }
 
 CalcError resultTooLongError(const char* field)
@@ -98,9 +101,10 @@ bool isNonNegative(double value)
 std::optional<CalcError> validateMethod(const MethodSettings& m)
 {
     if (m.OblNiepRozsz < 1 || m.OblNiepRozsz > 3)
-        return positionError(QStringLiteral("Błąd danych metody badawczej: sposób obliczania niepewności musi "
-                                            "mieć wartość 1, 2 albo 3. Popraw dane metody."),
-                             "OblNiepRozsz");
+        return positionError(
+            QStringLiteral("Błąd danych metody badawczej: sposób obliczania niepewności musi "
+                           "mieć wartość 1, 2 albo 3. Popraw dane metody."),
+            "OblNiepRozsz");
     struct Named {
         const char* field;
         const char* caption;
@@ -136,14 +140,16 @@ std::optional<CalcError> normalisation(const ChemicalPersonalInput& in, double& 
     if (!in.PrzeliczajNaNorm)
         return std::nullopt;
     if (!in.Temp || !std::isfinite(*in.Temp) || *in.Temp <= -kKelvinOffset)
-        return positionError(QStringLiteral("Błąd danych. Wprowadź temperaturę w miejscu pobierania wyższą niż "
-                                            "-273 st. C albo nie przeliczaj objętości powietrza na warunki "
-                                            "umowne."),
-                             "Temp");
+        return positionError(
+            QStringLiteral("Błąd danych. Wprowadź temperaturę w miejscu pobierania wyższą niż "
+                           "-273 st. C albo nie przeliczaj objętości powietrza na warunki "
+                           "umowne."),
+            "Temp");
     if (!in.Cisn || !std::isfinite(*in.Cisn) || *in.Cisn <= 0)
-        return positionError(QStringLiteral("Błąd danych. Wprowadź ciśnienie w miejscu pobierania większe od "
-                                            "zera albo nie przeliczaj objętości powietrza na warunki umowne."),
-                             "Cisn");
+        return positionError(
+            QStringLiteral("Błąd danych. Wprowadź ciśnienie w miejscu pobierania większe od "
+                           "zera albo nie przeliczaj objętości powietrza na warunki umowne."),
+            "Cisn");
     f = ((*in.Temp + kKelvinOffset) * kReferencePressureHPa) / (*in.Cisn * kReferenceKelvin);
     return std::nullopt;
 }
@@ -230,9 +236,10 @@ std::optional<CalcError> computeNdsResults(const ChemicalPersonalInput& in, bool
         return std::nullopt;
     const MethodSettings& m = in.method;
     if (!in.CzasPobRow)
-        return positionError(QStringLiteral("Błąd danych. Wybierz czas pobierania próbek powietrza: równy czasowi "
-                                            "narażenia albo mniejszy niż czas narażenia."),
-                             "CzasPobRow");
+        return positionError(
+            QStringLiteral("Błąd danych. Wybierz czas pobierania próbek powietrza: równy czasowi "
+                           "narażenia albo mniejszy niż czas narażenia."),
+            "CzasPobRow");
     const double S = std::sqrt(r.sumU2);
     double Cw = 0;
     double UCw = 0;
@@ -241,8 +248,8 @@ std::optional<CalcError> computeNdsResults(const ChemicalPersonalInput& in, bool
         UCw = r.k * S / kShiftMinutes;
     } else {
         if (!in.CzasEksp || !std::isfinite(*in.CzasEksp) || *in.CzasEksp <= 0)
-            return positionError(QStringLiteral("Błąd danych. Wprowadź czas narażenia większy od zera [min]."),
-                                 "CzasEksp");
+            return positionError(
+                QStringLiteral("Błąd danych. Wprowadź czas narażenia większy od zera [min]."), "CzasEksp");
         const double Te = *in.CzasEksp;
         Cw = (Te / kShiftMinutes) * (r.sumXT / r.sumT);
         UCw = Te * r.k * S / (r.sumT * kShiftMinutes);

@@ -44,7 +44,9 @@ data::TableDef samples(const QString& name, const char* mass, const char* concen
     t.autoInc();
     t.integer("NrChemDiZlec").req();
     t.text("OpisCzynnosci", 128);
-    t.text("NrProbki", 32).req().notNull(QStringLiteral("Pole \"Nr próbki \" nie może pozostać niewypełnione."));
+    t.text("NrProbki", 32)
+        .req()
+        .notNull(QStringLiteral("Pole \"Nr próbki \" nie może pozostać niewypełnione."));
     t.number("CzasPobierania")
         .req()
         .notNull(QStringLiteral("Pole \"Czas pobierania próbki \" nie może pozostać niewypełnione."));

@@ -123,7 +123,8 @@ TEST(ChemicalPersonalCalculationTest, ResultsOfAStageWithoutSamplesAreCleared)
         v["CzasPobierania"] = 0.0;
     const CalcOutcome out = computeChemicalPersonal(r);
     ASSERT_TRUE(out.ok()) << out.error->message.toStdString();
-    for (const char* field : {"TeC", "Cw", "UCw", "KCw", "CwChP", "UCwChP", "KCwChP", "CwChD", "UCwChD", "KCwChD"})
+    for (const char* field :
+         {"TeC", "Cw", "UCw", "KCw", "CwChP", "UCwChP", "KCwChP", "CwChD", "UCwChD", "KCwChD"})
         expectCleared(out.position, field);
     EXPECT_TRUE(out.rows.value("CHEMDICHWYNIKI").isEmpty());
 }
@@ -137,11 +138,12 @@ TEST(ChemicalPersonalCalculationTest, RefusalWritesNothing)
         int row;
     } cases[] = {
         {"empty mass", [](CalcRequest& r) { r.rows["CHEMDIWYNIKI"][1]["MoC"] = QVariant(); }, "MoC", 2},
-        {"mass typed wrong", [](CalcRequest& r) { r.rows["CHEMDICHWYNIKI"][0]["MoCh"] = QStringLiteral("1,,2"); },
-         "MoCh", 1},
+        {"mass typed wrong",
+         [](CalcRequest& r) { r.rows["CHEMDICHWYNIKI"][0]["MoCh"] = QStringLiteral("1,,2"); }, "MoCh", 1},
         {"empty time", [](CalcRequest& r) { r.rows["CHEMDIWYNIKI"][0]["CzasPobierania"] = QString(); },
          "CzasPobierania", 1},
-        {"short flow missing", [](CalcRequest& r) { r.position["PrzeplywCh"] = QVariant(); }, "PrzeplywCh", 0},
+        {"short flow missing", [](CalcRequest& r) { r.position["PrzeplywCh"] = QVariant(); }, "PrzeplywCh",
+         0},
         {"choice missing", [](CalcRequest& r) { r.position.remove("CzasPobRow"); }, "CzasPobRow", 0},
         {"choice not a boolean", [](CalcRequest& r) { r.position["CzasPobRow"] = QStringLiteral("może"); },
          "CzasPobRow", 0},

@@ -237,10 +237,10 @@ TEST(ChemicalPersonalCalculatorTest, SamplesBelowTheLimitOfQuantification)
         ASSERT_TRUE(outcome.ok()) << c.Cw;
         EXPECT_EQ(outcome.result->Cw, QString::fromUtf8(c.Cw));
         if (c.note) {
-            EXPECT_EQ(outcome.notes,
-                      QStringList{QString::fromUtf8("Dla wyników pomiaru poniżej granicy oznaczalności = 0,05mg , "
-                                                    "przyjęto w obliczeniach wskaźnika ekspozycji granicę "
-                                                    "oznaczalności.")})
+            EXPECT_EQ(outcome.notes, QStringList{QString::fromUtf8(
+                                         "Dla wyników pomiaru poniżej granicy oznaczalności = 0,05mg , "
+                                         "przyjęto w obliczeniach wskaźnika ekspozycji granicę "
+                                         "oznaczalności.")})
                 << c.Cw;
         } else {
             EXPECT_TRUE(outcome.notes.isEmpty()) << c.Cw;
@@ -257,11 +257,8 @@ TEST(ChemicalPersonalCalculatorTest, LimitOfQuantificationTolerance)
         bool below;
         double used;
     } cases[] = {
-        {0.05, false, 0.05},
-        {0.05 - 0.5e-9, false, 0.05 - 0.5e-9},
-        {0.05 - 2e-9, true, 0.05},
-        {0.0, true, 0.05},
-        {0.05 + 1e-9, false, 0.05 + 1e-9},
+        {0.05, false, 0.05}, {0.05 - 0.5e-9, false, 0.05 - 0.5e-9}, {0.05 - 2e-9, true, 0.05},
+        {0.0, true, 0.05},   {0.05 + 1e-9, false, 0.05 + 1e-9},
     };
     for (const auto& c : cases) {
         ChemicalPersonalInput in = input({{100, c.mass}}, {{15, c.mass}});
@@ -430,9 +427,10 @@ TEST(ChemicalPersonalCalculatorTest, ShortSamplesLongerThanFifteenMinutesAreWarn
     ASSERT_EQ(outcome.warnings.size(), 2);
     const int rows[] = {3, 4};
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(outcome.warnings[i].message,
-                  QString::fromUtf8("Błąd danych. Czas pobierania próbki do oceny zgodności z NDSCh nie powinien "
-                                    "przekraczać 15 min."));
+        EXPECT_EQ(
+            outcome.warnings[i].message,
+            QString::fromUtf8("Błąd danych. Czas pobierania próbki do oceny zgodności z NDSCh nie powinien "
+                              "przekraczać 15 min."));
         EXPECT_EQ(outcome.warnings[i].row, rows[i]);
         EXPECT_EQ(outcome.warnings[i].table, "CHEMDICHWYNIKI");
     }
@@ -443,8 +441,10 @@ TEST(ChemicalPersonalCalculatorTest, ShortSamplesLongerThanFifteenMinutesAreWarn
 // missing flow no longer leaves the rows before it half-written.
 TEST(ChemicalPersonalCalculatorTest, RefusedInputs)
 {
-    const QString ndsRow = QString::fromUtf8("tabeli \"Ocena zgodności warunków pracy z NDS\" ! Popraw dane.");
-    const QString shortRow = QString::fromUtf8("tabeli \"Ocena zgodności warunków pracy z NDSCh\" ! Popraw dane.");
+    const QString ndsRow =
+        QString::fromUtf8("tabeli \"Ocena zgodności warunków pracy z NDS\" ! Popraw dane.");
+    const QString shortRow =
+        QString::fromUtf8("tabeli \"Ocena zgodności warunków pracy z NDSCh\" ! Popraw dane.");
     const struct {
         const char* what;
         std::function<void(ChemicalPersonalInput&)> change;
@@ -457,19 +457,22 @@ TEST(ChemicalPersonalCalculatorTest, RefusedInputs)
         {"no NDS rows", [](ChemicalPersonalInput& in) { in.ndsSamples.clear(); },
          QString::fromUtf8("Wprowadź wyniki z badań przed wykonaniem obliczeń."), "", 0, 0, ""},
         {"missing NDS flow", [](ChemicalPersonalInput& in) { in.PrzeplywC.reset(); },
-         QString::fromUtf8("Błąd danych. Wprowadź przepływ powietrza w aspiratorze dla ceny zgodności warunków "
-                           "pracy z NDS."),
+         QString::fromUtf8(
+             "Błąd danych. Wprowadź przepływ powietrza w aspiratorze dla ceny zgodności warunków "
+             "pracy z NDS."),
          "PrzeplywC", 0, 0, ""},
         {"missing short flow", [](ChemicalPersonalInput& in) { in.PrzeplywCh.reset(); },
-         QString::fromUtf8("Błąd danych. Wprowadź przepływ powietrza w aspiratorze dla ceny zgodności warunków "
-                           "pracy z NDSCh."),
+         QString::fromUtf8(
+             "Błąd danych. Wprowadź przepływ powietrza w aspiratorze dla ceny zgodności warunków "
+             "pracy z NDSCh."),
          "PrzeplywCh", 0, 0, ""},
         {"zero flow", [](ChemicalPersonalInput& in) { in.PrzeplywC = 0.0; },
-         QString::fromUtf8("Błąd danych. Przepływ powietrza w aspiratorze dla oceny zgodności warunków pracy z "
-                           "NDS musi być większy od zera."),
+         QString::fromUtf8(
+             "Błąd danych. Przepływ powietrza w aspiratorze dla oceny zgodności warunków pracy z "
+             "NDS musi być większy od zera."),
          "PrzeplywC", 0, 0, ""},
-        {"negative short flow", [](ChemicalPersonalInput& in) { in.PrzeplywCh = -0.5; }, QString(), "PrzeplywCh",
-         0, 0, ""},
+        {"negative short flow", [](ChemicalPersonalInput& in) { in.PrzeplywCh = -0.5; }, QString(),
+         "PrzeplywCh", 0, 0, ""},
         {"negative time", [](ChemicalPersonalInput& in) { in.ndsSamples[1].CzasPobierania = -60; },
          QString::fromUtf8("Błąd danych: kolumna 3, wiersz 2 ") + ndsRow, "CzasPobierania", 3, 2,
          "CHEMDIWYNIKI"},
@@ -480,18 +483,20 @@ TEST(ChemicalPersonalCalculatorTest, RefusedInputs)
          QString::fromUtf8("Błąd danych: kolumna 4, wiersz 2 ") + ndsRow, "MoC", 4, 2, "CHEMDIWYNIKI"},
         {"infinite short mass", [](ChemicalPersonalInput& in) { in.shortTermSamples[0].masa = kInf; },
          QString::fromUtf8("Błąd danych: kolumna 4, wiersz 1 ") + shortRow, "MoCh", 4, 1, "CHEMDICHWYNIKI"},
-        {"infinite short time", [](ChemicalPersonalInput& in) { in.shortTermSamples[0].CzasPobierania = kInf; },
+        {"infinite short time",
+         [](ChemicalPersonalInput& in) { in.shortTermSamples[0].CzasPobierania = kInf; },
          QString::fromUtf8("Błąd danych: kolumna 3, wiersz 1 ") + shortRow, "CzasPobierania", 3, 1,
          "CHEMDICHWYNIKI"},
-        {"mode 0", [](ChemicalPersonalInput& in) { in.method.OblNiepRozsz = 0; }, QString(), "OblNiepRozsz", 0, 0,
-         ""},
-        {"mode 4", [](ChemicalPersonalInput& in) { in.method.OblNiepRozsz = 4; }, QString(), "OblNiepRozsz", 0, 0,
-         ""},
+        {"mode 0", [](ChemicalPersonalInput& in) { in.method.OblNiepRozsz = 0; }, QString(), "OblNiepRozsz",
+         0, 0, ""},
+        {"mode 4", [](ChemicalPersonalInput& in) { in.method.OblNiepRozsz = 4; }, QString(), "OblNiepRozsz",
+         0, 0, ""},
         {"negative LOQ", [](ChemicalPersonalInput& in) { in.method.GranicaOznaczalnosci = -0.01; }, QString(),
          "GranicaOznaczalnosci", 0, 0, ""},
         {"negative component", [](ChemicalPersonalInput& in) { in.method.NiepewnoscAwJedn = -0.01; },
-         QString::fromUtf8("Błąd danych metody badawczej: wartość \"niepewność oznaczenia [mg]\" nie może być "
-                           "ujemna. Popraw dane metody."),
+         QString::fromUtf8(
+             "Błąd danych metody badawczej: wartość \"niepewność oznaczenia [mg]\" nie może być "
+             "ujemna. Popraw dane metody."),
          "NiepewnoscAwJedn", 0, 0, ""},
         {"NaN limit", [](ChemicalPersonalInput& in) { in.method.NDS = kNaN; }, QString(), "NDS", 0, 0, ""},
         {"pressure 0",
@@ -523,7 +528,8 @@ TEST(ChemicalPersonalCalculatorTest, RefusedInputs)
         {"sampling time choice missing", [](ChemicalPersonalInput& in) { in.CzasPobRow.reset(); }, QString(),
          "CzasPobRow", 0, 0, ""},
         {"exposure time missing", [](ChemicalPersonalInput& in) { in.CzasPobRow = false; },
-         QString::fromUtf8("Błąd danych. Wprowadź czas narażenia większy od zera [min]."), "CzasEksp", 0, 0, ""},
+         QString::fromUtf8("Błąd danych. Wprowadź czas narażenia większy od zera [min]."), "CzasEksp", 0, 0,
+         ""},
         {"exposure time 0",
          [](ChemicalPersonalInput& in) {
              in.CzasPobRow = false;
@@ -535,9 +541,10 @@ TEST(ChemicalPersonalCalculatorTest, RefusedInputs)
              in.ndsSamples[0].masa = 1e306;
              in.PrzeplywC = 1e-6;
          },
-         QString::fromUtf8("Wyniki obliczeń wykraczają poza zakres liczb. Sprawdź wprowadzone dane."), "", 0, 0,
-         ""},
-        {"text too long", [](ChemicalPersonalInput& in) { in.method.WynikMiejsc = 40; }, QString(), "Cw", 0, 0, ""},
+         QString::fromUtf8("Wyniki obliczeń wykraczają poza zakres liczb. Sprawdź wprowadzone dane."), "", 0,
+         0, ""},
+        {"text too long", [](ChemicalPersonalInput& in) { in.method.WynikMiejsc = 40; }, QString(), "Cw", 0,
+         0, ""},
     };
     for (const auto& c : cases) {
         ChemicalPersonalInput in = input({{240, 6.0}, {240, 3.0}}, {{15, 0.6}});
@@ -557,8 +564,9 @@ TEST(ChemicalPersonalCalculatorTest, RefusedInputs)
 
 TEST(ChemicalPersonalCalculatorTest, LimitOfQuantificationNoteUsesTheShortestNumber)
 {
-    EXPECT_EQ(belowLoqNote(0.001), QString::fromUtf8("Dla wyników pomiaru poniżej granicy oznaczalności = 0,001mg , "
-                                                     "przyjęto w obliczeniach wskaźnika ekspozycji granicę "
-                                                     "oznaczalności."));
+    EXPECT_EQ(belowLoqNote(0.001),
+              QString::fromUtf8("Dla wyników pomiaru poniżej granicy oznaczalności = 0,001mg , "
+                                "przyjęto w obliczeniach wskaźnika ekspozycji granicę "
+                                "oznaczalności."));
     EXPECT_TRUE(belowLoqNote(2).contains(QString::fromUtf8("= 2mg ,")));
 }

@@ -23,7 +23,8 @@ const data::Schema& schema()
 
 TEST(ChemicalSchemaTest, FieldsOfThePositionsAndSamples)
 {
-    const QString massMessage = QString::fromUtf8("Pole \"Masa związku w próbce  [mg]\" nie może pozostać niewypełnione.");
+    const QString massMessage =
+        QString::fromUtf8("Pole \"Masa związku w próbce  [mg]\" nie może pozostać niewypełnione.");
     const struct {
         const char* table;
         const char* field;
