@@ -13,6 +13,9 @@ namespace {
 // them: 1 activity, 2 sample number, 3 sampling time, 4 mass, 5 concentration.
 constexpr int kTimeColumn = 3;
 constexpr int kMassColumn = 4;
+// A short sample is "longer than 15 min" only beyond this margin, so that a
+// typed 15 never warns through the rounding of its decimal form.
+constexpr double kTimeTolerance = 1e-9;
 
 // Which of the two sample lists a row belongs to.
 struct SampleList {
@@ -171,7 +174,7 @@ std::optional<CalcError> computeSample(const ChemicalPersonalInput& in, const Sa
     const double T = sample.CzasPobierania;
     if (!isNonNegative(T))
         return rowError(list, kTimeColumn, row);
-    if (warnings && T > kShortSampleMinutes + kLoqTolerance)
+    if (warnings && T > kShortSampleMinutes + kTimeTolerance)
         warnings->append(longShortSampleWarning(row));
     double mass = sample.masa;
     if (!isNonNegative(mass))

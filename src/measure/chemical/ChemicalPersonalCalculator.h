@@ -71,7 +71,10 @@ struct ChemicalPersonalInput {
 struct SampleResult {
     bool belowLoq = false; ///< the mass was below GranicaOznaczalnosci and was replaced by it
     double mass = 0;       ///< the mass used, mg
-    double u = 0;          ///< relative standard uncertainty of the concentration
+    /// Relative standard uncertainty of the concentration; 0 for zero time
+    /// and for a quantified mass of 0, whose uncertainty is the absolute
+    /// determination component alone.
+    double u = 0;
     /// Concentration X, mg/m3; empty for a sample of zero sampling time.
     std::optional<double> X;
     /// Short-term samples: the stored uncertainty of X (k applied), mg/m3;
