@@ -1,0 +1,31 @@
+#pragma once
+
+#include "measure/common/MethodSettings.h"
+#include "measure/kit/Calculation.h"
+
+/// A complete example of domain CD for a fresh database: one lacquerer
+/// exposed to toluene (NDS 100 mg/m3, NDSCh 200 mg/m3), sampled over the
+/// whole shift and with three 15-minute samples.
+namespace tvx::measure::chemical {
+
+/// One position of CHEMDIZLEC with its samples, as stored field values
+/// without keys and link fields (NumerRec, NrZleceniaZakr, NrChemDiZlec are
+/// the inserter's) and without computed fields (the calculation fills them).
+struct ChemicalSamplePosition {
+    FieldValues position;                ///< description and sampling conditions
+    QList<FieldValues> ndsSamples;       ///< CHEMDIWYNIKI rows, in order
+    QList<FieldValues> shortTermSamples; ///< CHEMDICHWYNIKI rows, in order
+};
+
+/// The sample position. Its dates are `measured` (DataBadan) and the day
+/// after (DataObliczen).
+ChemicalSamplePosition sampleChemicalPersonalPosition(const QDate& measured);
+
+/// The settings of the toluene method the sample was planned with: relative
+/// components 5 % (sampling) and 8 % (determination), an absolute
+/// determination component of 0,002 mg, k = 2, two decimals, a limit of
+/// quantification of 0,01 mg per sample, NDS 100 and NDSCh 200 mg/m3. A
+/// sample database's method for the position should carry these values.
+MethodSettings sampleTolueneMethod();
+
+} // namespace tvx::measure::chemical
