@@ -99,7 +99,8 @@ CalcJsonOutcome withFiniteNumbers(CalcJsonOutcome outcome)
     outcome.output.insert(
         QStringLiteral("error"),
         QJsonObject{{QStringLiteral("message"),
-                     QStringLiteral("Wartość %1 nie jest liczbą skończoną; obliczenia nie dały wyniku.").arg(*where)},
+                     QStringLiteral("Wartość %1 nie jest liczbą skończoną; obliczenia nie dały wyniku.")
+                         .arg(*where)},
                     {QStringLiteral("field"), QString()},
                     {QStringLiteral("column"), 0},
                     {QStringLiteral("row"), 0}});

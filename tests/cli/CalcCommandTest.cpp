@@ -129,7 +129,8 @@ TEST(CalcCommand, TheProgramPrintsTheSameJsonAndExitStatus)
 TEST(CalcCommand, AFileAboveFourMebibytesIsRefused)
 {
     tvx::test::TempHome home;
-    const QByteArray body = R"({"method": {}, "rows": [{"CzasEksp": "480", "LAEQi": "85", "LAMaks": "99", "LCPIK": "120"}]})";
+    const QByteArray body =
+        R"({"method": {}, "rows": [{"CzasEksp": "480", "LAEQi": "85", "LAMaks": "99", "LCPIK": "120"}]})";
     const struct {
         qint64 size;
         CalcJsonOutcome::Status status;

@@ -158,7 +158,8 @@ TEST_F(AssemblyOrderTest, ADomainWithoutResultTablesIsNamedInTheReportAndTheProg
         << stages.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(stages.contains(QStringLiteral("Tabele - czynniki chemiczne metoda dozymetryczna: brak tabel "
                                                "wyników w tej wersji programu")));
-    EXPECT_TRUE(stages.contains(QStringLiteral("Tabele - Hałas ekspozycja 8 godzinna"))) << "noise has tables";
+    EXPECT_TRUE(stages.contains(QStringLiteral("Tabele - Hałas ekspozycja 8 godzinna")))
+        << "noise has tables";
     EXPECT_TRUE(stages.filter(QStringLiteral("Hałas")).filter(QStringLiteral("brak")).isEmpty());
     EXPECT_EQ(done, stages.size()) << "every row of the progress list ends";
 
@@ -167,12 +168,14 @@ TEST_F(AssemblyOrderTest, ADomainWithoutResultTablesIsNamedInTheReportAndTheProg
     EXPECT_TRUE(check.ok) << check.problem.toStdString();
     const QString text = QString(report).remove(QStringLiteral("\r\n")); // long lines are cut
     const QString escapedName = QStringLiteral("Oświetlenie \\{hala\\} \\\\ A");
-    EXPECT_TRUE(text.contains(QStringLiteral("Wyniki badań z pozycji zakresu zlecenia „") + escapedName +
-                              QStringLiteral("” (dziedzina: Oświetlenie miejsc pracy) nie zostały zamieszczone "
-                                             "w sprawozdaniu")))
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("Wyniki badań z pozycji zakresu zlecenia „") + escapedName +
+                      QStringLiteral("” (dziedzina: Oświetlenie miejsc pracy) nie zostały zamieszczone "
+                                     "w sprawozdaniu")))
         << text.right(3000).toStdString();
     EXPECT_FALSE(text.contains(awkward)) << "the scope line's text is escaped";
-    EXPECT_EQ(text.count(QStringLiteral("nie zostały zamieszczone w sprawozdaniu")), 2) << "OS and CD, not HS";
+    EXPECT_EQ(text.count(QStringLiteral("nie zostały zamieszczone w sprawozdaniu")), 2)
+        << "OS and CD, not HS";
 }
 
 // The sample order holds a lighting line: its report says that line has no tables.
@@ -182,8 +185,10 @@ TEST_F(AssemblyOrderTest, TheSampleOrdersLightingLineIsNamedInItsReport)
     ASSERT_GT(scopeLine(sample, QStringLiteral("OS")), 0);
     const QString path = reportPath();
     assembleReport(connection(), ReportTarget::wholeOrder(sample), path);
-    EXPECT_TRUE(readReport(path).remove(QStringLiteral("\r\n")).contains(QStringLiteral("(dziedzina: Oświetlenie miejsc pracy) nie zostały "
-                                                         "zamieszczone w sprawozdaniu")));
+    EXPECT_TRUE(readReport(path)
+                    .remove(QStringLiteral("\r\n"))
+                    .contains(QStringLiteral("(dziedzina: Oświetlenie miejsc pracy) nie zostały "
+                                             "zamieszczone w sprawozdaniu")));
 }
 
 } // namespace

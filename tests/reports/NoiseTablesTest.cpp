@@ -291,7 +291,8 @@ TEST_F(NoiseRowNumbersTest, LpInARowFragmentIsTheRowNumberLikeLpdo)
         insert(QStringLiteral("INSERT INTO HALWYNWIDMO (NrHalWyn, W1kHz) VALUES (?, 80)"), {taskKeys[t]});
     const int firstTasks = int(taskKeys.size());
     const int secondTasks =
-        value(QStringLiteral("SELECT count(*) FROM HALWYNIKI WHERE NrHalZlec = ?"), {positions.at(1)}).toInt();
+        value(QStringLiteral("SELECT count(*) FROM HALWYNIKI WHERE NrHalZlec = ?"), {positions.at(1)})
+            .toInt();
     ASSERT_GE(secondTasks, 1);
 
     const QString row = QStringLiteral(" <LP>|<LPDO>");

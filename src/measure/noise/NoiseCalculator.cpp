@@ -122,8 +122,8 @@ std::optional<QList<double>> readColumn(const QString& text)
 // The first item of `values` outside [lowest, highest].
 std::optional<double> outside(const QList<double>& values, double lowest, double highest)
 {
-    const auto it = std::find_if(values.begin(), values.end(),
-                                 [&](double v) { return v < lowest || v > highest; });
+    const auto it =
+        std::find_if(values.begin(), values.end(), [&](double v) { return v < lowest || v > highest; });
     return it == values.end() ? std::nullopt : std::optional<double>(*it);
 }
 
@@ -143,10 +143,12 @@ std::optional<CalcError> readLevels(const QString& text, const Column& column, i
 // a mode that must be one of the three the method form offers.
 std::optional<CalcError> validateMethod(const NoiseMethod& m)
 {
-    const std::pair<const char*, double> components[] = {
-        {"NiepewnoscBwProc", m.NiepewnoscBwProc},           {"NiepewnoscBwJedn", m.NiepewnoscBwJedn},
-        {"NiepewnoscRozszeLAMAX", m.NiepewnoscRozszeLAMAX}, {"NiepewnoscRozszeLCPIK", m.NiepewnoscRozszeLCPIK},
-        {"NiepWlasnaProc", m.NiepWlasnaProc},               {"NiepWlasnaJedn", m.NiepWlasnaJedn}};
+    const std::pair<const char*, double> components[] = {{"NiepewnoscBwProc", m.NiepewnoscBwProc},
+                                                         {"NiepewnoscBwJedn", m.NiepewnoscBwJedn},
+                                                         {"NiepewnoscRozszeLAMAX", m.NiepewnoscRozszeLAMAX},
+                                                         {"NiepewnoscRozszeLCPIK", m.NiepewnoscRozszeLCPIK},
+                                                         {"NiepWlasnaProc", m.NiepWlasnaProc},
+                                                         {"NiepWlasnaJedn", m.NiepWlasnaJedn}};
     for (const auto& [field, value] : components) {
         if (!std::isfinite(value))
             return methodError(field, QStringLiteral("Składowa niepewności %1 metody badawczej nie jest "

@@ -67,10 +67,16 @@ struct NoiseVariant {
 };
 
 /// HS: the daily exposure L EX,8h, T0 = 480 min.
-inline constexpr NoiseVariant dailyNoise() { return NoiseVariant{kReferenceMinutes}; }
+inline constexpr NoiseVariant dailyNoise()
+{
+    return NoiseVariant{kReferenceMinutes};
+}
 /// HW: the weekly exposure L EX,w, T0 = 2400 min; the durations are weekly
 /// durations of the tasks and the results keep the field names of HS.
-inline constexpr NoiseVariant weeklyNoise() { return NoiseVariant{kWeeklyReferenceMinutes}; }
+inline constexpr NoiseVariant weeklyNoise()
+{
+    return NoiseVariant{kWeeklyReferenceMinutes};
+}
 
 /// The input of one position's "Oblicz". The computation reads no field of
 /// the position record itself.

@@ -367,7 +367,8 @@ NoiseInput weekly(QList<NoiseTaskRow> rows)
 
 CalcError expectedError(const char* message, const char* field, int column, int row, const char* table = "")
 {
-    return CalcError{QString::fromUtf8(message), QString::fromUtf8(field), column, row, QString::fromUtf8(table)};
+    return CalcError{QString::fromUtf8(message), QString::fromUtf8(field), column, row,
+                     QString::fromUtf8(table)};
 }
 
 } // namespace
@@ -445,7 +446,8 @@ TEST(NoiseCalculatorTest, ComputesAWeekOfThreeTasksAsWorkedByHand)
     EXPECT_NEAR(r.LAEQTe, 86.269457, 1e-6);
     EXPECT_NEAR(r.LEX8h, 85.689538, 1e-6);
     EXPECT_NEAR(r.KLEX8h, 1.172071, 1e-6);
-    // k sqrt(sum of c a^2 (u 1a^2 + 1) + (4,34 c a / T m x u T)^2), c a = (T m / 2400) 10^(0,1 (L m - L EX,w)).
+    // k sqrt(sum of c a^2 (u 1a^2 + 1) + (4,34 c a / T m x u T)^2),
+    // c a = (T m / 2400) 10^(0,1 (L m - L EX,w)).
     EXPECT_NEAR(r.ULEX8h, 1.746847, 1e-6);
     EXPECT_NEAR(r.ULAEQTe, 1.746847, 1e-6);
     EXPECT_DOUBLE_EQ(r.LMaks, 101);
@@ -464,7 +466,10 @@ TEST(NoiseCalculatorTest, WeeklyLevelOfWeeklyDurationsEqualsTheFiveDayMeanOfTheD
         const char* level;
     };
     const QList<QList<Task>> weeks[] = {
-        {{{240, "88"}, {240, "80"}}, {{480, "88"}}, {{360, "80"}, {120, "95"}}, {{120, "88"}, {60, "95"}},
+        {{{240, "88"}, {240, "80"}},
+         {{480, "88"}},
+         {{360, "80"}, {120, "95"}},
+         {{120, "88"}, {60, "95"}},
          {{480, "80"}}},
         {{{480, "91"}}, {{480, "91"}}, {{300, "91"}, {180, "70"}}, {}, {}}, // a three-day week
     };
@@ -500,9 +505,11 @@ TEST(NoiseCalculatorTest, WeeklyRowWithAnEmptyListOrAZeroDurationStops)
     } cases[] = {
         {{task("2400", "85"), task("", "85")},
          expectedError("Błąd danych: kolumna 2, wiersz 2 ! Popraw dane.", "CzasEksp", 2, 2)},
-        {{task(" ; ", "85")}, expectedError("Błąd danych: kolumna 2, wiersz 1 ! Popraw dane.", "CzasEksp", 2, 1)},
+        {{task(" ; ", "85")},
+         expectedError("Błąd danych: kolumna 2, wiersz 1 ! Popraw dane.", "CzasEksp", 2, 1)},
         {{task("2400", "")}, expectedError("Błąd danych: kolumna 3, wiersz 1 ! Popraw dane.", "LAEQi", 3, 1)},
-        {{task("2400", "85", "")}, expectedError("Błąd danych: kolumna 4, wiersz 1 ! Popraw dane.", "LAMaks", 4, 1)},
+        {{task("2400", "85", "")},
+         expectedError("Błąd danych: kolumna 4, wiersz 1 ! Popraw dane.", "LAMaks", 4, 1)},
         {{task("2400", "85", "100", "")},
          expectedError("Błąd danych: kolumna 5, wiersz 1 ! Popraw dane.", "LCPIK", 5, 1)},
         {{task("600", "85"), task("0", "85")},
@@ -559,8 +566,8 @@ TEST(NoiseCalculatorTest, LevelsAndDurationsOutsideTheirPhysicalRangeAreRefused)
          2,
          2},
         {{task("60 20000,5", "85")},
-         "Czas trwania 20000,5 min jest poza zakresem od 0 do 10080 min (jeden tydzień): kolumna 2, wiersz 1 ! "
-         "Popraw dane.",
+         "Czas trwania 20000,5 min jest poza zakresem od 0 do 10080 min (jeden tydzień): kolumna 2, "
+         "wiersz 1 ! Popraw dane.",
          "CzasEksp",
          2,
          1},
@@ -621,8 +628,8 @@ TEST(NoiseCalculatorTest, ImpossibleUncertaintySettingsOfTheMethodAreRefused)
          "Popraw metodę badawczą.",
          "NiepewnoscRozszeLAMAX"},
         {[](NoiseMethod& m) { m.NiepewnoscRozszeLCPIK = -2; },
-         "Składowa niepewności NiepewnoscRozszeLCPIK metody badawczej wynosi -2, a nie może być ujemna. Popraw "
-         "metodę badawczą.",
+         "Składowa niepewności NiepewnoscRozszeLCPIK metody badawczej wynosi -2, a nie może być ujemna. "
+         "Popraw metodę badawczą.",
          "NiepewnoscRozszeLCPIK"},
         {[](NoiseMethod& m) {
              m.NiepWlasnaLab = true;
@@ -640,8 +647,8 @@ TEST(NoiseCalculatorTest, ImpossibleUncertaintySettingsOfTheMethodAreRefused)
          "badawczą.",
          "NiepewnoscBwJedn"},
         {[inf](NoiseMethod& m) { m.NiepewnoscRozszeLCPIK = inf; },
-         "Składowa niepewności NiepewnoscRozszeLCPIK metody badawczej nie jest poprawną liczbą. Popraw metodę "
-         "badawczą.",
+         "Składowa niepewności NiepewnoscRozszeLCPIK metody badawczej nie jest poprawną liczbą. Popraw "
+         "metodę badawczą.",
          "NiepewnoscRozszeLCPIK"},
         {[](NoiseMethod& m) { m.OblNiepRozsz = 0; },
          "Nieznany sposób wyznaczania niepewności w metodzie badawczej (OblNiepRozsz = 0): dozwolone są "
@@ -689,8 +696,9 @@ TEST(NoiseCalculatorTest, AnOverflowingResultIsRefused)
     const NoiseOutcome outcome = computeNoise(in);
     EXPECT_FALSE(outcome.result.has_value());
     ASSERT_TRUE(outcome.error.has_value());
-    EXPECT_EQ(*outcome.error,
-              expectedError("Wyniki obliczeń wykraczają poza zakres liczb. Sprawdź wprowadzone poziomy ciśnienia "
-                            "akustycznego.",
-                            "", 0, 0));
+    EXPECT_EQ(
+        *outcome.error,
+        expectedError("Wyniki obliczeń wykraczają poza zakres liczb. Sprawdź wprowadzone poziomy ciśnienia "
+                      "akustycznego.",
+                      "", 0, 0));
 }
