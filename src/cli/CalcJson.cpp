@@ -3,8 +3,11 @@
 #include "NoiseCalcJson.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+
+#include <cmath>
 
 namespace tvx::cli {
 
@@ -41,8 +44,18 @@ CalcJsonOutcome runCalcFile(const QString& domain, const QString& path)
         malformed.problem = QStringLiteral("Nie można odczytać pliku %1: %2").arg(path, file.errorString());
         return malformed;
     }
+    // Read one byte past the limit, so a file whose size the system does not
+    // report (a pipe) is measured too.
+    const QByteArray content = file.read(kMaxCalcFileBytes + 1);
+    if (content.size() > kMaxCalcFileBytes) {
+        malformed.problem = QStringLiteral("Plik %1 jest za duży: plik danych obliczeń może mieć najwyżej "
+                                           "4 MiB (%2 bajtów).")
+                                .arg(path)
+                                .arg(kMaxCalcFileBytes);
+        return malformed;
+    }
     QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument doc = QJsonDocument::fromJson(content, &parseError);
     if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
         malformed.problem = parseError.error != QJsonParseError::NoError
             ? QStringLiteral("Plik %1 nie jest poprawnym plikiem JSON (znak %2): %3")
@@ -52,7 +65,46 @@ CalcJsonOutcome runCalcFile(const QString& domain, const QString& path)
             : QStringLiteral("Plik %1 musi zawierać obiekt JSON.").arg(path);
         return malformed;
     }
-    return calc->run(doc.object());
+    return withFiniteNumbers(calc->run(doc.object()));
+}
+
+std::optional<QString> nonFiniteNumber(const QJsonValue& value, const QString& path)
+{
+    if (value.isDouble())
+        return std::isfinite(value.toDouble()) ? std::nullopt : std::optional<QString>(path);
+    if (value.isArray()) {
+        const QJsonArray items = value.toArray();
+        for (qsizetype i = 0; i < items.size(); ++i)
+            if (auto found = nonFiniteNumber(items[i], QStringLiteral("%1[%2]").arg(path).arg(i)))
+                return found;
+    }
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const QString inner = path.isEmpty() ? it.key() : path + QLatin1Char('.') + it.key();
+            if (auto found = nonFiniteNumber(it.value(), inner))
+                return found;
+        }
+    }
+    return std::nullopt;
+}
+
+CalcJsonOutcome withFiniteNumbers(CalcJsonOutcome outcome)
+{
+    const std::optional<QString> where = nonFiniteNumber(outcome.output);
+    if (!where)
+        return outcome;
+    outcome.status = CalcJsonOutcome::DataError;
+    outcome.output.remove(QStringLiteral("result"));
+    outcome.output.insert(
+        QStringLiteral("error"),
+        QJsonObject{{QStringLiteral("message"),
+                     QStringLiteral("Wartość %1 nie jest liczbą skończoną; obliczenia nie dały wyniku.")
+                         .arg(*where)},
+                    {QStringLiteral("field"), QString()},
+                    {QStringLiteral("column"), 0},
+                    {QStringLiteral("row"), 0}});
+    return outcome;
 }
 
 void JsonReader::fail(const QString& key, const QString& expected)
@@ -68,6 +120,10 @@ double JsonReader::number(const QJsonObject& o, const QString& key, double fallb
         return fallback;
     if (!v.isDouble()) {
         fail(key, QStringLiteral("liczbą"));
+        return fallback;
+    }
+    if (!std::isfinite(v.toDouble())) {
+        fail(key, QStringLiteral("liczbą skończoną"));
         return fallback;
     }
     return v.toDouble();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 #include <QStringList>
 
@@ -28,8 +29,23 @@ struct DomainCalc {
 const QList<DomainCalc>& domainCalcs();
 const DomainCalc* findDomainCalc(const QString& code);
 
-/// Reads a JSON file and runs the domain's calculation on it.
+/// The largest data file `calc` reads: far above any position's rows, small
+/// enough that a wrong file (a log, an image) is refused at once.
+inline constexpr qint64 kMaxCalcFileBytes = 4 * 1024 * 1024;
+
+/// Reads a JSON file and runs the domain's calculation on it. A file larger
+/// than kMaxCalcFileBytes is refused as malformed without being parsed.
 CalcJsonOutcome runCalcFile(const QString& domain, const QString& path);
+
+/// Where `value` holds a number that is not finite (JSON would print it as
+/// null): its path such as "result.rows[1].ca", or nullopt when every number
+/// is finite.
+std::optional<QString> nonFiniteNumber(const QJsonValue& value, const QString& path = {});
+
+/// `outcome` as printed: a computed output holding a number that is not
+/// finite becomes a data error naming that value, and keeps no result, so
+/// no value is ever printed as null.
+CalcJsonOutcome withFiniteNumbers(CalcJsonOutcome outcome);
 
 /// Helpers shared by the domain adapters: strict readers that record what is
 /// wrong instead of guessing.

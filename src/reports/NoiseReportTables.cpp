@@ -252,8 +252,10 @@ Placeholders NoiseReportTables::taskValues(const Placeholders& position, int ord
     };
     // Readings are the user's own lists; they are still escaped, so a stray brace cannot break the document.
     auto readings = [&t](const char* field) { return t.field(QLatin1String(field)).asString(); };
+    // A row fragment numbers its row: "<LP>" is the row's ordinal, as "<LPDO>" is, not the position's.
     Placeholders v = position;
-    v.number(QStringLiteral("<LPDO>"), ordinal)
+    v.number(QStringLiteral("<LP>"), ordinal)
+        .number(QStringLiteral("<LPDO>"), ordinal)
         .text(QStringLiteral("<CZYNNOSCH>"), t.field(QStringLiteral("OpisCzynnosci")).asString())
         .text(QStringLiteral("<CZASZH>"), readings("CzasEksp"))
         .text(QStringLiteral("<WYPOMRH>"), readings("LAEQi"))
@@ -271,7 +273,7 @@ Placeholders NoiseReportTables::spectrumValues(const Placeholders& position, int
     data::Query& scope = c_.data.QWynikZakresZlec;
     const int places = scope.isEmpty() ? 1 : scope.field(QStringLiteral("WynikMiejsc")).asInteger();
     Placeholders v = position;
-    v.number(QStringLiteral("<LPDO>"), ordinal);
+    v.number(QStringLiteral("<LP>"), ordinal).number(QStringLiteral("<LPDO>"), ordinal);
     for (const auto& band : kBands)
         v.text(QLatin1String(band[0]),
                values::measured(values::of(spectrum_->field(QLatin1String(band[1]))), places));

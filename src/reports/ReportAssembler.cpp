@@ -1,5 +1,6 @@
 #include "reports/ReportAssembler.h"
 
+#include "db/DomainNames.h"
 #include "platform/data/Connection.h"
 #include "reports/ReportContext.h"
 #include "reports/ReportDocument.h"
@@ -187,8 +188,10 @@ void ReportAssembler::resultTables()
         if (!present.contains(domain))
             continue;
         const ResultTableWriter writer = resultTableWriter(domain, schema);
-        if (!writer)
+        if (!writer) {
+            missingResultTables(domain);
             continue;
+        }
         c_.stage(domains::resultTableStage(domain));
         c_.sectionBreak(c_.settings.portrait(domain));
         writer(c_, c_.settings.layout(domain));
@@ -197,6 +200,25 @@ void ReportAssembler::resultTables()
             c_.percent(after.value(domain));
     }
     c_.tablesWritten = c_.tableCounter - 1;
+}
+
+void ReportAssembler::missingResultTables(const QString& domain)
+{
+    const QString name = db::domainName(domain).isEmpty() ? domain : db::domainName(domain);
+    const QString stage = domains::resultTableStage(domain);
+    c_.stage((stage.isEmpty() ? QStringLiteral("Tabele - ") + name : stage) +
+             QStringLiteral(": brak tabel wyników w tej wersji programu"));
+    data::Query& lines = c_.data.QWynikZakresZlec;
+    lines.setParam(QStringLiteral("Dziedzina"), domain);
+    lines.close();
+    lines.open();
+    for (lines.first(); !lines.eof(); lines.next())
+        c_.doc.paragraph(QStringLiteral("Wyniki badań z pozycji zakresu zlecenia „%1” (dziedzina: %2) nie "
+                                        "zostały zamieszczone w sprawozdaniu: ta wersja programu nie ma "
+                                        "tabel wyników dla tej dziedziny.")
+                             .arg(lines.field(QStringLiteral("CechaKrotko")).asString(), name));
+    // The stage itself (writing the notice) is complete; its text says what is missing.
+    c_.done();
 }
 
 void ReportAssembler::lastPage(int s)

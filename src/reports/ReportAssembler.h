@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace tvx::reports {
 
 struct ReportContext;
@@ -24,6 +26,10 @@ private:
     void methodology(int section);
     void simple();
     void resultTables();
+    /// Says in the report and in the progress list that `domain`, present in
+    /// the scope, has no result tables in this program: one paragraph per
+    /// scope line of the domain, instead of leaving its results out silently.
+    void missingResultTables(const QString& domain);
     void lastPage(int section);
     /// `name` with the body substitution of section `n`.
     void section(const char* name, int n);

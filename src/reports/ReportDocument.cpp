@@ -25,4 +25,9 @@ void ReportDocument::emptyParagraphs(int count)
     writer_.emptyParagraphs(count);
 }
 
+void ReportDocument::paragraph(const QString& text)
+{
+    writer_.rtf(QStringLiteral("{\\f16\\fs22 ") + escaper().escapeText(text) + QStringLiteral("\\par }"));
+}
+
 } // namespace tvx::reports

@@ -20,6 +20,9 @@ public:
     void copy(const QString& name);
     /// Appends `count` empty paragraphs.
     void emptyParagraphs(int count);
+    /// Appends one paragraph of `text` in the body font, escaped like database
+    /// text (a notice the program writes itself, not a fragment).
+    void paragraph(const QString& text);
 
     /// The fragments used so far, in order of use.
     const QStringList& used() const { return used_; }

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using tvx::cli::CalcJsonOutcome;
 using namespace tvx::measure::noise;
 
@@ -98,6 +100,7 @@ TEST(CalcCommand, MalformedFilesAreRefusedWithWhatIsWrong)
         {"value list as number", R"({"method": {}, "rows": [{"CzasEksp": 480}]})"},
         {"row not an object", R"({"method": {}, "rows": [3]})"},
         {"unknown domain", R"({"method": {}, "rows": []})", QStringLiteral("XX")},
+        {"number beyond a double", R"({"method": {"NiepewnoscBwJedn": 1e400}, "rows": []})"},
     };
     for (const Case& c : cases) {
         const CalcJsonOutcome out = tvx::cli::runCalcFile(c.domain, writeFile(home, c.content));
@@ -119,4 +122,87 @@ TEST(CalcCommand, TheProgramPrintsTheSameJsonAndExitStatus)
     ASSERT_TRUE(cli.waitForFinished(20000));
     EXPECT_EQ(cli.exitCode(), 2);
     EXPECT_FALSE(cli.readAllStandardError().isEmpty());
+}
+
+// A file above the limit is refused before it is parsed; one of exactly the
+// limit is read.
+TEST(CalcCommand, AFileAboveFourMebibytesIsRefused)
+{
+    tvx::test::TempHome home;
+    const QByteArray body =
+        R"({"method": {}, "rows": [{"CzasEksp": "480", "LAEQi": "85", "LAMaks": "99", "LCPIK": "120"}]})";
+    const struct {
+        qint64 size;
+        CalcJsonOutcome::Status status;
+    } cases[] = {{tvx::cli::kMaxCalcFileBytes, CalcJsonOutcome::Computed},
+                 {tvx::cli::kMaxCalcFileBytes + 1, CalcJsonOutcome::MalformedFile},
+                 {3 * tvx::cli::kMaxCalcFileBytes, CalcJsonOutcome::MalformedFile}};
+    for (const auto& c : cases) {
+        const QByteArray content = body + QByteArray(c.size - body.size(), ' ');
+        ASSERT_EQ(content.size(), c.size);
+        const QString path = writeFile(home, content);
+        const CalcJsonOutcome out = tvx::cli::runCalcFile(QStringLiteral("HS"), path);
+        EXPECT_EQ(out.status, c.status) << c.size << " " << out.problem.toStdString();
+        if (c.status == CalcJsonOutcome::MalformedFile) {
+            EXPECT_TRUE(out.problem.contains(QStringLiteral("za duży"))) << out.problem.toStdString();
+            EXPECT_TRUE(out.output.isEmpty());
+        }
+    }
+
+    QProcess cli;
+    cli.start(QStringLiteral(TERVENIX_CLI_PATH), {QStringLiteral("calc"), QStringLiteral("HS"),
+                                                   writeFile(home, body + QByteArray(5 << 20, ' '))});
+    ASSERT_TRUE(cli.waitForFinished(20000));
+    EXPECT_EQ(cli.exitCode(), 2);
+    EXPECT_TRUE(cli.readAllStandardOutput().isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(cli.readAllStandardError()).contains(QStringLiteral("za duży")));
+}
+
+// A number that is not finite anywhere in the output turns it into a data
+// error naming the value: JSON would otherwise print it as null.
+TEST(CalcCommand, ANonFiniteValueIsAnErrorNeverNull)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        QJsonObject result;
+        const char* where; ///< empty: printed as computed
+    } cases[] = {
+        {QJsonObject{{QStringLiteral("LEX8h"), 85.0},
+                     {QStringLiteral("rows"), QJsonArray{QJsonObject{{QStringLiteral("ca"), 1.0}},
+                                                         QJsonObject{{QStringLiteral("ca"), nan}}}}},
+         "result.rows[1].ca"},
+        {QJsonObject{{QStringLiteral("ULEX8h"), inf}}, "result.ULEX8h"},
+        {QJsonObject{{QStringLiteral("KLEX8h"), -inf}}, "result.KLEX8h"},
+        {QJsonObject{{QStringLiteral("LEX8h"), 85.0}, {QStringLiteral("rows"), QJsonArray{}}}, ""},
+    };
+    for (const auto& c : cases) {
+        CalcJsonOutcome computed;
+        computed.output.insert(QStringLiteral("domain"), QStringLiteral("HS"));
+        computed.output.insert(QStringLiteral("result"), c.result);
+        const CalcJsonOutcome out = tvx::cli::withFiniteNumbers(computed);
+        const QByteArray printed = QJsonDocument(out.output).toJson();
+        EXPECT_FALSE(printed.contains("null")) << printed.toStdString();
+        if (*c.where == '\0') {
+            EXPECT_EQ(out.status, CalcJsonOutcome::Computed);
+            EXPECT_EQ(out.output, computed.output);
+            continue;
+        }
+        EXPECT_EQ(out.status, CalcJsonOutcome::DataError) << c.where;
+        EXPECT_FALSE(out.output.contains(QStringLiteral("result")));
+        EXPECT_TRUE(out.output.value(QStringLiteral("error"))
+                        .toObject()
+                        .value(QStringLiteral("message"))
+                        .toString()
+                        .contains(QLatin1String(c.where)))
+            << printed.toStdString();
+    }
+
+    // A method whose budget overflows ends as the computation's error, with no null printed.
+    tvx::test::TempHome home;
+    const QString path = writeFile(home, R"({"method": {"NiepewnoscBwJedn": 1e300, "OblNiepRozsz": 2},
+        "rows": [{"CzasEksp": "480", "LAEQi": "85", "LAMaks": "99", "LCPIK": "120"}]})");
+    const CalcJsonOutcome out = tvx::cli::runCalcFile(QStringLiteral("HS"), path);
+    EXPECT_EQ(out.status, CalcJsonOutcome::DataError);
+    EXPECT_FALSE(QJsonDocument(out.output).toJson().contains("null"));
 }

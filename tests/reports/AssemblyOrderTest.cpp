@@ -129,3 +129,66 @@ TEST_F(AssemblyOrderTest, MethodologyGivesEveryDomainPresentTheSameSectionNumber
 }
 
 } // namespace
+
+namespace {
+
+// A domain of the scope whose result tables this program does not write is
+// named in the report, one paragraph per scope line, and in the progress list,
+// instead of its results being left out without a word.
+TEST_F(AssemblyOrderTest, ADomainWithoutResultTablesIsNamedInTheReportAndTheProgress)
+{
+    allOff();
+    const qint64 light = addLine(order, QStringLiteral("OS"));
+    addLine(order, QStringLiteral("HS"));
+    const QString awkward = QStringLiteral("Oświetlenie {hala} \\ A");
+    exec(QStringLiteral("UPDATE METODYBADLAB SET CechaKrotko = ? WHERE NumerRec = (SELECT NrMetody FROM "
+                        "ZAKRESZLECENIA WHERE NumerRec = ?)"),
+         {awkward, light});
+
+    QStringList stages;
+    int done = 0;
+    tvx::reports::ReportProgress progress;
+    progress.stageStarted = [&stages](const QString& s) { stages << s; };
+    progress.stageDone = [&done] { ++done; };
+    const QString path = reportPath();
+    assembleReport(connection(), ReportTarget::wholeOrder(order), path, progress);
+
+    EXPECT_TRUE(stages.contains(QStringLiteral("Tabele - Oświetlenie miejsc pracy: brak tabel wyników w tej "
+                                               "wersji programu")))
+        << stages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(stages.contains(QStringLiteral("Tabele - czynniki chemiczne metoda dozymetryczna: brak tabel "
+                                               "wyników w tej wersji programu")));
+    EXPECT_TRUE(stages.contains(QStringLiteral("Tabele - Hałas ekspozycja 8 godzinna")))
+        << "noise has tables";
+    EXPECT_TRUE(stages.filter(QStringLiteral("Hałas")).filter(QStringLiteral("brak")).isEmpty());
+    EXPECT_EQ(done, stages.size()) << "every row of the progress list ends";
+
+    const QString report = readReport(path);
+    const tvx::rtf::RtfCheck check = tvx::rtf::RtfScanner::checkDocument(report);
+    EXPECT_TRUE(check.ok) << check.problem.toStdString();
+    const QString text = QString(report).remove(QStringLiteral("\r\n")); // long lines are cut
+    const QString escapedName = QStringLiteral("Oświetlenie \\{hala\\} \\\\ A");
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("Wyniki badań z pozycji zakresu zlecenia „") + escapedName +
+                      QStringLiteral("” (dziedzina: Oświetlenie miejsc pracy) nie zostały zamieszczone "
+                                     "w sprawozdaniu")))
+        << text.right(3000).toStdString();
+    EXPECT_FALSE(text.contains(awkward)) << "the scope line's text is escaped";
+    EXPECT_EQ(text.count(QStringLiteral("nie zostały zamieszczone w sprawozdaniu")), 2)
+        << "OS and CD, not HS";
+}
+
+// The sample order holds a lighting line: its report says that line has no tables.
+TEST_F(AssemblyOrderTest, TheSampleOrdersLightingLineIsNamedInItsReport)
+{
+    const qint64 sample = sampleOrder();
+    ASSERT_GT(scopeLine(sample, QStringLiteral("OS")), 0);
+    const QString path = reportPath();
+    assembleReport(connection(), ReportTarget::wholeOrder(sample), path);
+    EXPECT_TRUE(readReport(path)
+                    .remove(QStringLiteral("\r\n"))
+                    .contains(QStringLiteral("(dziedzina: Oświetlenie miejsc pracy) nie zostały "
+                                             "zamieszczone w sprawozdaniu")));
+}
+
+} // namespace

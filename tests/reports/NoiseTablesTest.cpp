@@ -274,3 +274,52 @@ TEST_F(NoiseTablesTest, AssessmentListsEveryWorkPositionOfTheOrderOnceWithTheRow
 }
 
 } // namespace
+
+namespace {
+
+class NoiseRowNumbersTest : public NoiseTablesTest {};
+
+// Every row fragment numbers its row in "<LP>" exactly as in "<LPDO>", within
+// its position; the layout-3 position rows keep the running position number.
+TEST_F(NoiseRowNumbersTest, LpInARowFragmentIsTheRowNumberLikeLpdo)
+{
+    const QStringList taskKeys =
+        column(QStringLiteral("SELECT NumerRec FROM HALWYNIKI WHERE NrHalZlec = ? ORDER BY NumerRec"),
+               {positions.at(0)});
+    ASSERT_GE(taskKeys.size(), 3);
+    for (int t : {0, 2})
+        insert(QStringLiteral("INSERT INTO HALWYNWIDMO (NrHalWyn, W1kHz) VALUES (?, 80)"), {taskKeys[t]});
+    const int firstTasks = int(taskKeys.size());
+    const int secondTasks =
+        value(QStringLiteral("SELECT count(*) FROM HALWYNIKI WHERE NrHalZlec = ?"), {positions.at(1)})
+            .toInt();
+    ASSERT_GE(secondTasks, 1);
+
+    const QString row = QStringLiteral(" <LP>|<LPDO>");
+    for (int layout : {1, 2, 3}) {
+        SCOPED_TRACE(layout);
+        const QStringList names = NoiseReportTables::fragments(layout);
+        if (layout == 3) {
+            write(names[1], QStringLiteral("POS <LP>"));
+            write(names[2], QStringLiteral("TASK") + row);
+        } else {
+            write(names[1], QStringLiteral("TASK") + row);
+            write(names[4], QStringLiteral("SPECTRUM") + row);
+        }
+        const QStringList lines = run(layout);
+
+        QStringList expectedTasks;
+        for (int n : {firstTasks, secondTasks})
+            for (int i = 1; i <= n; ++i)
+                expectedTasks << QStringLiteral("TASK %1|%1").arg(i);
+        EXPECT_EQ(lines.filter(QStringLiteral("TASK ")), expectedTasks);
+        if (layout == 3) {
+            EXPECT_EQ(lines.filter(QStringLiteral("POS ")), (QStringList{"POS 1", "POS 2"}));
+        } else {
+            EXPECT_EQ(lines.filter(QStringLiteral("SPECTRUM ")),
+                      (QStringList{"SPECTRUM 1|1", "SPECTRUM 3|3"}));
+        }
+    }
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "measure/common/CoverageFactor.h"
 #include "measure/common/ValueList.h"
+#include "platform/system/Formats.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +34,7 @@ constexpr double kDurationSensitivity = 4.34;
 
 CalcError at(const Column& column, int row, const QString& message)
 {
-    return CalcError{message, QString::fromLatin1(column.field), column.number, row};
+    return CalcError{message, QString::fromLatin1(column.field), column.number, row, QString()};
 }
 
 CalcError dataError(const Column& column, int row)
@@ -59,16 +60,42 @@ CalcError zeroDurationError(int row)
                   .arg(row));
 }
 
+CalcError levelRangeError(const Column& column, int row, double level)
+{
+    return at(column, row,
+              QStringLiteral("Poziom %3 dB jest poza zakresem od 0 do 200 dB: kolumna %1, wiersz %2 ! "
+                             "Popraw dane.")
+                  .arg(column.number)
+                  .arg(row)
+                  .arg(tvx::formats::general(level)));
+}
+
+CalcError durationRangeError(int row, double minutes)
+{
+    return at(kCzasEksp, row,
+              QStringLiteral("Czas trwania %2 min jest poza zakresem od 0 do 10080 min (jeden tydzień): "
+                             "kolumna 2, wiersz %1 ! Popraw dane.")
+                  .arg(row)
+                  .arg(tvx::formats::general(minutes)));
+}
+
+// The method's errors name its field; they have no grid column or row.
+CalcError methodError(const char* field, const QString& message)
+{
+    return CalcError{message, QString::fromLatin1(field), 0, 0, QStringLiteral("METODYBADLAB")};
+}
+
 CalcError outOfRangeError()
 {
     return CalcError{QStringLiteral("Wyniki obliczeń wykraczają poza zakres liczb. Sprawdź wprowadzone "
                                     "poziomy ciśnienia akustycznego."),
-                     QString(), 0, 0};
+                     QString(), 0, 0, QString()};
 }
 
 CalcError noRowsError()
 {
-    return CalcError{QStringLiteral("Wprowadź wyniki z badań przed wykonaniem obliczeń."), QString(), 0, 0};
+    return CalcError{QStringLiteral("Wprowadź wyniki z badań przed wykonaniem obliczeń."), QString(), 0, 0,
+                     QString()};
 }
 
 // The parsed value lists of one row.
@@ -87,7 +114,58 @@ std::optional<QList<double>> readColumn(const QString& text)
     ParsedValueList parsed = parseValueList(text);
     if (!parsed.ok() || parsed.values.isEmpty())
         return std::nullopt;
+    if (!std::all_of(parsed.values.begin(), parsed.values.end(), [](double v) { return std::isfinite(v); }))
+        return std::nullopt;
     return parsed.values;
+}
+
+// The first item of `values` outside [lowest, highest].
+std::optional<double> outside(const QList<double>& values, double lowest, double highest)
+{
+    const auto it =
+        std::find_if(values.begin(), values.end(), [&](double v) { return v < lowest || v > highest; });
+    return it == values.end() ? std::nullopt : std::optional<double>(*it);
+}
+
+// A read column whose levels all lie in the physical range, or its error.
+std::optional<CalcError> readLevels(const QString& text, const Column& column, int row, QList<double>& into)
+{
+    const auto levels = readColumn(text);
+    if (!levels)
+        return dataError(column, row);
+    if (const auto bad = outside(*levels, kLowestLevel, kHighestLevel))
+        return levelRangeError(column, row, *bad);
+    into = *levels;
+    return std::nullopt;
+}
+
+// The method's uncertainty settings: components that cannot be negative and
+// a mode that must be one of the three the method form offers.
+std::optional<CalcError> validateMethod(const NoiseMethod& m)
+{
+    const std::pair<const char*, double> components[] = {{"NiepewnoscBwProc", m.NiepewnoscBwProc},
+                                                         {"NiepewnoscBwJedn", m.NiepewnoscBwJedn},
+                                                         {"NiepewnoscRozszeLAMAX", m.NiepewnoscRozszeLAMAX},
+                                                         {"NiepewnoscRozszeLCPIK", m.NiepewnoscRozszeLCPIK},
+                                                         {"NiepWlasnaProc", m.NiepWlasnaProc},
+                                                         {"NiepWlasnaJedn", m.NiepWlasnaJedn}};
+    for (const auto& [field, value] : components) {
+        if (!std::isfinite(value))
+            return methodError(field, QStringLiteral("Składowa niepewności %1 metody badawczej nie jest "
+                                                     "poprawną liczbą. Popraw metodę badawczą.")
+                                          .arg(QLatin1String(field)));
+        if (value < 0)
+            return methodError(field, QStringLiteral("Składowa niepewności %1 metody badawczej wynosi %2, a "
+                                                     "nie może być ujemna. Popraw metodę badawczą.")
+                                          .arg(QLatin1String(field), tvx::formats::general(value)));
+    }
+    if (m.OblNiepRozsz < 1 || m.OblNiepRozsz > 3)
+        return methodError("OblNiepRozsz",
+                           QStringLiteral("Nieznany sposób wyznaczania niepewności w metodzie badawczej "
+                                          "(OblNiepRozsz = %1): dozwolone są wartości 1, 2 i 3. Popraw "
+                                          "metodę badawczą.")
+                               .arg(m.OblNiepRozsz));
+    return std::nullopt;
 }
 
 double largestFromZero(const QList<double>& values)
@@ -121,24 +199,18 @@ std::optional<CalcError> validate(const NoiseInput& input, QList<TaskData>& task
         const auto durations = readColumn(row.CzasEksp);
         if (!durations)
             return dataError(kCzasEksp, r);
+        if (const auto bad = outside(*durations, 0.0, kLongestDuration))
+            return durationRangeError(r, *bad);
         task.durations = *durations;
 
-        const auto levels = readColumn(row.LAEQi);
-        if (!levels)
-            return dataError(kLAEQi, r);
-        task.levels = *levels;
+        if (auto error = readLevels(row.LAEQi, kLAEQi, r, task.levels))
+            return error;
         if (task.levels.size() <= 3 && spreadExceedsLimit(task.levels))
             warnings.append(spreadWarning(r));
-
-        const auto maxima = readColumn(row.LAMaks);
-        if (!maxima)
-            return dataError(kLAMaks, r);
-        task.maxima = *maxima;
-
-        const auto peaks = readColumn(row.LCPIK);
-        if (!peaks)
-            return dataError(kLCPIK, r);
-        task.peaks = *peaks;
+        if (auto error = readLevels(row.LAMaks, kLAMaks, r, task.maxima))
+            return error;
+        if (auto error = readLevels(row.LCPIK, kLCPIK, r, task.peaks))
+            return error;
 
         tasks.append(task);
     }
@@ -211,6 +283,11 @@ NoiseOutcome computeNoise(const NoiseInput& input)
         return outcome;
     }
 
+    if (std::optional<CalcError> error = validateMethod(input.method)) {
+        outcome.error = error;
+        return outcome;
+    }
+
     QList<TaskData> tasks;
     if (std::optional<CalcError> error = validate(input, tasks, outcome.warnings)) {
         outcome.error = error;
@@ -218,6 +295,7 @@ NoiseOutcome computeNoise(const NoiseInput& input)
     }
 
     const NoiseMethod& method = input.method;
+    const double t0 = input.period.referenceMinutes;
     NoiseResult r;
     r.k = coverageFactor(method.OblNiepRozsz);
 
@@ -235,7 +313,7 @@ NoiseOutcome computeNoise(const NoiseInput& input)
         t.LMax = largestFromZero(task.maxima);
         t.LPik = largestFromZero(task.peaks);
         t.LAEQj = energyMean(task.levels);
-        t.LEX8j = t.LAEQj + 10.0 * std::log10(t.Tm / kReferenceMinutes);
+        t.LEX8j = t.LAEQj + 10.0 * std::log10(t.Tm / t0);
         t.u1a = meanUncertainty(task.levels);
 
         r.Te += t.Tm;
@@ -248,13 +326,13 @@ NoiseOutcome computeNoise(const NoiseInput& input)
     r.KLMaks = std::pow(10.0, 0.05 * (r.LMaks - kLimitLAMax));
     r.KLCPIK = std::pow(10.0, 0.05 * (r.LCPIK - kLimitLCPeak));
     r.LAEQTe = 10.0 * std::log10(energyTime / r.Te);
-    r.LEX8h = r.LAEQTe + 10.0 * std::log10(r.Te / kReferenceMinutes);
+    r.LEX8h = r.LAEQTe + 10.0 * std::log10(r.Te / t0);
     r.KLEX8h = std::pow(10.0, 0.1 * (r.LEX8h - kLimitLEX8h));
 
     double varianceEx = 0;
     double varianceTe = 0;
     for (NoiseTaskResult& t : r.rows) {
-        t.ca = (t.Tm / kReferenceMinutes) * std::pow(10.0, 0.1 * (t.LAEQj - r.LEX8h));
+        t.ca = (t.Tm / t0) * std::pow(10.0, 0.1 * (t.LAEQj - r.LEX8h));
         t.cb = kDurationSensitivity * t.ca / t.Tm;
         t.da = (t.Tm / r.Te) * std::pow(10.0, 0.1 * (t.LAEQj - r.LAEQTe));
         t.db = kDurationSensitivity * t.da / t.Tm;

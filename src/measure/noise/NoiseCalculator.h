@@ -7,11 +7,13 @@
 
 #include <optional>
 
-/// "Oblicz" of the 8-hour noise exposure (domain HS): the task-based
-/// determination of L EX,8h, L Aeq,Te, L A,max and L C,peak with their
-/// uncertainties and multiples of the limits. A pure function: the form
-/// gathers the method's fields and the results rows, calls computeNoise and
-/// writes the outcome only when it holds a result. No widgets, no SQL.
+/// "Oblicz" of the noise exposure: the task-based determination of L EX,8h
+/// (domain HS) or of the weekly L EX,w (domain HW), L Aeq,Te, L A,max and
+/// L C,peak with their uncertainties and multiples of the limits. The two
+/// domains differ only in the reference duration (NoisePeriod). A pure
+/// function: the form gathers the method's fields and the results rows, calls
+/// computeNoise and writes the outcome only when it holds a result. No
+/// widgets, no SQL.
 namespace tvx::measure::noise {
 
 /// The domain's fixed limit values, dB.
@@ -20,6 +22,13 @@ inline constexpr double kLimitLAMax = 115.0;
 inline constexpr double kLimitLCPeak = 135.0;
 /// The reference duration T0 of the daily exposure, minutes.
 inline constexpr double kReferenceMinutes = 480.0;
+/// The reference duration T0 of the weekly exposure (a 40-hour week), minutes.
+inline constexpr double kWeeklyReferenceMinutes = 2400.0;
+/// The physical range of a typed level, dB: anything outside is a typing error.
+inline constexpr double kLowestLevel = 0.0;
+inline constexpr double kHighestLevel = 200.0;
+/// The longest typed task duration, minutes: one week.
+inline constexpr double kLongestDuration = 10080.0;
 /// The largest spread of at most three task levels that needs no warning, dB.
 inline constexpr double kSpreadLimit = 3.0;
 
@@ -46,12 +55,35 @@ struct NoiseTaskRow {
     QString LCPIK;    ///< L C,peak, dB (column 5)
 };
 
+/// What distinguishes the two noise domains in the computation. Both stop on
+/// a value list without items and on a task whose mean duration is 0, where
+/// the mean or the logarithm has no value.
+struct NoisePeriod {
+    /// T0 in LEX8j = L m + 10 lg(T m / T0), LEX8h = LAEQTe + 10 lg(Te / T0) and
+    /// the sensitivity coefficients c a,m = (T m / T0) 10^(0,1 (L m - LEX8h)).
+    double referenceMinutes = kReferenceMinutes;
+
+    bool operator==(const NoisePeriod&) const = default;
+};
+
+/// HS: the daily exposure L EX,8h, T0 = 480 min.
+inline constexpr NoisePeriod dailyPeriod()
+{
+    return NoisePeriod{kReferenceMinutes};
+}
+/// HW: the weekly exposure L EX,w, T0 = 2400 min; the durations are weekly
+/// durations of the tasks and the results keep the field names of HS.
+inline constexpr NoisePeriod weeklyPeriod()
+{
+    return NoisePeriod{kWeeklyReferenceMinutes};
+}
+
 /// The input of one position's "Oblicz". The computation reads no field of
 /// the position record itself.
 struct NoiseInput {
     NoiseMethod method;
     QList<NoiseTaskRow> rows; ///< in the table's order; row r of messages is index r-1
-    bool weekly = false; ///< the weekly exposure (reference 2400 min) instead of the daily one
+    NoisePeriod period = dailyPeriod();
 };
 
 /// The values computed for one results row. The first four are stored in
@@ -59,7 +91,7 @@ struct NoiseInput {
 /// budget, given so that a reader can follow the computation.
 struct NoiseTaskResult {
     double LAEQj = 0; ///< L p,A,eqT,m: energy mean of the row's LAEQi values
-    double LEX8j = 0; ///< L EX,8h,m = L m + 10 lg(T m / 480)
+    double LEX8j = 0; ///< L EX,8h,m = L m + 10 lg(T m / T0) (L EX,w,m for HW)
     double LMax = 0;  ///< largest LAMaks value
     double LPik = 0;  ///< largest LCPIK value
 
@@ -108,10 +140,14 @@ struct NoiseOutcome {
     bool ok() const { return result.has_value(); }
 };
 
-/// Validates the rows (columns 2 to 5, row by row) and computes the position.
-/// Errors: an item that is not a number or a value list with no item
-/// ("Błąd danych: kolumna c, wiersz r ! Popraw dane."); a mean duration of 0
-/// (column 2); no rows; a result out of the range of numbers.
+/// Validates the method and the rows (columns 2 to 5, row by row) and
+/// computes the position. Errors, each stopping with no result: no rows; a
+/// method uncertainty component that is negative or not finite, or an
+/// OblNiepRozsz other than 1, 2 or 3 (naming the method's field); an item that
+/// is not a number or a value list with no item ("Błąd danych: kolumna c,
+/// wiersz r ! Popraw dane."); a level outside 0 to 200 dB or a duration
+/// outside 0 to 10080 min (naming the column and row); a mean duration of 0
+/// (column 2); a result out of the range of numbers.
 NoiseOutcome computeNoise(const NoiseInput& input);
 
 /// The standard uncertainty of the arithmetic mean of `values`:

@@ -180,7 +180,7 @@ CalcOutcome computeNoiseFields(const CalcRequest& request, const NoiseVariant& v
 {
     NoiseInput input;
     input.method = noiseMethod(request.method);
-    input.weekly = v.weekly;
+    input.period = v.weekly ? weeklyPeriod() : dailyPeriod();
     for (const FieldValues& row : request.rows.value(v.tasksTable))
         input.rows.append({row.value(QStringLiteral("OpisCzynnosci")).toString(),
                            row.value(QStringLiteral("CzasEksp")).toString(),
