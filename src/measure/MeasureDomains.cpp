@@ -1,5 +1,6 @@
 #include "MeasureDomains.h"
 
+#include "chemical/ChemicalDomain.h"
 #include "common/DomainRegistry.h"
 #include "noise/NoiseDomain.h"
 
@@ -11,6 +12,7 @@ const DomainRegistry& builtDomains()
         DomainRegistry r;
         r.add(noise::noiseDomain(QStringLiteral("HS")));
         r.add(noise::noiseDomain(QStringLiteral("HW")));
+        r.add(chemical::chemicalPersonalDomain());
         return r;
     }();
     return registry;

@@ -1,26 +1,11 @@
 #include "reports/AssessmentSources.h"
 
+#include "measure/kit/DomainCatalog.h"
 #include "platform/data/Schema.h"
 
 namespace tvx::reports {
 
 namespace {
-
-// Noise: 1 = L EX,8h, 2 = L A,max, 3 = L C,peak, each value, uncertainty, multiple.
-AssessmentSource noise(const char* domain, const char* table)
-{
-    return {QLatin1String(domain),
-            QLatin1String(table),
-            {{"WYNIK1W", "LEX8h"},
-             {"WYNIK1U", "ULEX8h"},
-             {"WYNIK1K", "KLEX8h"},
-             {"WYNIK2W", "LMaks"},
-             {"WYNIK2U", "ULMaks"},
-             {"WYNIK2K", "KLMaks"},
-             {"WYNIK3W", "LCPIK"},
-             {"WYNIK3U", "ULCPIK"},
-             {"WYNIK3K", "KLCPIK"}}};
-}
 
 bool declared(const data::Schema& schema, const AssessmentSource& s)
 {
@@ -54,9 +39,14 @@ QStringList assessmentColumns()
 QList<AssessmentSource> assessmentSources(const data::Schema& schema)
 {
     QList<AssessmentSource> sources;
-    for (const AssessmentSource& s : {noise("HS", "HALZLEC")})
+    for (const QString& code : measure::domainCatalog().orderedBy(&measure::DomainDescription::assessmentRank)) {
+        const measure::DomainDescription* d = measure::domainCatalog().built(code);
+        if (!d || d->assessment.isEmpty())
+            continue;
+        const AssessmentSource s{d->code, d->positionTable, d->assessment.columns};
         if (declared(schema, s))
             sources.append(s);
+    }
     return sources;
 }
 

@@ -1,5 +1,6 @@
 #include "reports/AssessmentTable.h"
 
+#include "measure/kit/DomainCatalog.h"
 #include "reports/ReportContext.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportDomains.h"
@@ -13,51 +14,18 @@ namespace tvx::reports {
 
 namespace {
 
-enum class Format { Value, Uncertainty, Multiple };
-
-struct Cell {
-    const char* placeholder;
-    const char* column;
-    Format format;
-};
-
-struct DomainRows {
-    const char* domain;
-    const char* tableFragment; ///< RaportCialo.Dane1L false
-    const char* listFragment;  ///< RaportCialo.Dane1L true
-    QList<Cell> cells;
-};
-
-// Noise: 1 = L EX,8h, 2 = L A,max, 3 = L C,peak.
-const DomainRows kRows[] = {
-    {"HS",
-     "OCENATABWYH.rtf",
-     "OCENATABLICAHS.rtf",
-     {{"<WSKAZNIKRUOCENA>", "WYNIK1W", Format::Value},
-      {"<NIEPEWNOSCRUAOCENA>", "WYNIK1U", Format::Uncertainty},
-      {"<KROTNOSCRUOCENA>", "WYNIK1K", Format::Multiple},
-      {"<WSKAZNIKMAOCENA>", "WYNIK2W", Format::Value},
-      {"<NIEPEWNOSCMAOCENA>", "WYNIK2U", Format::Uncertainty},
-      {"<KROTNOSCMAOCENA>", "WYNIK2K", Format::Multiple},
-      {"<WSKAZNIKPIOCENA>", "WYNIK3W", Format::Value},
-      {"<NIEPEWNOSCPIOCENA>", "WYNIK3U", Format::Uncertainty},
-      {"<KROTNOSCPIOCENA>", "WYNIK3K", Format::Multiple}}},
-};
-
-const DomainRows* rowsOf(const QString& domain)
+const measure::AssessmentRows* rowsOf(const QString& domain)
 {
-    for (const DomainRows& s : kRows)
-        if (domain == QLatin1String(s.domain))
-            return &s;
-    return nullptr;
+    const measure::DomainDescription* d = measure::domainCatalog().built(domain);
+    return d && !d->assessment.isEmpty() ? &d->assessment : nullptr;
 }
 
 } // namespace
 
 QString AssessmentTable::rowFragment(const QString& domain, bool list)
 {
-    const DomainRows* s = rowsOf(domain);
-    return s ? QLatin1String(list ? s->listFragment : s->tableFragment) : QString();
+    const measure::AssessmentRows* s = rowsOf(domain);
+    return s ? (list ? s->listFragment : s->tableFragment) : QString();
 }
 
 void AssessmentTable::write()
@@ -84,33 +52,18 @@ void AssessmentTable::write()
         for (rows.first(); !rows.eof(); rows.next())
             byDomain[rows.field(QStringLiteral("Dziedzina")).asString()].append(rows.recNo());
         for (const QString& domain : domains::assessmentOrder()) {
-            const DomainRows* domainRows = rowsOf(domain);
+            const measure::AssessmentRows* domainRows = rowsOf(domain);
             if (!domainRows)
                 continue;
             for (int recNo : byDomain.value(domain)) {
                 rows.setRecNo(recNo);
-                const int places = rows.field(QStringLiteral("WynikMiejsc")).asInteger();
-                const int multiplePlaces = rows.field(QStringLiteral("KrotnoscMiejsc")).asInteger();
-                const int kind = rows.field(QStringLiteral("OblNiepRozsz")).asInteger();
+                const values::Places places{rows.field(QStringLiteral("WynikMiejsc")).asInteger(),
+                                            rows.field(QStringLiteral("KrotnoscMiejsc")).asInteger(),
+                                            rows.field(QStringLiteral("OblNiepRozsz")).asInteger()};
                 rtf::Placeholders p = where;
-                for (const Cell& cell : domainRows->cells) {
-                    const auto v = values::of(rows.field(QLatin1String(cell.column)));
-                    QString text;
-                    switch (cell.format) {
-                    case Format::Value:
-                        text = values::measured(v, places);
-                        break;
-                    case Format::Uncertainty:
-                        text = values::uncertainty(v, places, kind);
-                        break;
-                    case Format::Multiple:
-                        text = values::measured(v, multiplePlaces);
-                        break;
-                    }
-                    p.text(QLatin1String(cell.placeholder), text);
-                }
-                c_.doc.fragment(QLatin1String(list ? domainRows->listFragment : domainRows->tableFragment),
-                                p);
+                for (const measure::ReportValue& cell : domainRows->cells)
+                    p.text(cell.placeholder, values::formatted(cell, rows.field(cell.field), places));
+                c_.doc.fragment(list ? domainRows->listFragment : domainRows->tableFragment, p);
             }
         }
         c_.doc.copy(closing);

@@ -1,119 +1,89 @@
 #include "reports/ReportDomains.h"
 
-#include "db/DomainNames.h"
+#include "measure/kit/DomainCatalog.h"
 
 namespace tvx::reports::domains {
 
 namespace {
 
-struct Entry {
-    const char* code;
-    const char* reportName;
-    const char* stage;
-    const char* positionTable;
-};
+using measure::DomainDescription;
+using measure::domainCatalog;
 
-// Names and progress rows as the report writes them (trailing blanks included).
-const Entry kEntries[] = {
-    {"CD", "Czynnik chemiczny", "Tabele - czynniki chemiczne metoda dozymetryczna", "CHEMDIZLEC"},
-    {"CS", "Czynnik chemiczny", "Tabele - czynniki chemiczne metoda stacjonarna", "CHEMSTZLEC"},
-    {"GT", "Czynnik chemiczny", "Tabele - czynniki chemiczne przyrządy o szybkim odczycie", "CHEMTOKZLEC"},
-    {"PD", "Pyły przemysłowe", "Tabele - Pyły metoda dozymetryczna", "PYLDIZLEC"},
-    {"PS", "Pyły przemysłowe", "Tabele - Pyły metoda stacjonarna", "PYLSTZLEC"},
-    {"PW", "Pyły i włókna respirabilne", "Tabele - Pyły i włókna respirabilne ", "PYLWLZLEC"},
-    {"HS", "Hałas", "Tabele - Hałas ekspozycja 8 godzinna", "HALZLEC"},
-    {"HW", "Hałas", "Tabele - Hałas ekspozycja tygodniowa", "HALWIKZLEC"},
-    {"DO", "Drgania o działaniu ogólnym", "Tabele - Drgania ogólne", "DRGOGZLEC"},
-    {"DM", "Drgania o działaniu miejscowym", "Tabele - Drgania miejscowe", "DRGMIZLEC"},
-    {"MU", "Mikroklimat umiarkowany", "Tabele - Mikroklimat umiarkowany", "MIKUMZLEC"},
-    {"MG", "Mikroklimat gorący", "Tabele - Mikroklimat gorący", "MIKGOZLEC"},
-    {"MZ", "Mikroklimat zimny", "Tabele - Mikroklimat zimny", "MIKZIZLEC"},
-    {"OS", "Oświetlenie miejsc pracy", "Tabele - Oświetlenie miejsc pracy", "OSWZLEC"},
-    {"OE", "Oświetlenie ewakuacyjne", "Tabele - Oświetlenie ewakuacyjne", "OSWEWZLEC"},
-    {"WL", "Wydatek energetyczny oceniany metodą tabelaryczną ", "Tabele - Wydatek energetyczny",
-     "WYDMTZLEC"},
-    {"WW", "Wydatek energetyczny oceniany metodą wentylacji płuc", "Tabele - Wydatek energetyczny",
-     "WYDWPZLEC"},
-};
-
-const Entry* find(const QString& code)
+const DomainDescription* find(const QString& code)
 {
-    for (const Entry& e : kEntries)
-        if (code == QLatin1String(e.code))
-            return &e;
-    return nullptr;
-}
-
-QStringList codes(const char* spaced)
-{
-    return QString::fromLatin1(spaced).split(u' ');
+    return domainCatalog().find(code);
 }
 
 } // namespace
 
 QString reportName(const QString& code)
 {
-    const Entry* e = find(code);
-    return e ? QString::fromUtf8(e->reportName) : db::domainName(code);
+    const DomainDescription* d = find(code);
+    if (!d)
+        return {};
+    return d->reportName.isEmpty() ? d->name : d->reportName;
 }
 
 bool isChemical(const QString& code)
 {
-    return code == QLatin1String("CD") || code == QLatin1String("CS") || code == QLatin1String("GT");
+    const DomainDescription* d = find(code);
+    return d && d->chemical;
 }
 
 QStringList excluded()
 {
-    return codes("HZ IC");
+    QStringList out;
+    for (const DomainDescription* d : domainCatalog().all())
+        if (!d->inGeneralReport)
+            out << d->code;
+    return out;
 }
 
 QStringList methodologyOrder()
 {
-    return codes("CD CS GT PD PW PS HS HW DO DM MU MG MZ OS OE WW WL");
+    return domainCatalog().orderedBy(&DomainDescription::methodologyRank);
 }
 
 QString fragmentPrefix(const QString& code)
 {
-    if (code == QLatin1String("CD"))
-        return QStringLiteral("CHDI");
-    if (code == QLatin1String("CS"))
-        return QStringLiteral("CHST");
-    if (code == QLatin1String("GT"))
-        return QStringLiteral("CHGT");
-    return code;
+    const DomainDescription* d = find(code);
+    return d && !d->fragmentPrefix.isEmpty() ? d->fragmentPrefix : code;
 }
 
 QString placeholderLetters(const QString& code)
 {
-    return code == QLatin1String("GT") ? QStringLiteral("CG") : code;
+    const DomainDescription* d = find(code);
+    return d && !d->placeholderLetters.isEmpty() ? d->placeholderLetters : code;
 }
 
 QStringList resultTableOrder()
 {
-    return codes("HS HW DO DM MU MG MZ WW WL OS OE PD PW PS CD CS GT");
+    return domainCatalog().orderedBy(&DomainDescription::resultTableRank);
 }
 
 QString resultTableStage(const QString& code)
 {
-    const Entry* e = find(code);
-    return e ? QString::fromUtf8(e->stage) : QString();
+    const DomainDescription* d = find(code);
+    return d ? d->reportStage : QString();
 }
 
 QStringList assessmentOrder()
 {
-    return codes("HS HW DO DM MU MG MZ WL WW CD GT CS PD PW PS");
+    return domainCatalog().orderedBy(&DomainDescription::assessmentRank);
 }
 
 QStringList positionTables()
 {
-    return codes("HALZLEC HALWIKZLEC DRGOGZLEC DRGMIZLEC OSWZLEC OSWEWZLEC PYLDIZLEC PYLSTZLEC PYLWLZLEC "
-                 "CHEMDIZLEC CHEMSTZLEC CHEMTOKZLEC WYDWPZLEC WYDMTZLEC MIKGOZLEC MIKUMZLEC MIKZIZLEC");
+    QStringList out;
+    for (const QString& code : domainCatalog().orderedBy(&DomainDescription::dateUnionRank))
+        out << find(code)->positionTableName();
+    return out;
 }
 
 QString positionTable(const QString& code)
 {
-    const Entry* e = find(code);
-    return e ? QString::fromLatin1(e->positionTable) : QString();
+    const DomainDescription* d = find(code);
+    return d ? d->positionTableName() : QString();
 }
 
 } // namespace tvx::reports::domains

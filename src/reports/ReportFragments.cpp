@@ -1,7 +1,7 @@
 #include "reports/ReportFragments.h"
 
+#include "measure/kit/DomainCatalog.h"
 #include "reports/AssessmentTable.h"
-#include "reports/NoiseReportTables.h"
 #include "reports/ReportDomains.h"
 
 namespace tvx::reports {
@@ -47,8 +47,9 @@ QStringList namedFragments()
         for (bool list : {false, true})
             if (const QString row = AssessmentTable::rowFragment(domain, list); !row.isEmpty())
                 names << row;
-    for (int layout : {1, 2, 3})
-        names << NoiseReportTables::fragments(layout);
+    for (const measure::DomainDescription* d : measure::domainCatalog().builtDomains())
+        for (const QStringList& layout : d->reportTables.layouts)
+            names << layout;
     names.removeDuplicates();
     return names;
 }

@@ -3,6 +3,8 @@
 #include "platform/data/Field.h"
 #include "platform/system/Formats.h"
 
+#include <cmath>
+
 namespace tvx::reports::values {
 
 std::optional<double> of(const data::Field& field)
@@ -35,6 +37,33 @@ QString general(std::optional<double> value, const QString& nullText)
 QString date(const QDate& value, const QString& nullText)
 {
     return value.isValid() ? formats::date(value) : nullText;
+}
+
+QString formatted(const measure::ReportValue& r, const data::Field& f, const Places& places)
+{
+    using measure::ReportFormat;
+    const bool textual = r.format == ReportFormat::Text || r.format == ReportFormat::Stored;
+    const QString null = r.nullText ? *r.nullText : (textual ? QString() : kNull);
+    if (f.isNull())
+        return null;
+    switch (r.format) {
+    case ReportFormat::Text:
+    case ReportFormat::Stored:
+        return f.asString();
+    case ReportFormat::Date:
+        return date(f.asDate(), null);
+    case ReportFormat::Integer:
+        return QString::number(std::llround(f.asFloat()));
+    case ReportFormat::Value:
+        return measured(of(f), places.value, null);
+    case ReportFormat::Uncertainty:
+        return uncertainty(of(f), places.value, places.kind, null);
+    case ReportFormat::Multiple:
+        return measured(of(f), places.multiple, null);
+    case ReportFormat::General:
+        return general(of(f), null);
+    }
+    return null;
 }
 
 QString uncertaintyStatement(int oblNiepRozsz)

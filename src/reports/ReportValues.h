@@ -1,5 +1,7 @@
 #pragma once
 
+#include "measure/kit/ReportDescription.h"
+
 #include <QDate>
 #include <QString>
 
@@ -30,6 +32,15 @@ QString uncertainty(std::optional<double> value, int decimals, int oblNiepRozsz,
 QString general(std::optional<double> value, const QString& nullText = kNull);
 /// A date "dd.MM.yyyy"; `nullText` for a null date.
 QString date(const QDate& value, const QString& nullText = kNull);
+
+/// The method's decimals and uncertainty mode a value is written with.
+struct Places {
+    int value = 1;    ///< WynikMiejsc
+    int multiple = 2; ///< KrotnoscMiejsc
+    int kind = 2;     ///< OblNiepRozsz
+};
+/// `field` written as `value` asks (its format and its text for a null).
+QString formatted(const measure::ReportValue& value, const data::Field& field, const Places& places);
 
 /// What the uncertainty after "±" or "+" means, by the method's OblNiepRozsz.
 QString uncertaintyStatement(int oblNiepRozsz);

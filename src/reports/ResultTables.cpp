@@ -1,14 +1,16 @@
 #include "reports/ResultTables.h"
 
-#include "reports/NoiseReportTables.h"
+#include "measure/kit/DomainCatalog.h"
+#include "reports/DomainTables.h"
 
 namespace tvx::reports {
 
 ResultTableWriter resultTableWriter(const QString& domain, const data::Schema& schema)
 {
-    if (domain == QLatin1String("HS") && NoiseReportTables::available(schema))
-        return [](ReportContext& context, int layout) { NoiseReportTables(context).write(layout); };
-    return {};
+    const measure::DomainDescription* d = measure::domainCatalog().built(domain);
+    if (!d || !DomainTables::available(schema, *d))
+        return {};
+    return [d](ReportContext& context, int layout) { DomainTables(context, *d).write(layout); };
 }
 
 } // namespace tvx::reports

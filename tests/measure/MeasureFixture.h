@@ -32,13 +32,16 @@ protected:
     {
         tvx::settings() = AppSettings{};
         module = std::make_unique<db::DatabaseModule>();
-        measure::builtDomains().install(*module);
+        declare(*module);
         module->connectAtStart(tvx::settings(), ui);
         widgets::setErrorHandler([this](const std::exception& e) { errors << QString::fromUtf8(e.what()); });
         print::PrintPath::Hooks hooks;
         hooks.show = [this](print::TWydruk& preview) { printed << print::TextDump::of(preview.report()); };
         print::PrintPath::setDefaultHooks(hooks);
     }
+    /// The tables the database gets before its first connect: the measurement domains.
+    virtual void declare(db::DatabaseModule& database) { measure::builtDomains().install(database); }
+
     void TearDown() override
     {
         print::PrintPath::setDefaultHooks({});

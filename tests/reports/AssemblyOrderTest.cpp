@@ -57,7 +57,8 @@ TEST_F(AssemblyOrderTest, FragmentsFollowTheSettingsInTheirOrder)
              on("RaportOgolne", {"OpisStopka"});
              on("RaportCialo", {"Klient", "DataBadan"});
          },
-         {"STARTDS.rtf", "KLIENTOPIS.rtf", "DATABADAN.rtf", "ENDPSTRS.rtf"},
+         // The chemical line's result tables begin on a landscape section (its one position-less line writes no table).
+         {"STARTDS.rtf", "KLIENTOPIS.rtf", "DATABADAN.rtf", "ENDPOZS.rtf", "ENDPSTRS.rtf"},
          {"1. Zleceniodawca", "2. Termin wykonania bada"}},
         {"first page with order number and staff, header and footer",
          [&] {
@@ -66,13 +67,13 @@ TEST_F(AssemblyOrderTest, FragmentsFollowTheSettingsInTheirOrder)
                                  "OpisNaglowek", "OpisStopka"});
          },
          {"STARTNS.rtf", "KLIENT.rtf", "TYTULSPRAWOZDANIA.rtf", "NRSPRAWOZDANIA.rtf", "WYKONAWCYINRSPR.rtf",
-          "ZARZODZANIE.rtf", "ENDPSTRNIS.rtf", "ENDPSTRNIS.rtf"},
+          "ZARZODZANIE.rtf", "ENDPSTRNIS.rtf", "ENDPOZNIS.rtf", "ENDPSTRNIS.rtf"},
          {}},
         {"first page with the order number alone",
          [&] {
              on("RaportOgolne", {"Drukuj1Strone", "Str1NrZlecenia"});
          },
-         {"START.rtf", "NUMERZLECENIA.rtf", "ENDPSTR.rtf", "ENDPSTR.rtf"},
+         {"START.rtf", "NUMERZLECENIA.rtf", "ENDPSTR.rtf", "ENDPOZ.rtf", "ENDPSTR.rtf"},
          {}},
         {"simple report with the last page",
          [&] {
@@ -81,7 +82,7 @@ TEST_F(AssemblyOrderTest, FragmentsFollowTheSettingsInTheirOrder)
          },
          QStringList{"STARTDN.rtf", "SPTABLSTART.rtf", "SPTABLCD1.rtf"} + methods +
              QStringList{"SPTABLKONIEC.rtf"} + chemicalLimits +
-             QStringList{"ENDPSTRN.rtf", "OSTATNIAZAWARTOSC.rtf", "OSTATNIACZESCINFO.rtf",
+             QStringList{"ENDPOZN.rtf", "ENDPSTRN.rtf", "OSTATNIAZAWARTOSC.rtf", "OSTATNIACZESCINFO.rtf",
                          "OSTATNIAOSWIADCZENIE.rtf", "OSTATNIAKONIEC.rtf"},
          {"1. Dane og", "2. Zakres i metody", "3. Podstawa oceny", "4. Zawarto", "5. Informacje dodatkowe",
           "6. O\\'9cwiadczenia"}},
@@ -93,7 +94,7 @@ TEST_F(AssemblyOrderTest, FragmentsFollowTheSettingsInTheirOrder)
          QStringList{"STARTD.rtf", "METODYKAOGOLNA.rtf"} + methods +
              QStringList{"CHDINAGLOWEK.rtf", "CHDIMETODA.rtf", "CHDIAPARATURA.rtf", "CHDIWARUNKI.rtf",
                          "CHDIPODWYKONASTWO.rtf", "OCENAPODSTAWAIDOP.rtf"} +
-             chemicalLimits + QStringList{"OCENAWYNIKOW.rtf"},
+             chemicalLimits + QStringList{"OCENAWYNIKOW.rtf", "ENDPOZ.rtf"},
          {"1. Metodyka", "1.1. Opis metody", "1.4. Podwykonawstwo", "2. Podstawa oceny", "3. Ocena wynik"}},
     };
     for (const auto& c : cases) {
@@ -156,8 +157,8 @@ TEST_F(AssemblyOrderTest, ADomainWithoutResultTablesIsNamedInTheReportAndTheProg
     EXPECT_TRUE(stages.contains(QStringLiteral("Tabele - Oświetlenie miejsc pracy: brak tabel wyników w tej "
                                                "wersji programu")))
         << stages.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(stages.contains(QStringLiteral("Tabele - czynniki chemiczne metoda dozymetryczna: brak tabel "
-                                               "wyników w tej wersji programu")));
+    EXPECT_TRUE(stages.contains(QStringLiteral("Tabele - czynniki chemiczne metoda dozymetryczna")))
+        << "chemical agents by personal sampling have tables";
     EXPECT_TRUE(stages.contains(QStringLiteral("Tabele - Hałas ekspozycja 8 godzinna")))
         << "noise has tables";
     EXPECT_TRUE(stages.filter(QStringLiteral("Hałas")).filter(QStringLiteral("brak")).isEmpty());
@@ -174,8 +175,8 @@ TEST_F(AssemblyOrderTest, ADomainWithoutResultTablesIsNamedInTheReportAndTheProg
                                      "w sprawozdaniu")))
         << text.right(3000).toStdString();
     EXPECT_FALSE(text.contains(awkward)) << "the scope line's text is escaped";
-    EXPECT_EQ(text.count(QStringLiteral("nie zostały zamieszczone w sprawozdaniu")), 2)
-        << "OS and CD, not HS";
+    EXPECT_EQ(text.count(QStringLiteral("nie zostały zamieszczone w sprawozdaniu")), 1)
+        << "OS, not HS or CD";
 }
 
 // The sample order holds a lighting line: its report says that line has no tables.

@@ -2,7 +2,8 @@
 
 #include "platform/system/Formats.h"
 #include "reports/AssessmentTable.h"
-#include "reports/NoiseReportTables.h"
+#include "measure/kit/DomainCatalog.h"
+#include "reports/DomainTables.h"
 #include "reports/ReportContext.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportSettings.h"
@@ -15,6 +16,11 @@ using namespace tvx::reports;
 using tvx::formats::fixed;
 
 namespace {
+
+QStringList hsFragments(int layout)
+{
+    return tvx::measure::domainCatalog().built(QStringLiteral("HS"))->reportTables.layouts.value(layout);
+}
 
 // Test fragments: a role word and the placeholders of that role, "|"-separated, one line each.
 const QString kPosition =
@@ -36,11 +42,11 @@ protected:
         const QStringList roles1{"NAG", "WY", "WYEND", "WIDMONAG", "WIDMOWY", "WIDMOEND", "OCENA"};
         const QStringList bodies{kPosition, kTask, kPosition, kPosition, kSpectrum, kPosition, kPosition};
         for (int layout : {1, 2}) {
-            const QStringList names = NoiseReportTables::fragments(layout);
+            const QStringList names = hsFragments(layout);
             for (int i = 0; i < names.size(); ++i)
                 write(names[i], roles1[i] + QLatin1Char(' ') + bodies[i]);
         }
-        const QStringList names3 = NoiseReportTables::fragments(3);
+        const QStringList names3 = hsFragments(3);
         const QStringList roles3{"HEAD", "POS", "TASK", "END"};
         const QStringList bodies3{kPosition, kPosition, kTask, kPosition};
         for (int i = 0; i < names3.size(); ++i)
@@ -54,6 +60,8 @@ protected:
             write(QLatin1String(name), QStringLiteral("POSITION <STANOCENA>|<POMOCENA>"));
         write(QStringLiteral("OCENATABWYH.rtf"), QStringLiteral("NOISE ") + row);
         write(QStringLiteral("OCENATABLICAHS.rtf"), QStringLiteral("NOISE ") + row);
+        for (const char* name : {"OCENATABWYC.rtf", "OCENATABLICACH.rtf"})
+            write(QLatin1String(name), QStringLiteral("CHEMICAL <WSKAZNIKNDSOCENA>"));
         for (const char* name : {"OCENATABEND.rtf", "OCENATABLICAENDSTAN.rtf"})
             write(QLatin1String(name), QStringLiteral("CLOSE"));
     }
@@ -67,7 +75,7 @@ protected:
     QStringList run(int layout, int* tablesAfter = nullptr)
     {
         return runWriter(ReportTarget::line(0, line.toLongLong()), [&](ReportContext& context) {
-            NoiseReportTables(context).write(layout);
+            DomainTables(context, *tvx::measure::domainCatalog().built(QStringLiteral("HS"))).write(layout);
             if (tablesAfter)
                 *tablesAfter = context.tableCounter;
         });
@@ -252,8 +260,10 @@ TEST_F(NoiseTablesTest, AssessmentListsEveryWorkPositionOfTheOrderOnceWithTheRow
         SCOPED_TRACE(list);
         const QStringList lines = assessment(ReportTarget::wholeOrder(order), list);
         const QStringList heads = lines.filter(QStringLiteral("POSITION "));
-        EXPECT_EQ(heads.size(), 3); // two positions of the first line, one new of the second
-        EXPECT_EQ(lines.count(QStringLiteral("CLOSE")), 3);
+        // Two positions of the first line, one new of the second, and the sample chemical position.
+        EXPECT_EQ(heads.size(), 4);
+        EXPECT_EQ(lines.count(QStringLiteral("CLOSE")), 4);
+        EXPECT_EQ(lines.filter(QStringLiteral("CHEMICAL ")).size(), 1);
         const qsizetype shared =
             lines.indexOf(QStringLiteral("POSITION ") + sharedName + QLatin1Char('|') + sharedPlace);
         ASSERT_GE(shared, 0);
@@ -298,7 +308,7 @@ TEST_F(NoiseRowNumbersTest, LpInARowFragmentIsTheRowNumberLikeLpdo)
     const QString row = QStringLiteral(" <LP>|<LPDO>");
     for (int layout : {1, 2, 3}) {
         SCOPED_TRACE(layout);
-        const QStringList names = NoiseReportTables::fragments(layout);
+        const QStringList names = hsFragments(layout);
         if (layout == 3) {
             write(names[1], QStringLiteral("POS <LP>"));
             write(names[2], QStringLiteral("TASK") + row);

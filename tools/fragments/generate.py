@@ -430,26 +430,39 @@ F['OCENATABST.rtf'] = [para(t('Stanowisko pracy: ') + '<STANOCENA>' + t(', miejs
                             align='ql', bold=True, before=120, keep=True, raw=True)] + \
     row(AS_W, AS_HEAD, header=True)
 F['OCENATABEND.rtf'] = table_end()
-NOISE_ROWS = [
-    (t('Hałas – L') + sub('EX,8h') + t(' [dB]'), 'RU', 'RUA', 'RU'),
-    (t('Hałas – L') + sub('A,max') + t(' [dB]'), 'MA', 'MA', 'MA'),
-    (t('Hałas – L') + sub('C,peak') + t(' [dB]'), 'PI', 'PI', 'PI'),
-]
-lines = []
-for label, w, u, k in NOISE_ROWS:
-    lines += row(AS_W, [label, '<WSKAZNIK%sOCENA>' % w, '<NIEPEWNOSC%sOCENA>' % u, '<KROTNOSC%sOCENA>' % k],
-                 aligns=['ql', 'qc', 'qc', 'qc'])
-F['OCENATABWYH.rtf'] = lines
+
+
+def noise_assessment_rows(symbol, suffix, label):
+    rows = [(t(label + ' – L') + sub(symbol) + t(' [dB]'), 'RU', 'RUA', 'RU'),
+            (t(label + ' – L') + sub('A,max') + t(' [dB]'), 'MA', 'MA', 'MA'),
+            (t(label + ' – L') + sub('C,peak') + t(' [dB]'), 'PI', 'PI', 'PI')]
+    lines = []
+    for text, w, u, k in rows:
+        lines += row(AS_W, [text, '<WSKAZNIK%sOCENA%s>' % (w, suffix), '<NIEPEWNOSC%sOCENA%s>' % (u, suffix),
+                            '<KROTNOSC%sOCENA%s>' % (k, suffix)], aligns=['ql', 'qc', 'qc', 'qc'])
+    return lines
+
+
+F['OCENATABWYH.rtf'] = noise_assessment_rows('EX,8h', '', 'Hałas')
+F['OCENATABWYHW.rtf'] = noise_assessment_rows('EX,w', 'HW', 'Hałas tygodniowy')
 LI_W = [TEXT_W - 6000, 2000, 2000, 2000]
 F['OCENATABLICASTAN.rtf'] = row([TEXT_W], ['\\b ' + t('Stanowisko pracy: ') + '<STANOCENA>' +
                                             t(', miejsce pomiarów: ') + '<POMOCENA>'], keep=True) + \
     row(LI_W, [t('Czynnik'), t('Wskaźnik 1 (niepewność) / krotność'), t('Wskaźnik 2 (niepewność) / krotność'),
                t('Wskaźnik 3 (niepewność) / krotność')], header=True, size=16)
-F['OCENATABLICAHS.rtf'] = row(LI_W, [
-    t('Hałas: L') + sub('EX,8h') + t(', L') + sub('A,max') + t(', L') + sub('C,peak') + t(' [dB]'),
-    '<WSKAZNIKRUOCENA> <NIEPEWNOSCRUAOCENA> / <KROTNOSCRUOCENA>',
-    '<WSKAZNIKMAOCENA> <NIEPEWNOSCMAOCENA> / <KROTNOSCMAOCENA>',
-    '<WSKAZNIKPIOCENA> <NIEPEWNOSCPIOCENA> / <KROTNOSCPIOCENA>'], aligns=['ql', 'qc', 'qc', 'qc'])
+
+
+def noise_assessment_list(symbol, suffix, label):
+    return row(LI_W, [
+        t(label + ': L') + sub(symbol) + t(', L') + sub('A,max') + t(', L') + sub('C,peak') + t(' [dB]'),
+        '<WSKAZNIKRUOCENA%s> <NIEPEWNOSCRUAOCENA%s> / <KROTNOSCRUOCENA%s>' % ((suffix,) * 3),
+        '<WSKAZNIKMAOCENA%s> <NIEPEWNOSCMAOCENA%s> / <KROTNOSCMAOCENA%s>' % ((suffix,) * 3),
+        '<WSKAZNIKPIOCENA%s> <NIEPEWNOSCPIOCENA%s> / <KROTNOSCPIOCENA%s>' % ((suffix,) * 3)],
+        aligns=['ql', 'qc', 'qc', 'qc'])
+
+
+F['OCENATABLICAHS.rtf'] = noise_assessment_list('EX,8h', '', 'Hałas')
+F['OCENATABLICAHW.rtf'] = noise_assessment_list('EX,w', 'HW', 'Hałas tygodniowy')
 F['OCENATABLICAENDSTAN.rtf'] = ['{}']
 
 # Noise (HS) result tables.
@@ -501,60 +514,155 @@ NOTES = [
 ]
 
 
-def assessment(widths, head, rows):
+def assessment(widths, head, rows, notes):
     lines = [para('Ocena narażenia na hałas', align='ql', bold=True, size=20, before=120, keep=True)]
     lines += row(widths, head, header=True)
     for r in rows:
         lines += row(widths, r, aligns=['ql'] + ['qc'] * (len(r) - 1))
-    return lines + table_end() + NOTES
+    return lines + table_end() + notes
 
 
-F['HALASTABNAG.rtf'] = [table_title('Wyniki badań hałasu na stanowisku pracy')] + \
-    key_value_table(POSITION_INFO) + table_end() + row(TASK_W, TASK_HEAD, header=True, size=16)
-F['HALASTABWY.rtf'] = row(TASK_W, TASK_ROW, size=16, aligns=['qc', 'ql'] + ['qc'] * 6)
-F['HALASTABWYEND.rtf'] = table_end()
-F['HALASTABWIDMONAG.rtf'] = [para(t('Widmo hałasu w pasmach oktawowych – poziom ciśnienia akustycznego [dB]'),
-                                  align='ql', bold=True, size=18, keep=True, raw=True)] + \
-    row(SP_W, SP_HEAD, header=True, size=14)
-F['HALASTABWIDMOWY.rtf'] = row(SP_W, SP_ROW, size=14, aligns=['qc'] * 11)
-F['HALASTABWIDMOEND.rtf'] = table_end()
-F['HALASTABOCENA.rtf'] = assessment(ASSESS_W, ASSESS_HEAD, ASSESS_ROWS)
+def noise_tables(tab, tabela, symbol, title_suffix, working_time, exposure_time):
+    """The result tables of one noise domain: fragments named from `tab` (layout 1) and
+    `tabela` (layouts 2 and 3), its exposure symbol and its working and exposure time labels."""
+    position_info = [(working_time if k.startswith('Czas trwania') else k, v) for k, v in POSITION_INFO]
+    task_head = TASK_HEAD[:5] + [t('Udział L') + sub(symbol + ',m') + t(' [dB]')] + TASK_HEAD[6:]
+    assess_rows = [[t('Poziom ekspozycji na hałas L') + sub(symbol)] + ASSESS_ROWS[0][1:]] + ASSESS_ROWS[1:]
+    notes = [para(t(exposure_time + ' T') + sub('e') + t(' = ') + '<TEH>' + t(' min.'), align='ql', size=18,
+                  raw=True)] + NOTES[1:]
+    F[tab + 'NAG.rtf'] = [table_title('Wyniki badań hałasu na stanowisku pracy' + title_suffix)] + \
+        key_value_table(position_info) + table_end() + row(TASK_W, task_head, header=True, size=16)
+    F[tab + 'WY.rtf'] = row(TASK_W, TASK_ROW, size=16, aligns=['qc', 'ql'] + ['qc'] * 6)
+    F[tab + 'WYEND.rtf'] = table_end()
+    F[tab + 'WIDMONAG.rtf'] = [para(t('Widmo hałasu w pasmach oktawowych – poziom ciśnienia akustycznego [dB]'),
+                                      align='ql', bold=True, size=18, keep=True, raw=True)] + \
+        row(SP_W, SP_HEAD, header=True, size=14)
+    F[tab + 'WIDMOWY.rtf'] = row(SP_W, SP_ROW, size=14, aligns=['qc'] * 11)
+    F[tab + 'WIDMOEND.rtf'] = table_end()
+    F[tab + 'OCENA.rtf'] = assessment(ASSESS_W, ASSESS_HEAD, assess_rows, notes)
 
-# Layout 2: the position in one line, the readings of every level in the task rows.
-T2_W = [450, 2000, 800, 1500, 1300, 1300, 1100, TEXT_W - 8450]
-F['HalasTabela2A.rtf'] = [
-    table_title('Wyniki badań hałasu'),
-    para(t('Stanowisko: ') + '<STANOWISKOH>' + t('; miejsce pomiarów: ') + '<MIEJSCEBADANH>' +
-         t('; data pomiarów: ') + '<DATABADANH>' + t('; zleceniodawca: ') + '<KLIENTNAZWAH>', align='ql',
-         size=18, raw=True, keep=True),
-] + row(T2_W, [t('Lp.'), t('Czynność zawodowa'), t('T') + sub('m') + t(' [min]'),
-               t('Pomiary L') + sub('Aeq,T') + t(' [dB]'), t('Pomiary L') + sub('A,max') + t(' [dB]'),
-               t('Pomiary L') + sub('C,peak') + t(' [dB]'), t('L') + sub('Aeq,Tm') + t(' [dB]'),
-               t('L') + sub('EX,8h,m') + t(' [dB]')], header=True, size=14)
-F['HalasTabela2B.rtf'] = row(T2_W, ['<LPDO>', '<CZYNNOSCH>', '<CZASZH>', '<WYPOMRH>', '<WYPOMMH>', '<WYPOMPH>',
-                                    '<WRH>', '<WUDH>'], size=14, aligns=['qc', 'ql'] + ['qc'] * 6)
-F['HalasTabela2F.rtf'] = table_end()
-F['HalasTabela2C.rtf'] = F['HALASTABWIDMONAG.rtf']
-F['HalasTabela2D.rtf'] = F['HALASTABWIDMOWY.rtf']
-A2_W = [TEXT_W - 5400, 1800, 1800, 1800]
-F['HalasTabela2E.rtf'] = assessment(
-    A2_W, [t('Wielkość'), t('Wynik i niepewność [dB]'), t('Wartość dopuszczalna [dB]'), t('Krotność')],
-    [[r[0], r[1] + ' ' + r[2], r[3], r[4]] for r in ASSESS_ROWS])
+    # Layout 2: the position in one line, the readings of every level in the task rows.
+    T2_W = [450, 2000, 800, 1500, 1300, 1300, 1100, TEXT_W - 8450]
+    F[tabela + '2A.rtf'] = [
+        table_title('Wyniki badań hałasu' + title_suffix),
+        para(t('Stanowisko: ') + '<STANOWISKOH>' + t('; miejsce pomiarów: ') + '<MIEJSCEBADANH>' +
+             t('; data pomiarów: ') + '<DATABADANH>' + t('; zleceniodawca: ') + '<KLIENTNAZWAH>', align='ql',
+             size=18, raw=True, keep=True),
+    ] + row(T2_W, [t('Lp.'), t('Czynność zawodowa'), t('T') + sub('m') + t(' [min]'),
+                   t('Pomiary L') + sub('Aeq,T') + t(' [dB]'), t('Pomiary L') + sub('A,max') + t(' [dB]'),
+                   t('Pomiary L') + sub('C,peak') + t(' [dB]'), t('L') + sub('Aeq,Tm') + t(' [dB]'),
+                   t('L') + sub(symbol + ',m') + t(' [dB]')], header=True, size=14)
+    F[tabela + '2B.rtf'] = row(T2_W, ['<LPDO>', '<CZYNNOSCH>', '<CZASZH>', '<WYPOMRH>', '<WYPOMMH>', '<WYPOMPH>',
+                                        '<WRH>', '<WUDH>'], size=14, aligns=['qc', 'ql'] + ['qc'] * 6)
+    F[tabela + '2F.rtf'] = table_end()
+    F[tabela + '2C.rtf'] = F[tab + 'WIDMONAG.rtf']
+    F[tabela + '2D.rtf'] = F[tab + 'WIDMOWY.rtf']
+    A2_W = [TEXT_W - 5400, 1800, 1800, 1800]
+    F[tabela + '2E.rtf'] = assessment(
+        A2_W, [t('Wielkość'), t('Wynik i niepewność [dB]'), t('Wartość dopuszczalna [dB]'), t('Krotność')],
+        [[r[0], r[1] + ' ' + r[2], r[3], r[4]] for r in assess_rows], notes)
 
-# Layout 3: every position of the scope in one table.
-T3_W = [450, 2988, 1600, 800, 1300, 1250, 1250]
-F['HalasTabela3A.rtf'] = [table_title('Wyniki badań hałasu – zestawienie stanowisk pracy'),
-                          para(t('Zleceniodawca: ') + '<KLIENTNAZWAH>', align='ql', size=18, raw=True,
-                               keep=True)] + \
-    row(T3_W, [t('Lp.'), t('Stanowisko pracy, czynność'), t('Miejsce pomiarów'), t('T') + sub('m') + t(' [min]'),
-               t('L') + sub('EX,8h') + t(' [dB]'), t('L') + sub('A,max') + t(' [dB]'),
-               t('L') + sub('C,peak') + t(' [dB]')], header=True, size=16)
-F['HalasTabela3B.rtf'] = row(T3_W, ['<LP>', '\\b <STANOWISKOH>', '<MIEJSCEBADANH>', '', '\\b <LEX8> <ULEX8>',
-                                    '\\b <LMAX> <ULMAX>', '\\b <LPIK> <ULPIK>'], size=16,
-                             aligns=['qc', 'ql', 'ql', 'qc', 'qc', 'qc', 'qc'])
-F['HalasTabela3C.rtf'] = row(T3_W, ['', '<LPDO>. <CZYNNOSCH>', '', '<CZASZH>', '<WUDH>', '<WMH>', '<WPH>'],
-                             size=16, aligns=['qc', 'ql', 'ql', 'qc', 'qc', 'qc', 'qc'])
-F['HalasTabela3D.rtf'] = table_end() + NOTES[1:]
+    # Layout 3: every position of the scope in one table.
+    T3_W = [450, 2988, 1600, 800, 1300, 1250, 1250]
+    F[tabela + '3A.rtf'] = [table_title('Wyniki badań hałasu – zestawienie stanowisk pracy' + title_suffix),
+                              para(t('Zleceniodawca: ') + '<KLIENTNAZWAH>', align='ql', size=18, raw=True,
+                                   keep=True)] + \
+        row(T3_W, [t('Lp.'), t('Stanowisko pracy, czynność'), t('Miejsce pomiarów'), t('T') + sub('m') + t(' [min]'),
+                   t('L') + sub(symbol) + t(' [dB]'), t('L') + sub('A,max') + t(' [dB]'),
+                   t('L') + sub('C,peak') + t(' [dB]')], header=True, size=16)
+    F[tabela + '3B.rtf'] = row(T3_W, ['<LP>', '\\b <STANOWISKOH>', '<MIEJSCEBADANH>', '', '\\b <LEX8> <ULEX8>',
+                                        '\\b <LMAX> <ULMAX>', '\\b <LPIK> <ULPIK>'], size=16,
+                                 aligns=['qc', 'ql', 'ql', 'qc', 'qc', 'qc', 'qc'])
+    F[tabela + '3C.rtf'] = row(T3_W, ['', '<LPDO>. <CZYNNOSCH>', '', '<CZASZH>', '<WUDH>', '<WMH>', '<WPH>'],
+                                 size=16, aligns=['qc', 'ql', 'ql', 'qc', 'qc', 'qc', 'qc'])
+    F[tabela + '3D.rtf'] = table_end() + notes[1:]
+
+
+noise_tables('HALASTAB', 'HalasTabela', 'EX,8h', '', 'Czas trwania dnia roboczego [min]', 'Czas ekspozycji')
+noise_tables('HALASWTAB', 'HalasWTabela', 'EX,w', ' (ekspozycja tygodniowa)', 'Tygodniowa norma czasu pracy [godz.]',
+             'Tygodniowy czas ekspozycji')
+
+# Chemical agents by personal sampling (CD): the shift samples grouped by
+# activity (the activity cell merged down its group), the short-term samples,
+# and the assessment against NDS and NDSCh.
+CD_W = [2900, 1300, 1100, 1400, 1638, 1300]
+CD_HEAD = [t('Czynność zawodowa'), t('Nr próbki powietrza'), t('Czas pobierania T') + sub('i') + t(' [min]'),
+           t('Masa związku w próbce [mg]'), t('Stężenie X') + sub('i') + t(' [mg/m') + sup('3') + t(']'),
+           t('Ocena zgodności z')]
+
+
+def merged_row(widths, cells, first, size=16, aligns=None, cell=0):
+    """A row whose cell `cell` starts (`first`) or continues a vertically merged cell."""
+    lines = row(widths, cells, size=size, aligns=aligns)
+    lines[1 + cell] = lines[1 + cell].replace('\\clvertalc', '\\clvmgf\\clvertalc' if first else '\\clvmrg\\clvertalc', 1)
+    return lines
+
+
+CD_ASSESS_W = [TEXT_W - 6600, 1500, 1500, 1800, 1800]
+CD_ASSESS_HEAD = [t('Wielkość'), t('Wynik [mg/m') + sup('3') + t(']'), t('Niepewność [mg/m') + sup('3') + t(']'),
+                  t('Wartość dopuszczalna [mg/m') + sup('3') + t(']'), t('Krotność wartości dopuszczalnej')]
+CD_ASSESS_ROWS = [
+    [t('Wskaźnik narażenia C') + sub('w') + t(' (NDS)'), '<CW>', '<UCW>', '<NDS>', '<KNDS>'],
+    [t('Najwyższe stężenie chwilowe C') + sub('w (15)') + t(' (NDSCh)'), '<CH1>', '<UCH1>', '<NDSCH>', '<KNDSCH1>'],
+    [t('Drugie co do wielkości stężenie chwilowe C') + sub('w (15)') + t(' (NDSCh)'), '<CH2>', '<UCH2>', '<NDSCH>',
+     '<KNDSCH2>'],
+]
+CD_NOTES = [
+    para(t('Czas pobierania próbek T') + sub('p') + t(' = ') + '<TEH>' + t(' min.'), align='ql', size=18, raw=True),
+] + NOTES[1:]
+CD_ALIGNS = ['ql', 'qc', 'qc', 'qc', 'qc', 'qc']
+
+F['CHEMDOTABNAG.rtf'] = [table_title('Wyniki badań czynnika chemicznego metodą dozymetrii indywidualnej')] + \
+    key_value_table([('Czynnik chemiczny', '<RODZAJPYL>')] + POSITION_INFO) + table_end()
+F['CHEMDOTABOZN.rtf'] = [para(t('Granica oznaczalności w próbce: ') + '<OZNACZALNOSC>' + t(' mg'), align='ql',
+                              size=18, raw=True, keep=True)] + row(CD_W, CD_HEAD, header=True, size=16)
+F['CHEMDOTABOWY.rtf'] = merged_row(CD_W, ['<CZYNNOSCH>', '<NRPROBKI>', '<TIPOB>', '<MOC>', '<STEZENIEXI>',
+                                          t('NDS')], True, aligns=CD_ALIGNS)
+F['CHEMDOTABWYSCAL.rtf'] = merged_row(CD_W, ['', '<NRPROBKI>', '<TIPOB>', '<MOC>', '<STEZENIEXI>', t('NDS')],
+                                      False, aligns=CD_ALIGNS)
+# A group of one row needs no closing cell: the merge that began stays one cell.
+F['CHEMDOTABWYZERO.rtf'] = ['{}']
+F['CHEMDOTABOWYCH.rtf'] = row(CD_W, ['<CZYNNOSCH>', '<NRPROBKI>', '<TIPOB>', '<MOCH>', '<STEZENIEXI>',
+                                     t('NDSCh')], size=16, aligns=CD_ALIGNS)
+F['CHEMDOTABOCENA.rtf'] = table_end() + \
+    [para(t('Ocena narażenia na czynnik chemiczny'), align='ql', bold=True, size=20, before=120, keep=True)] + \
+    row(CD_ASSESS_W, CD_ASSESS_HEAD, header=True) + \
+    [line for r in CD_ASSESS_ROWS for line in row(CD_ASSESS_W, r, aligns=['ql'] + ['qc'] * 4)] + \
+    table_end() + CD_NOTES
+
+CD3_W = [450, 2788, 1100, 900, 1200, 1300, 1900]
+CD3_ALIGNS = ['qc', 'ql', 'qc', 'qc', 'qc', 'qc', 'ql']
+F['ChemiaDiTabela3A.rtf'] = [table_title('Wyniki badań czynników chemicznych metodą dozymetrii indywidualnej – '
+                                         'zestawienie stanowisk pracy'),
+                             para(t('Zleceniodawca: ') + '<KLIENTNAZWAH>', align='ql', size=18, raw=True,
+                                  keep=True)] + \
+    row(CD3_W, [t('Lp.'), t('Stanowisko pracy, czynność'), t('Nr próbki'), t('T') + sub('i') + t(' [min]'),
+                t('Masa [mg]'), t('X') + sub('i') + t(' [mg/m') + sup('3') + t(']'), t('Wyniki [mg/m') + sup('3') +
+                t(']')], header=True, size=16)
+F['ChemiaDiTabela3B.rtf'] = row(CD3_W, [
+    '<LP>', '\\b <STANOWISKOH>\\b0  (<RODZAJPYL>)', '', '', t('NDS: ') + '<NDS>', t('NDSCh: ') + '<NDSCH>',
+    t('C') + sub('w') + t(' = ') + '<CW> <UCW>; ' + t('C') + sub('w (15)') + t(' = ') + '<CH1> <UCH1>, <CH2> <UCH2>'],
+    size=16, aligns=CD3_ALIGNS)
+F['ChemiaDiTabela3C.rtf'] = merged_row(CD3_W, ['', '<CZYNNOSCH>', '<NRPROBKI>', '<TIPOB>', '<MOC><MOCH>',
+                                               '<STEZENIEXI>', ''], True, aligns=CD3_ALIGNS, cell=1)
+F['ChemiaDiTabela3CC.rtf'] = merged_row(CD3_W, ['', '', '<NRPROBKI>', '<TIPOB>', '<MOC><MOCH>', '<STEZENIEXI>', ''],
+                                        False, aligns=CD3_ALIGNS, cell=1)
+F['ChemiaDiTabela3CCC.rtf'] = F['ChemiaDiTabela3CC.rtf']
+F['ChemiaDiTabela3CZ.rtf'] = ['{}']
+F['ChemiaDiTabela3D.rtf'] = table_end() + NOTES[1:]
+
+# Its rows of the summary assessment.
+CD_AS_ROWS = [(t('C') + sub('w') + t(' (NDS: ') + '<NDSC>' + t(')'), 'NDS'),
+              (t('C') + sub('w (15)') + t(' najwyższe (NDSCh: ') + '<NDSCHC>' + t(')'), 'NDSCH'),
+              (t('C') + sub('w (15)') + t(' drugie (NDSCh: ') + '<NDSCHC>' + t(')'), 'NDSCH2')]
+F['OCENATABWYC.rtf'] = [line for label, n in CD_AS_ROWS for line in row(
+    AS_W, ['<RODZAJOCENAC> ' + t('[mg/m') + sup('3') + t('] – ') + label, '<WSKAZNIK%sOCENA>' % n,
+           '<NIEPEWNOSC%sOCENA>' % n, '<KROTNOSC%sOCENA>' % n], aligns=['ql', 'qc', 'qc', 'qc'])]
+F['OCENATABLICACH.rtf'] = row(LI_W, [
+    '<RODZAJOCENAC> ' + t('[mg/m') + sup('3') + t(']: C') + sub('w') + t(', C') + sub('w (15)'),
+    '<WSKAZNIKNDSOCENA> <NIEPEWNOSCNDSOCENA> / <KROTNOSCNDSOCENA>',
+    '<WSKAZNIKNDSCHOCENA> <NIEPEWNOSCNDSCHOCENA> / <KROTNOSCNDSCHOCENA>',
+    '<WSKAZNIKNDSCH2OCENA> <NIEPEWNOSCNDSCH2OCENA> / <KROTNOSCNDSCH2OCENA>'], aligns=['ql', 'qc', 'qc', 'qc'])
 
 # --------------------------------------------------------------------------- output
 

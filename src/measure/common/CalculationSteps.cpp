@@ -3,6 +3,7 @@
 #include "DomainDescriptor.h"
 #include "PositionSession.h"
 #include "db/DatabaseModule.h"
+#include "measure/kit/PositionCalculation.h"
 #include "methods/Refusal.h"
 #include "platform/system/Interaction.h"
 
@@ -28,8 +29,10 @@ std::optional<MethodSettings> beginCalculation(PositionSession& session)
     FormattedTable& results = session.results();
     if (results.isEmpty())
         throw methods::Refusal(noResultsText());
-    const QString main = session.domain().mainResultField;
-    if (!main.isEmpty() && !session.positions().field(main).isNull() &&
+    FieldValues shown;
+    for (const QString& f : resultMarkers(session.domain()))
+        shown.insert(f, session.positions().value(f));
+    if (isComputed(session.domain(), shown) &&
         interaction().komunikat(recalculateQuestion(), Interaction::FirstAndNo, QStringLiteral("Tak")) ==
             Interaction::No)
         return std::nullopt;

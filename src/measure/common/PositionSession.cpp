@@ -64,8 +64,10 @@ void PositionSession::inputsChanged()
 {
     if (clearing_ || positions_->isEmpty() || positions_->isEditing())
         return;
-    const QVariant main = positions_->value(domain_.mainResultField);
-    if (main.isNull() || main.toString().isEmpty())
+    FieldValues shown;
+    for (const QString& f : resultMarkers(domain_))
+        shown.insert(f, positions_->value(f));
+    if (!isComputed(domain_, shown))
         return;
     clearing_ = true;
     try {

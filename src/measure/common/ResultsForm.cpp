@@ -30,58 +30,50 @@ const QString kCopyPostFailed = QStringLiteral(
     "Błąd zapisu wprowadzonych dotychczas danych. Zakończ i zatwierdź wprowadzone dane a następnie naciśnij "
     "przycisk \"Kopiuj wyniki\" jeśli chcesz kopiować wyniki  z innego stanowiska.");
 
-QList<widgets::GridColumn> gridColumns(const QList<ResultsColumn>& columns)
-{
-    QList<widgets::GridColumn> out;
-    for (const ResultsColumn& c : columns)
-        out << c.column;
-    return out;
-}
-
 } // namespace
 
 ResultsForm::ResultsForm(PositionSession& session, const QString& caption,
                          const QList<ResultsColumn>& columns, const QString& helpFile, QWidget* parent)
-    : RecordDialog(parent), session_(session), columns_(columns), helpFile_(helpFile)
+    : ResultsForm(session, caption, QList<ResultsGrid>{ResultsGrid{QString(), QString(), columns}}, helpFile, parent)
+{
+}
+
+ResultsForm::ResultsForm(PositionSession& session, const QString& caption, const QList<ResultsGrid>& grids,
+                         const QString& helpFile, QWidget* parent)
+    : RecordDialog(parent), session_(session), helpFile_(helpFile)
 {
     setWindowTitle(caption);
-    FormattedTable& rows = session.results();
-    rows.open();
-    addRecordTable(&rows);
+    for (int i = 0; i < grids.size(); ++i)
+        grids_ << makeGrid(grids[i], i);
 
-    navigator_ = new widgets::DbNavigator(&rows, widgets::DbNavigator::allButtons());
-    navigator_->setObjectName(QStringLiteral("resultsNavigator"));
-    navigator_->setDeleteQuestion(QStringLiteral("Czy na pewno chcesz usunąć bieżący rekord ?"));
     auto* tools = new QHBoxLayout;
-    tools->addWidget(navigator_);
-    const auto tool = [this, tools](const QString& text, const QString& hint, const char* name,
-                                    std::function<void()> action) {
-        QToolButton* b = toolButton(text, hint, QLatin1String(name));
+    const auto tool = [this](QHBoxLayout* bar, const QString& text, const QString& hint, const QString& name,
+                             std::function<void()> action) {
+        QToolButton* b = toolButton(text, hint, name);
         connect(b, &QToolButton::clicked, this, std::move(action));
-        tools->addWidget(b);
+        bar->addWidget(b);
     };
-    tool(QStringLiteral("Dodaj na końcu"), QStringLiteral("Dodaj rekord na końcu"), "addAtEnd",
-         [this] { addRowAtEnd(); });
-    tool(QStringLiteral("Kopiuj wyniki"), QStringLiteral("Kopiuj wyniki"), "copyResults",
+    const bool single = grids_.size() == 1;
+    for (int i = 0; i < grids_.size(); ++i) {
+        // One grid keeps its navigator in the toolbar; several grids each get their own bar.
+        QHBoxLayout* bar = single ? tools : new QHBoxLayout;
+        bar->addWidget(grids_[i].navigator);
+        tool(bar, QStringLiteral("Dodaj na końcu"), QStringLiteral("Dodaj rekord na końcu"),
+             i == 0 ? QStringLiteral("addAtEnd") : QStringLiteral("addAtEnd%1").arg(i + 1), [this, i] { addRowAtEnd(i); });
+        if (!single) {
+            bar->addStretch(1);
+            grids_[i].area->insertLayout(grids[i].caption.isEmpty() ? 0 : 1, bar);
+        }
+    }
+    tool(tools, QStringLiteral("Kopiuj wyniki"), QStringLiteral("Kopiuj wyniki"), QStringLiteral("copyResults"),
          [this] { copyResultsClicked(); });
-    tool(QStringLiteral("Oblicz"), QStringLiteral("Wykonaj obliczenia"), "calculate",
+    tool(tools, QStringLiteral("Oblicz"), QStringLiteral("Wykonaj obliczenia"), QStringLiteral("calculate"),
          [this] { calculateClicked(); });
-    tool(QStringLiteral("Pomoc"), QStringLiteral("Pomoc"), "help",
+    tool(tools, QStringLiteral("Pomoc"), QStringLiteral("Pomoc"), QStringLiteral("help"),
          [this] { widgets::guarded([this] { openHelpDocument(helpFile_); }); });
     tools->addStretch(1);
-    tool(QStringLiteral("Zamknij"), QStringLiteral("Zamknij formularz."), "close", [this] { close(); });
-
-    grid_ = new widgets::DbGrid(&rows, gridColumns(columns_));
-    grid_->setObjectName(QStringLiteral("resultsGrid"));
-    grid_->setEditable(true);
-    for (int i = 0; i < columns_.size(); ++i) {
-        if (columns_[i].kind == ResultsColumn::Kind::ValueList)
-            grid_->setItemDelegateForColumn(i, new ValueListDelegate(grid_));
-        else if (columns_[i].kind == ResultsColumn::Kind::Computed)
-            grid_->setItemDelegateForColumn(i, new ComputedColumnDelegate(grid_));
-    }
-    connect(grid_, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex& index) { showCell(index.row(), index.column()); });
+    tool(tools, QStringLiteral("Zamknij"), QStringLiteral("Zamknij formularz."), QStringLiteral("close"),
+         [this] { close(); });
 
     auto* heading = new QHBoxLayout;
     heading->addWidget(new QLabel(QStringLiteral("Wskaźniki narażenia na stanowisku:")));
@@ -101,15 +93,65 @@ ResultsForm::ResultsForm(PositionSession& session, const QString& caption,
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(tools);
-    layout->addWidget(grid_, 1);
+    for (const Grid& g : grids_)
+        layout->addLayout(g.area, 1);
     layout->addLayout(bottom);
-    resize(1100, 640);
+    resize(1100, single ? 640 : 760);
+}
+
+ResultsForm::Grid ResultsForm::makeGrid(const ResultsGrid& spec, int index)
+{
+    Grid g;
+    g.rows = spec.table.isEmpty() ? &session_.results() : &session_.rows(spec.table);
+    g.columns = spec.columns;
+    g.rows->open();
+    addRecordTable(g.rows);
+    const QString suffix = index == 0 ? QString() : QString::number(index + 1);
+
+    g.navigator = new widgets::DbNavigator(g.rows, widgets::DbNavigator::allButtons());
+    g.navigator->setObjectName(QStringLiteral("resultsNavigator") + suffix);
+    g.navigator->setDeleteQuestion(spec.deleteQuestion);
+
+    QList<widgets::GridColumn> columns;
+    for (const ResultsColumn& c : g.columns)
+        columns << c.column;
+    g.grid = new widgets::DbGrid(g.rows, columns);
+    g.grid->setObjectName(QStringLiteral("resultsGrid") + suffix);
+    g.grid->setEditable(true);
+    for (int i = 0; i < g.columns.size(); ++i) {
+        if (g.columns[i].kind == ResultsColumn::Kind::ValueList)
+            g.grid->setItemDelegateForColumn(i, new ValueListDelegate(g.grid));
+        else if (g.columns[i].kind == ResultsColumn::Kind::Computed)
+            g.grid->setItemDelegateForColumn(i, new ComputedColumnDelegate(g.grid));
+    }
+    connect(g.grid, &QAbstractItemView::clicked, this,
+            [this, index](const QModelIndex& at) { showCell(at.row(), at.column(), index); });
+    // The memo follows the value under the cursor, also after the cell is edited.
+    connect(g.grid->model(), &QAbstractItemModel::dataChanged, this, [this, index, grid = g.grid] {
+        const QModelIndex at = grid->currentIndex();
+        if (at.isValid())
+            showCell(at.row(), at.column(), index);
+    });
+
+    g.area = new QVBoxLayout;
+    if (!spec.caption.isEmpty()) {
+        auto* title = new QLabel(spec.caption);
+        title->setObjectName(QStringLiteral("gridCaption") + suffix);
+        QFont bold = title->font();
+        bold.setBold(true);
+        title->setFont(bold);
+        g.area->addWidget(title);
+    }
+    g.area->addWidget(g.grid, 1);
+    return g;
 }
 
 ResultsForm::~ResultsForm()
 {
-    delete grid_; // it reads the rows while it lives
-    session_.results().close();
+    for (const Grid& g : grids_) {
+        delete g.grid; // it reads the rows while it lives
+        g.rows->close();
+    }
 }
 
 FormattedTable& ResultsForm::results() const
@@ -117,21 +159,22 @@ FormattedTable& ResultsForm::results() const
     return session_.results();
 }
 
-void ResultsForm::addRowAtEnd()
+void ResultsForm::addRowAtEnd(int index)
 {
-    FormattedTable& rows = session_.results();
+    FormattedTable& rows = *grids_.at(index).rows;
     if (rows.isEditing() && !widgets::guarded([&rows] { rows.post(); }))
         return; // the post failed and was reported; the busy message would say it again
-    widgets::addAtEnd(rows, grid_);
+    widgets::addAtEnd(rows, grids_.at(index).grid);
 }
 
 void ResultsForm::copyResultsClicked()
 {
     widgets::guarded([this] {
-        FormattedTable& rows = session_.results();
-        if (rows.isEditing()) {
+        for (const Grid& g : grids_) {
+            if (!g.rows->isEditing())
+                continue;
             try {
-                rows.post();
+                g.rows->post();
             } catch (const std::exception&) {
                 throw methods::Refusal(kCopyPostFailed);
             }
@@ -159,8 +202,11 @@ void ResultsForm::calculate()
         interaction().error(warning.message);
     if (outcome.error) {
         const CalcError& e = *outcome.error;
-        if (e.row > 0 && e.column > 0 && (e.table.isEmpty() || e.table == session_.results().tableName()))
-            grid_->setCurrentIndex(grid_->model()->index(e.row - 1, e.column - 1));
+        for (const Grid& g : grids_)
+            if (e.row > 0 && e.column > 0 && (e.table.isEmpty() ? &g == &grids_.first() : e.table == g.rows->tableName())) {
+                g.grid->setCurrentIndex(g.grid->model()->index(e.row - 1, e.column - 1));
+                break;
+            }
         interaction().error(e.message);
         return;
     }
@@ -170,15 +216,18 @@ void ResultsForm::calculate()
         interaction().komunikat(note, Interaction::FirstOnly, QStringLiteral("O.K."));
 }
 
-void ResultsForm::showCell(int row, int column)
+void ResultsForm::showCell(int row, int column, int gridIndex)
 {
-    if (column < 0 || column >= columns_.size())
+    if (gridIndex < 0 || gridIndex >= grids_.size())
         return;
-    const ResultsColumn::Kind kind = columns_[column].kind;
+    const QList<ResultsColumn>& columns = grids_[gridIndex].columns;
+    if (column < 0 || column >= columns.size())
+        return;
+    const ResultsColumn::Kind kind = columns[column].kind;
     if (kind != ResultsColumn::Kind::ValueList && kind != ResultsColumn::Kind::Description)
         return;
-    FormattedTable& rows = session_.results();
-    const int field = rows.fieldIndex(columns_[column].column.field);
+    FormattedTable& rows = *grids_[gridIndex].rows;
+    const int field = rows.fieldIndex(columns[column].column.field);
     if (field < 0 || row < 0 || row >= rows.recordCount())
         return;
     const QString text = rows.valueAt(row, field).toString();

@@ -30,6 +30,15 @@ struct ResultsColumn {
     Kind kind = Kind::Input;
 };
 
+/// One grid of a results form: the rows of one detail table of the position.
+struct ResultsGrid {
+    QString table;   ///< a table directly below the positions; empty: the first
+    QString caption; ///< the grid's title ("Ocena zgodności warunków pracy z NDS"); empty: none
+    QList<ResultsColumn> columns;
+    /// The navigator's question before deleting a row.
+    QString deleteQuestion = QStringLiteral("Czy na pewno chcesz usunąć bieżący rekord ?");
+};
+
 /// The frame every domain's results form shares: a navigator on the result
 /// rows, "Dodaj rekord na końcu", "Kopiuj wyniki", "Oblicz", "Pomoc" and
 /// "Zamknij"; the grid of the rows (input columns editable, value-list
@@ -45,27 +54,36 @@ class ResultsForm : public widgets::RecordDialog {
 public:
     ResultsForm(PositionSession& session, const QString& caption, const QList<ResultsColumn>& columns,
                 const QString& helpFile, QWidget* parent = nullptr);
+    /// A form with one grid per entry of `grids`, each with its own navigator
+    /// and "Dodaj na końcu" (a domain with two sample lists under a position).
+    ResultsForm(PositionSession& session, const QString& caption, const QList<ResultsGrid>& grids,
+                const QString& helpFile, QWidget* parent = nullptr);
     ~ResultsForm() override;
 
     PositionSession& session() const { return session_; }
     FormattedTable& results() const;
-    widgets::DbGrid* grid() const { return grid_; }
-    widgets::DbNavigator* navigator() const { return navigator_; }
+    int gridCount() const { return int(grids_.size()); }
+    widgets::DbGrid* grid(int index = 0) const { return grids_.at(index).grid; }
+    widgets::DbNavigator* navigator(int index = 0) const { return grids_.at(index).navigator; }
+    FormattedTable& rows(int index) const { return *grids_.at(index).rows; }
     QPlainTextEdit* memo() const { return memo_; }
-    const QList<ResultsColumn>& columns() const { return columns_; }
+    const QList<ResultsColumn>& columns(int index = 0) const { return grids_.at(index).columns; }
 
-    /// "Dodaj rekord na końcu".
-    void addRowAtEnd();
+    /// "Dodaj rekord na końcu" of grid `index`.
+    void addRowAtEnd(int index = 0);
     /// "Kopiuj wyniki": posts the row being edited, then the domain's copy form.
     void copyResultsClicked();
     /// "Oblicz", errors reported.
     void calculateClicked();
-    /// What a click on a cell of `column` in row `row` (0-based) shows in the memo.
-    void showCell(int row, int column);
+    /// What a click on a cell of `column` in row `row` (0-based) of grid
+    /// `gridIndex` shows in the memo.
+    void showCell(int row, int column, int gridIndex = 0);
 
 protected:
     /// The area of the panel where the domain shows the position's results.
     QVBoxLayout* resultsPanel() const { return panel_; }
+    /// The area below grid `index`, for the position's inputs that belong to it.
+    QVBoxLayout* gridArea(int index) const { return grids_.at(index).area; }
     /// "Oblicz": the shared first steps, then the domain's computation over
     /// the stored position and rows; warnings and the error are shown (the
     /// error's cell selected), a successful outcome is stored in one
@@ -76,11 +94,18 @@ protected:
     virtual void copyResults() = 0;
 
 private:
+    struct Grid {
+        FormattedTable* rows = nullptr;
+        QList<ResultsColumn> columns;
+        widgets::DbGrid* grid = nullptr;
+        widgets::DbNavigator* navigator = nullptr;
+        QVBoxLayout* area = nullptr;
+    };
+    Grid makeGrid(const ResultsGrid& spec, int index);
+
     PositionSession& session_;
-    QList<ResultsColumn> columns_;
+    QList<Grid> grids_;
     QString helpFile_;
-    widgets::DbGrid* grid_ = nullptr;
-    widgets::DbNavigator* navigator_ = nullptr;
     QPlainTextEdit* memo_ = nullptr;
     QVBoxLayout* panel_ = nullptr;
 };

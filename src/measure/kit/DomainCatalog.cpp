@@ -1,5 +1,6 @@
 #include "DomainCatalog.h"
 
+#include "measure/chemical/ChemicalDescription.h"
 #include "measure/noise/NoiseDescription.h"
 
 #include <algorithm>
@@ -210,7 +211,9 @@ const DomainCatalog& domainCatalog()
         DomainCatalog c;
         for (const Identity& i : kIdentities)
             c.add(identity(i));
-        for (DomainDescription built : noise::noiseDescriptions()) {
+        QList<DomainDescription> descriptions = noise::noiseDescriptions();
+        descriptions << chemical::chemicalPersonalDescription();
+        for (DomainDescription built : descriptions) {
             const DomainDescription identityOf = *c.find(built.code);
             c.add(merged(identityOf, std::move(built)));
         }

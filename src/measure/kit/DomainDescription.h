@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Calculation.h"
+#include "ReportDescription.h"
 
 #include <QList>
 #include <QString>
@@ -106,6 +107,10 @@ struct DomainDescription {
     QStringList multipleFields;   ///< position fields shown with KrotnoscMiejsc decimals
     QString mainResultField;      ///< filled once "Oblicz" has run
     Calculation calculate;
+
+    // Test report.
+    ReportTables reportTables; ///< its result tables; none when empty
+    AssessmentRows assessment; ///< its rows of the summary assessment; none when empty
 
     // Description copy.
     bool inDescriptionCopy = true;

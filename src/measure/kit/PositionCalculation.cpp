@@ -164,10 +164,24 @@ void markNotComputed(data::Connection& c, const DomainDescription& domain, const
     tx.commit();
 }
 
+QStringList resultMarkers(const DomainDescription& domain)
+{
+    QStringList fields;
+    for (const ExposureIndex& i : domain.indices)
+        fields << i.valueField;
+    if (!domain.mainResultField.isEmpty() && !fields.contains(domain.mainResultField))
+        fields.prepend(domain.mainResultField);
+    return fields;
+}
+
 bool isComputed(const DomainDescription& domain, const FieldValues& position)
 {
-    const QVariant v = position.value(domain.mainResultField);
-    return !v.isNull() && !v.toString().isEmpty();
+    for (const QString& f : resultMarkers(domain)) {
+        const QVariant v = position.value(f);
+        if (!v.isNull() && !v.toString().isEmpty())
+            return true;
+    }
+    return false;
 }
 
 } // namespace tvx::measure

@@ -43,7 +43,10 @@ CalcOutcome computeAndStore(data::Connection& c, const DomainDescription& domain
 /// from their inputs are never shown or printed as valid. One transaction.
 void markNotComputed(data::Connection& c, const DomainDescription& domain, const QVariant& positionKey);
 
-/// Whether position values `position` hold a computed result (the main result field is filled).
+/// The position fields whose value says the position was computed: the main
+/// result and every exposure index's value.
+QStringList resultMarkers(const DomainDescription& domain);
+/// Whether position values `position` hold a computed result (any marker filled).
 bool isComputed(const DomainDescription& domain, const FieldValues& position);
 
 } // namespace tvx::measure

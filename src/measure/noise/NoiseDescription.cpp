@@ -1,5 +1,6 @@
 #include "NoiseDescription.h"
 
+#include "NoiseReport.h"
 #include "NoiseSampleData.h"
 #include "NoiseSchema.h"
 
@@ -65,6 +66,8 @@ DomainDescription describe(const NoiseVariant& v)
     d.keepOnCopy = {{v.weekly ? QStringLiteral("HS") : kHW, {QStringLiteral("CzasTrwaniaDniaRob")}}};
     d.resultsCopySources = {QStringLiteral("HS"), kHW};
     d.samplePositions = [v] { return sampleNoisePositions(v); };
+    d.reportTables = noiseReportTables(v);
+    d.assessment = noiseAssessment(v);
     return d;
 }
 

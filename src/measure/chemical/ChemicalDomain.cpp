@@ -1,0 +1,79 @@
+#include "ChemicalDomain.h"
+
+#include "ChemicalResultsForm.h"
+#include "ChemicalSampleCopy.h"
+#include "db/DatabaseModule.h"
+#include "measure/common/DescriptionForm.h"
+#include "measure/common/PositionSession.h"
+#include "measure/common/PositionsListForm.h"
+#include "measure/kit/DomainCatalog.h"
+
+namespace tvx::measure::chemical {
+
+namespace {
+
+const QString kMethodSuffix = QStringLiteral("pobieranie próbek powietrza metodą dozymetrii indywidualnej - ");
+
+QList<widgets::GridColumn> listColumns()
+{
+    const auto column = [](const char* field, const char* title) {
+        return widgets::GridColumn{QLatin1String(field), QString::fromUtf8(title), {}, 0};
+    };
+    return {column("Cw", "Cw [mg/m3]"),           column("UCw", "U (Cw) [mg/m3]"),
+            column("KCw", "K (Cw)"),              column("CwChP", "Cw (15) [mg/m3]"),
+            column("UCwChP", "U (Cw (15)) [mg/m3]"), column("KCwChP", "K (Cw (15))"),
+            column("CwChD", "Cw (15) [mg/m3]"),   column("UCwChD", "U (Cw (15)) [mg/m3]"),
+            column("KCwChD", "K (Cw (15))"),      column("TeC", "Tp [min]")};
+}
+
+} // namespace
+
+QString chemicalTitle(PositionSession& session, const QString& suffix)
+{
+    return QStringLiteral("Czynniki chemiczne [") + session.database().scopeLines().value(QStringLiteral("Zwiozek")).toString() +
+           QStringLiteral("], ") + kMethodSuffix + suffix;
+}
+
+ResultsCopyRule chemicalCopyRule()
+{
+    ResultsCopyRule rule;
+    rule.caption = QStringLiteral("Kopiuj wyniki dla czynników chemicznych (w tym metale), pobieranie próbek "
+                                  "powietrza metodą dozymetrii indywidualnej.");
+    rule.objectName = QStringLiteral("TForm59");
+    rule.shownColumns = {{QStringLiteral("OpisCzynnosci"), QStringLiteral("Opis czynności zawodowej"), {}, 320}};
+    rule.paste = [](const DomainDescription& source, const QHash<QString, QList<FieldValues>>& rows) {
+        const SampleCopySource* from = sampleCopySource(source.code);
+        const QList<FieldValues> samples = from ? rows.value(from->samplesTable) : QList<FieldValues>{};
+        const DetailTable* shortTerm = source.details.size() > 1 ? &source.details[1] : nullptr;
+        const PastedSamples pasted = pastedPersonalSamples(
+            source.code, samples, shortTerm ? rows.value(shortTerm->table) : QList<FieldValues>{});
+        return QHash<QString, QList<FieldValues>>{{QStringLiteral("CHEMDIWYNIKI"), pasted.ndsSamples},
+                                                  {QStringLiteral("CHEMDICHWYNIKI"), pasted.shortTermSamples}};
+    };
+    return rule;
+}
+
+DomainDescriptor chemicalPersonalDomain()
+{
+    DomainDescriptor d(*domainCatalog().built(QStringLiteral("CD")));
+    d.listCaption = QStringLiteral("Czynniki chemiczne, ") + kMethodSuffix + QStringLiteral("lista stanowisk");
+    d.listColumns = listColumns();
+    d.listForm = [](PositionSession& session, QWidget* parent) -> std::unique_ptr<QDialog> {
+        auto form = std::make_unique<PositionsListForm>(session, parent);
+        form->setObjectName(QStringLiteral("TForm56"));
+        form->setWindowTitle(chemicalTitle(session, QStringLiteral("lista stanowisk")));
+        return form;
+    };
+    d.descriptionForm = [](PositionSession& session, QWidget* parent) -> std::unique_ptr<QDialog> {
+        auto form = std::make_unique<DescriptionForm>(session, chemicalTitle(session, QStringLiteral("opis stanowiska")),
+                                                      parent);
+        form->setObjectName(QStringLiteral("TForm57"));
+        return form;
+    };
+    d.resultsForm = [](PositionSession& session, QWidget* parent) -> std::unique_ptr<QDialog> {
+        return std::make_unique<ChemicalResultsForm>(session, parent);
+    };
+    return d;
+}
+
+} // namespace tvx::measure::chemical

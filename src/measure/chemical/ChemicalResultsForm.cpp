@@ -1,0 +1,179 @@
+#include "ChemicalResultsForm.h"
+
+#include "ChemicalDomain.h"
+#include "ChemicalSampleCopy.h"
+#include "measure/common/DomainDescriptor.h"
+#include "measure/common/PositionSession.h"
+#include "measure/common/ResultsCopyForm.h"
+#include "platform/widgets/DbEdit.h"
+#include "platform/widgets/DbRadioGroup.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace tvx::measure::chemical {
+
+namespace {
+
+using Kind = ResultsColumn::Kind;
+
+const QString kShiftSamples = QStringLiteral("CHEMDIWYNIKI");
+const QString kShortSamples = QStringLiteral("CHEMDICHWYNIKI");
+const QString kNds = QStringLiteral("Ocena zgodności warunków pracy z NDS");
+const QString kNdsCh = QStringLiteral("Ocena zgodności warunków pracy z NDSCh");
+
+QString deleteQuestion(const QString& grid)
+{
+    return QStringLiteral("Czy na pewno chcesz usunąć wiersz z tabeli \"%1\" i wszystkie związane z nim wyniki z badań.")
+        .arg(grid);
+}
+
+QList<ResultsColumn> sampleColumns(const char* mass, const char* concentration, bool withUncertainty)
+{
+    // The sampling time and the mass take digits, spaces, ',' and ';' only.
+    QList<ResultsColumn> c{
+        {{QStringLiteral("OpisCzynnosci"), QStringLiteral("Opis czynności zawodowej"), {}, 240}, Kind::Description},
+        {{QStringLiteral("NrProbki"), QStringLiteral("Nr próbki powietrza"), {}, 120}, Kind::Input},
+        {{QStringLiteral("CzasPobierania"), QStringLiteral("Czas pob. Ti [min]"), {}, 110}, Kind::ValueList},
+        {{QLatin1String(mass), QStringLiteral("Zawartość związku w próbce [mg]"), {}, 190}, Kind::ValueList},
+        {{QLatin1String(concentration), QStringLiteral("Stężenie Xi [mg/m3]"), {}, 130}, Kind::Computed}};
+    if (withUncertainty)
+        c << ResultsColumn{{QStringLiteral("UXCh"), QStringLiteral("Niepewność U(Xi) [mg/m3]"), {}, 160}, Kind::Computed};
+    return c;
+}
+
+QList<ResultsGrid> grids()
+{
+    return {{kShiftSamples, kNds, sampleColumns("MoC", "XC", false), deleteQuestion(kNds)},
+            {kShortSamples, kNdsCh, sampleColumns("MoCh", "XCh", true), deleteQuestion(kNdsCh)}};
+}
+
+} // namespace
+
+ChemicalResultsForm::ChemicalResultsForm(PositionSession& session, QWidget* parent)
+    : ResultsForm(session, chemicalTitle(session, QStringLiteral("wyniki badań")), grids(),
+                  QStringLiteral("ChemiaDi.pdf"), parent)
+{
+    setObjectName(QStringLiteral("TForm58"));
+    data::DataSet& position = session.positions();
+
+    auto* shift = new QHBoxLayout;
+    addEdit(shift, QStringLiteral("Przepływ powietrza "), QStringLiteral("PrzeplywC"), QStringLiteral("[dm3/min]"));
+    samplingTime_ = new widgets::DbRadioGroup(QStringLiteral("Czas pobierania próbek powietrza:"));
+    samplingTime_->setObjectName(QStringLiteral("CzasPobRow"));
+    samplingTime_->setItems({QStringLiteral("Równy czasowi narażenia"), QStringLiteral("Mniejszy niz czas narażenia")},
+                            {true, false});
+    samplingTime_->setColumns(2);
+    samplingTime_->bind(&position, QStringLiteral("CzasPobRow"));
+    shift->addWidget(samplingTime_);
+    addEdit(shift, QStringLiteral("Czas narażenia"), QStringLiteral("CzasEksp"), QStringLiteral("[min]"));
+    shift->addStretch(1);
+    gridArea(0)->addLayout(shift);
+
+    auto* shortTerm = new QHBoxLayout;
+    addEdit(shortTerm, QStringLiteral("Przepływ powietrza "), QStringLiteral("PrzeplywCh"), QStringLiteral("[dm3/min]"));
+    shortTerm->addStretch(1);
+    gridArea(1)->addLayout(shortTerm);
+
+    auto* common = new QHBoxLayout;
+    conversion_ = new widgets::DbRadioGroup(QStringLiteral(
+        "Przeliczaj pobraną objętość powietrza na objętość w warunkach umownych 20 st.C i 1013hPa"));
+    conversion_->setObjectName(QStringLiteral("PrzeliczajNaNorm"));
+    conversion_->setItems({QStringLiteral("Tak"), QStringLiteral("Nie")}, {true, false});
+    conversion_->setColumns(2);
+    conversion_->bind(&position, QStringLiteral("PrzeliczajNaNorm"));
+    common->addWidget(conversion_);
+    addEdit(common, QStringLiteral("Temperatura w miejscu pobierania"), QStringLiteral("Temp"), QStringLiteral("st. C"));
+    addEdit(common, QStringLiteral("Ciśnienie w miejscu pobierania"), QStringLiteral("Cisn"), QStringLiteral("hPa"));
+    common->addStretch(1);
+    gridArea(1)->addLayout(common);
+
+    auto* time = new QHBoxLayout;
+    auto* tp = new widgets::DbEdit(&position, QStringLiteral("TeC"));
+    tp->setObjectName(QStringLiteral("TeC"));
+    tp->setForceReadOnly(true);
+    tp->setMaximumWidth(90);
+    time->addWidget(new QLabel(QStringLiteral("Czas pobierania Tp=")));
+    time->addWidget(tp);
+    time->addWidget(new QLabel(QStringLiteral("min")));
+    time->addStretch(1);
+    resultsPanel()->addLayout(time);
+    addResultLine(QStringLiteral("Wskaźnik narażenia Cw= "), QStringLiteral("Cw"), QStringLiteral("UCw"),
+                  QStringLiteral("KCw"));
+    addResultLine(QStringLiteral("Cw (15)="), QStringLiteral("CwChP"), QStringLiteral("UCwChP"), QStringLiteral("KCwChP"));
+    addResultLine(QStringLiteral("Cw (15)="), QStringLiteral("CwChD"), QStringLiteral("UCwChD"), QStringLiteral("KCwChD"));
+
+    connect(&position, &data::DataSet::currentChanged, this, &ChemicalResultsForm::followChoices);
+    connect(&position, &data::DataSet::fieldChanged, this, &ChemicalResultsForm::followChoices);
+    followChoices();
+}
+
+widgets::DbEdit* ChemicalResultsForm::addEdit(QLayout* row, const QString& caption, const QString& field,
+                                              const QString& unit)
+{
+    auto* edit = new widgets::DbEdit(&session().positions(), field);
+    edit->setObjectName(field);
+    edit->setMaximumWidth(90);
+    edit->setAlignment(Qt::AlignRight);
+    row->addWidget(new QLabel(caption));
+    row->addWidget(edit);
+    row->addWidget(new QLabel(unit));
+    edits_ << edit;
+    return edit;
+}
+
+widgets::DbEdit* ChemicalResultsForm::field(const QString& name) const
+{
+    for (widgets::DbEdit* e : edits_)
+        if (e->objectName() == name)
+            return e;
+    return nullptr;
+}
+
+void ChemicalResultsForm::addResultLine(const QString& caption, const QString& value, const QString& uncertainty,
+                                        const QString& multiple)
+{
+    data::DataSet& position = session().positions();
+    const auto shown = [&position](const QString& f, int width) {
+        auto* e = new widgets::DbEdit(&position, f);
+        e->setObjectName(f);
+        e->setForceReadOnly(true);
+        e->setMaximumWidth(width);
+        e->setAlignment(Qt::AlignRight);
+        return e;
+    };
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(caption);
+    label->setMinimumWidth(160);
+    row->addWidget(label);
+    row->addWidget(shown(value, 140));
+    row->addWidget(new QLabel(session().method().sign()));
+    row->addWidget(shown(uncertainty, 90));
+    row->addWidget(new QLabel(QStringLiteral(") mg/m3")));
+    row->addSpacing(20);
+    row->addWidget(new QLabel(QStringLiteral("Krotność normatywu")));
+    row->addWidget(shown(multiple, 90));
+    row->addStretch(1);
+    resultsPanel()->addLayout(row);
+}
+
+void ChemicalResultsForm::followChoices()
+{
+    // The exposure time counts only when sampling was shorter than the
+    // exposure; temperature and pressure only when the volume is converted.
+    if (QWidget* e = field(QStringLiteral("CzasEksp")))
+        e->setEnabled(samplingTime_->itemIndex() == 1);
+    const bool converted = conversion_->itemIndex() == 0;
+    for (const char* f : {"Temp", "Cisn"})
+        if (QWidget* e = field(QLatin1String(f)))
+            e->setEnabled(converted);
+}
+
+void ChemicalResultsForm::copyResults()
+{
+    ResultsCopyForm copy(session(), chemicalCopyRule(), this);
+    copy.exec();
+}
+
+} // namespace tvx::measure::chemical

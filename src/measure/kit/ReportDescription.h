@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+/// What the test report needs of a domain: which fragments make up its result
+/// tables and its rows of the summary assessment, and which field fills each
+/// placeholder in which format. Data only; the report's writers read it.
+namespace tvx::measure {
+
+/// How the report writes a value (the report's format codes).
+enum class ReportFormat {
+    Text,        ///< T: the text, escaped
+    Stored,      ///< R: the text as stored (numbers and readings as the user typed them)
+    Date,        ///< D: dd.MM.yyyy
+    Integer,     ///< I: rounded to a whole number
+    Value,       ///< V: the method's WynikMiejsc decimals
+    Uncertainty, ///< U: "±" or "(+…)" by the method's OblNiepRozsz, WynikMiejsc decimals
+    Multiple,    ///< K: the method's KrotnoscMiejsc decimals
+    General,     ///< G: the shortest exact decimal form
+};
+
+/// One placeholder of a fragment and the field behind it.
+struct ReportValue {
+    QString placeholder; ///< "<LEX8>"
+    QString field;       ///< "LEX8h"; empty: the placeholder always writes `nullText`
+    ReportFormat format = ReportFormat::Text;
+    /// What a null writes; unset: "---" for numbers and dates, an empty text for texts.
+    std::optional<QString> nullText;
+};
+
+/// A domain's result tables in the test report.
+struct ReportTables {
+    /// How the fragments are sequenced: the report's writer of this name
+    /// places them ("noise": task rows and their spectra; "sampleGroups":
+    /// sample lists grouped by activity).
+    QString sequence;
+    /// Layout number (RaportMetody.Dane1A) -> fragment names in the roles the
+    /// sequence gives them. A layout not listed writes nothing.
+    QMap<int, QStringList> layouts;
+    /// Placeholders of a position, besides the ones every domain shares.
+    QList<ReportValue> position;
+    /// Placeholders of a row, by detail table.
+    QHash<QString, QList<ReportValue>> rows;
+
+    bool isEmpty() const { return sequence.isEmpty() || layouts.isEmpty(); }
+};
+
+/// A domain's rows of the summary assessment table: one row per position, in
+/// the common shape every domain shares.
+struct AssessmentRows {
+    QString tableFragment; ///< one table per position (RaportCialo.Dane1L false)
+    QString listFragment;  ///< the list of positions (Dane1L true)
+    /// Common column (WYNIK1W … WYNIK4K, WYNIK1WTXT … WYNIK3WTXT, Rodzaj,
+    /// NDSCPyl, NDSRPyl, NDSTPyl) <- position field; a column not named is null.
+    QList<QPair<QString, QString>> columns;
+    /// The row fragment's placeholders, read from the common columns and the
+    /// method's columns of the row (CechaKrotko, NDS, NDSCH, NDSP).
+    QList<ReportValue> cells;
+
+    bool isEmpty() const { return tableFragment.isEmpty(); }
+};
+
+} // namespace tvx::measure

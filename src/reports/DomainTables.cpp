@@ -1,0 +1,233 @@
+#include "reports/DomainTables.h"
+
+#include "platform/data/Connection.h"
+#include "platform/data/Query.h"
+#include "reports/ReportContext.h"
+#include "reports/ReportDocument.h"
+#include "reports/ReportSettings.h"
+#include "reports/ReportValues.h"
+#include "reports/TableSequences.h"
+#include "reports/TDMSprawozdanie.h"
+
+namespace tvx::reports {
+
+using measure::DetailTable;
+using measure::DomainDescription;
+using rtf::Placeholders;
+
+namespace {
+
+const QString kKey = QStringLiteral("NumerRec");
+const QString kMasterParam = QStringLiteral("Wiersz");
+
+/// The rows of `table` whose `link` is the master's NumerRec, in key order,
+/// typed as the table declares its fields.
+std::unique_ptr<data::Query> detailOf(data::Connection& c, const QString& table, const QString& link,
+                                      data::DataSet* master)
+{
+    auto q = std::make_unique<data::Query>(
+        c, QStringLiteral("SELECT * FROM \"%1\" WHERE \"%2\" = :%3 ORDER BY NumerRec").arg(table, link, kMasterParam));
+    for (const data::FieldDef& f : c.schema().table(table)->fields())
+        q->setFieldType(f.name, f.type);
+    q->setMaster(master, {{kMasterParam, kKey}});
+    return q;
+}
+
+bool linked(const data::Schema& schema, const DetailTable& d)
+{
+    const data::TableDef* t = schema.table(d.table);
+    const data::IndexDef* i = t ? t->index(d.index) : nullptr;
+    return i && !i->fields.isEmpty() && i->fields.first() == d.linkField;
+}
+
+// The position fields every domain's tables share, where its table has them.
+struct Shared {
+    const char* placeholder;
+    const char* field;
+    measure::ReportFormat format;
+};
+const Shared kShared[] = {
+    {"<MIEJSCEBADANH>", "MiejscePomiarow", measure::ReportFormat::Text},
+    {"<STANOWISKOH>", "Stanowisko", measure::ReportFormat::Text},
+    {"<DATABADANH>", "DataBadan", measure::ReportFormat::Date},
+    {"<DATAOBLICZENH>", "DataObliczen", measure::ReportFormat::Date},
+    {"<OPISPOMH>", "OpisPomieszczenia", measure::ReportFormat::Text},
+    {"<LICZEBNOSCH>", "LiczebnoscSkladGrupy", measure::ReportFormat::Text},
+    {"<URZODZENIAH>", "Narzedzia", measure::ReportFormat::Text},
+    {"<OCHRONYZBIOROWEH>", "OchronyZbiorowe", measure::ReportFormat::Text},
+    {"<OCHRONYINDYWH>", "OchronyOsobiste", measure::ReportFormat::Text},
+    {"<PROCESYPRACYH>", "ProcesyPracy", measure::ReportFormat::Text},
+    {"<SYSTEMPRACYH>", "SystemPracy", measure::ReportFormat::Text},
+    {"<TZMIANYH>", "CzasTrwaniaDniaRob", measure::ReportFormat::Integer},
+    {"<WARUNKIMETEOH>", "WarunkiBadan", measure::ReportFormat::Text},
+};
+
+} // namespace
+
+bool DomainTables::available(const data::Schema& schema, const DomainDescription& domain)
+{
+    if (domain.reportTables.isEmpty() || !tableSequence(domain.reportTables.sequence) ||
+        !schema.table(domain.positionTable))
+        return false;
+    for (const DetailTable& d : domain.details)
+        if (!linked(schema, d))
+            return false;
+    return true;
+}
+
+DomainTables::DomainTables(ReportContext& context, const DomainDescription& domain) : c_(context), domain_(domain)
+{
+    data::Connection& conn = c_.data.connection();
+    positions_ = detailOf(conn, domain_.positionTable, QStringLiteral("NrZleceniaZakr"), &c_.data.QWynikZakresZlec);
+    for (const DetailTable& d : domain_.details) {
+        if (d.master == domain_.positionTable) {
+            rows_.insert(d.table, detailOf(conn, d.table, d.linkField, positions_.get()));
+            rowTables_ << d.table;
+            continue;
+        }
+        // Every row of a nested table under the position in one query, rather than one query per row.
+        const DetailTable* master = domain_.detail(d.master);
+        if (!master || master->master != domain_.positionTable)
+            continue;
+        auto q = std::make_shared<data::Query>(
+            conn, QStringLiteral("SELECT W.* FROM \"%1\" W JOIN \"%2\" T ON (W.\"%3\" = T.NumerRec) "
+                                 "WHERE T.\"%4\" = :%5 ORDER BY W.NumerRec")
+                      .arg(d.table, d.master, d.linkField, master->linkField, kMasterParam));
+        for (const data::FieldDef& f : conn.schema().table(d.table)->fields())
+            q->setFieldType(f.name, f.type);
+        q->setMaster(positions_.get(), {{kMasterParam, kKey}});
+        rows_.insert(d.table, std::move(q));
+        nestedLink_.insert(d.table, d.linkField);
+    }
+}
+
+DomainTables::~DomainTables()
+{
+    // Details first: each holds its master.
+    rows_.clear();
+    positions_.reset();
+}
+
+data::Query& DomainTables::scope() const
+{
+    return c_.data.QWynikZakresZlec;
+}
+
+data::Query& DomainTables::rows(const QString& table) const
+{
+    return *rows_.value(table);
+}
+
+data::Query& DomainTables::nested(const QString& table) const
+{
+    return *rows_.value(table);
+}
+
+bool DomainTables::findNested(const QString& table) const
+{
+    const DetailTable* d = domain_.detail(table);
+    const QVariant owner = rows(d->master).field(kKey).value();
+    data::Query& q = nested(table);
+    const QString link = nestedLink_.value(table);
+    for (q.first(); !q.eof(); q.next())
+        if (q.field(link).value() == owner)
+            return true;
+    return false;
+}
+
+void DomainTables::write(int layout)
+{
+    const QStringList fragments = domain_.reportTables.layouts.value(layout);
+    if (fragments.isEmpty())
+        return;
+    data::Query& lines = scope();
+    lines.setParam(QStringLiteral("Dziedzina"), domain_.code);
+    lines.close();
+    lines.open();
+    positions_->close();
+    positions_->open();
+    for (const QString& t : rows_.keys()) {
+        rows_[t]->close();
+        rows_[t]->open();
+    }
+    tableSequence(domain_.reportTables.sequence)(*this, layout, fragments);
+}
+
+namespace {
+
+using values::Places;
+
+Places placesOf(data::Query& scope)
+{
+    Places p;
+    if (!scope.isEmpty()) {
+        p.value = scope.field(QStringLiteral("WynikMiejsc")).asInteger();
+        p.multiple = scope.field(QStringLiteral("KrotnoscMiejsc")).asInteger();
+        p.kind = scope.field(QStringLiteral("OblNiepRozsz")).asInteger();
+    }
+    return p;
+}
+
+void apply(Placeholders& v, const QList<measure::ReportValue>& list, data::DataSet& source,
+           data::DataSet& scope, const Places& places)
+{
+    for (const measure::ReportValue& r : list) {
+        if (r.field.isEmpty()) { // a fixed text
+            v.text(r.placeholder, r.nullText.value_or(QString()));
+            continue;
+        }
+        // A method column (the agent, its limits) comes from the scope line.
+        data::DataSet& from = source.hasField(r.field) ? source : scope;
+        v.text(r.placeholder, values::formatted(r, from.field(r.field), places));
+    }
+}
+
+} // namespace
+
+Placeholders DomainTables::positionValues(int lp) const
+{
+    data::Query& lines = scope();
+    const Places places = placesOf(lines);
+    Placeholders v;
+    v.number(QStringLiteral("<NRTABELI>"), c_.tableCounter)
+        .number(QStringLiteral("<LP>"), lp)
+        .text(QStringLiteral("<KLIENTNAZWAH>"),
+              c_.data.TKlient.isEmpty() ? QString()
+                                        : c_.data.TKlient.field(QStringLiteral("NazwaSkrocona")).asString())
+        .text(QStringLiteral("<PODWYKONASTWOH>"),
+              lines.isEmpty()
+                  ? QString()
+                  : values::subcontracting(lines.field(QStringLiteral("Podwykonawca")).asString()))
+        .text(QStringLiteral("<WSPROZH>"), values::uncertaintyStatement(places.kind));
+    data::Query& p = *positions_;
+    if (p.isEmpty() || lp == 0)
+        return v;
+    for (const Shared& s : kShared) {
+        const QString field = QLatin1String(s.field);
+        if (p.hasField(field))
+            v.text(QLatin1String(s.placeholder), values::formatted({QString(), field, s.format, {}}, p.field(field), places));
+    }
+    apply(v, domain_.reportTables.position, p, lines, places);
+    return v;
+}
+
+Placeholders DomainTables::rowValues(const QString& table, const Placeholders& position, int ordinal) const
+{
+    // A row fragment numbers its row: "<LP>" is the row's ordinal, as "<LPDO>" is, not the position's.
+    Placeholders v = position;
+    v.number(QStringLiteral("<LP>"), ordinal).number(QStringLiteral("<LPDO>"), ordinal);
+    apply(v, domain_.reportTables.rows.value(table), *rows_.value(table), scope(), placesOf(scope()));
+    return v;
+}
+
+void DomainTables::fragment(const QString& name, const Placeholders& values) const
+{
+    c_.doc.fragment(name, values);
+}
+
+void DomainTables::sectionBreak() const
+{
+    c_.sectionBreak(c_.settings.portrait(domain_.code));
+}
+
+} // namespace tvx::reports

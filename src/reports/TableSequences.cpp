@@ -1,0 +1,184 @@
+#include "reports/TableSequences.h"
+
+#include "platform/data/Query.h"
+#include "reports/DomainTables.h"
+#include "reports/ReportContext.h"
+
+namespace tvx::reports {
+
+using rtf::Placeholders;
+
+namespace {
+
+/// Noise: per position its task rows, then the octave-band spectra of the
+/// tasks that have one, then the assessment. Layouts 1 and 2 (one table per
+/// position), fragments: head, task row, end of the rows, spectrum head,
+/// spectrum row, end of the spectrum, assessment. Layout 3 (one table for all
+/// positions), fragments: head, position, task row, end.
+void noise(DomainTables& t, int layout, const QStringList& f)
+{
+    ReportContext& c = t.context();
+    data::Query& scope = t.scope();
+    data::Query& positions = t.positions();
+    const QString tasksTable = t.rowTables().value(0);
+    data::Query& tasks = t.rows(tasksTable);
+    QString spectrumTable;
+    for (const measure::DetailTable& d : t.domain().details)
+        if (d.master == tasksTable)
+            spectrumTable = d.table;
+
+    if (layout == 3) {
+        scope.first();
+        // The head and the end carry the table's number, the client and the first method's statements.
+        const Placeholders table = t.positionValues(0);
+        t.fragment(f[0], table);
+        int lp = 0;
+        for (scope.first(); !scope.eof(); scope.next())
+            for (positions.first(); !positions.eof(); positions.next()) {
+                const Placeholders position = t.positionValues(++lp);
+                t.fragment(f[1], position);
+                int ordinal = 0;
+                for (tasks.first(); !tasks.eof(); tasks.next())
+                    t.fragment(f[2], t.rowValues(tasksTable, position, ++ordinal));
+            }
+        t.fragment(f[3], table);
+        ++c.tableCounter;
+        return;
+    }
+
+    bool firstTable = true;
+    for (scope.first(); !scope.eof(); scope.next()) {
+        for (positions.first(); !positions.eof(); positions.next()) {
+            if (!firstTable)
+                t.sectionBreak();
+            firstTable = false;
+            const Placeholders position = t.positionValues(1);
+            t.fragment(f[0], position);
+            int ordinal = 0;
+            for (tasks.first(); !tasks.eof(); tasks.next())
+                t.fragment(f[1], t.rowValues(tasksTable, position, ++ordinal));
+            t.fragment(f[2], position);
+            if (!spectrumTable.isEmpty() && !t.nested(spectrumTable).isEmpty()) {
+                t.fragment(f[3], position);
+                ordinal = 0;
+                for (tasks.first(); !tasks.eof(); tasks.next()) {
+                    ++ordinal;
+                    if (t.findNested(spectrumTable))
+                        t.fragment(f[4], t.rowValues(spectrumTable, position, ordinal));
+                }
+                t.fragment(f[5], position);
+            }
+            t.fragment(f[6], position);
+            ++c.tableCounter;
+        }
+    }
+}
+
+/// Whether the current row of `rows` starts a group of activities: its
+/// activity is filled; an empty one continues the group of the row before.
+bool startsGroup(data::Query& rows)
+{
+    return !rows.field(QStringLiteral("OpisCzynnosci")).isNull();
+}
+
+/// Sample lists grouped by activity (chemical agents by personal sampling):
+/// the first detail table holds the shift samples, the second the short-term
+/// samples. Layout 1 (one table per position), fragments: head, marking,
+/// group start, continuation, closing of a single-row group, short-term row,
+/// assessment. Layout 3 (one table for all positions), fragments: head,
+/// position, group start, continuation, last continuation, closing, end.
+void sampleGroups(DomainTables& t, int layout, const QStringList& f)
+{
+    ReportContext& c = t.context();
+    data::Query& scope = t.scope();
+    data::Query& positions = t.positions();
+    const QString shiftTable = t.rowTables().value(0);
+    const QString shortTable = t.rowTables().value(1);
+    data::Query& shift = t.rows(shiftTable);
+
+    if (layout == 3) {
+        scope.first();
+        const Placeholders table = t.positionValues(0);
+        t.fragment(f[0], table);
+        int lp = 0;
+        for (scope.first(); !scope.eof(); scope.next())
+            for (positions.first(); !positions.eof(); positions.next()) {
+                const Placeholders position = t.positionValues(++lp);
+                t.fragment(f[1], position);
+                int ordinal = 0;
+                for (shift.first(); !shift.eof(); shift.next()) {
+                    const Placeholders row = t.rowValues(shiftTable, position, ++ordinal);
+                    if (ordinal == 1) {
+                        t.fragment(f[2], row);
+                    } else if (!startsGroup(shift)) {
+                        const bool last = shift.recNo() == shift.recordCount();
+                        t.fragment(last ? f[4] : f[3], row);
+                    } else {
+                        t.fragment(f[2], row);
+                        t.fragment(f[5], row);
+                    }
+                }
+                if (!shortTable.isEmpty()) {
+                    data::Query& shortRows = t.rows(shortTable);
+                    int shortOrdinal = 0;
+                    for (shortRows.first(); !shortRows.eof(); shortRows.next()) {
+                        const Placeholders row = t.rowValues(shortTable, position, ++shortOrdinal);
+                        t.fragment(f[2], row);
+                        t.fragment(f[5], row);
+                    }
+                }
+            }
+        t.fragment(f[6], table);
+        ++c.tableCounter;
+        return;
+    }
+
+    bool firstTable = true;
+    for (scope.first(); !scope.eof(); scope.next()) {
+        for (positions.first(); !positions.eof(); positions.next()) {
+            if (!firstTable)
+                t.sectionBreak();
+            firstTable = false;
+            const Placeholders position = t.positionValues(1);
+            t.fragment(f[0], position);
+            t.fragment(f[1], position);
+            int ordinal = 0;
+            bool singleRowGroup = false; // the open group has only its first row so far
+            for (shift.first(); !shift.eof(); shift.next()) {
+                const Placeholders row = t.rowValues(shiftTable, position, ++ordinal);
+                if (ordinal > 1 && !startsGroup(shift)) {
+                    t.fragment(f[3], row);
+                    singleRowGroup = false;
+                    continue;
+                }
+                if (singleRowGroup)
+                    t.fragment(f[4], row);
+                t.fragment(f[2], row);
+                singleRowGroup = true;
+            }
+            if (singleRowGroup)
+                t.fragment(f[4], position);
+            if (!shortTable.isEmpty()) {
+                data::Query& shortRows = t.rows(shortTable);
+                int shortOrdinal = 0;
+                for (shortRows.first(); !shortRows.eof(); shortRows.next())
+                    t.fragment(f[5], t.rowValues(shortTable, position, ++shortOrdinal));
+            }
+            t.fragment(f[6], position);
+            ++c.tableCounter;
+        }
+    }
+}
+
+} // namespace
+
+TableSequence tableSequence(const QString& name)
+{
+    if (name == QLatin1String("noise"))
+        return noise;
+    if (name == QLatin1String("sampleGroups"))
+        return sampleGroups;
+    return nullptr;
+}
+
+} // namespace tvx::reports

@@ -1,0 +1,231 @@
+// Every registered domain is checked against its own description: the fields
+// it names exist, the fragments it names exist and are balanced, its sample
+// positions compute through the shared plumbing, and its printouts and report
+// tables render. A new domain gets these checks by registering itself.
+#include "../MeasureFixture.h"
+
+#include "measure/common/PositionsListForm.h"
+#include "measure/kit/PositionCalculation.h"
+#include "measure/kit/SamplePositions.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Schema.h"
+#include "platform/system/Paths.h"
+#include "reports/ReportAssembly.h"
+#include "reports/ReportDefaults.h"
+#include "reports/ReportSettingsSchema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+
+namespace {
+
+using tvx::measure::DomainDescriptor;
+
+class DomainConformanceTest : public tvx::test::MeasureFixture, public ::testing::WithParamInterface<QString> {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(tvx::paths::prepareHome(&error)) << error.toStdString();
+        MeasureFixture::SetUp();
+        domain = tvx::measure::builtDomains().find(GetParam());
+        ASSERT_NE(domain, nullptr);
+    }
+    void declare(tvx::db::DatabaseModule& database) override
+    {
+        MeasureFixture::declare(database);
+        tvx::reports::addReportSettingsTables(database.schema());
+        database.addFreshDatabaseStep([](tvx::data::Connection& c) { tvx::reports::ensureReportDefaults(c); });
+    }
+
+    const tvx::data::TableDef* table(const QString& name) { return module->schema().table(name); }
+
+    /// The first scope line of the domain, made with its sample positions when
+    /// the sample data has none.
+    qint64 sampleLine(qint64* orderOut)
+    {
+        QSqlQuery q = module->connection().exec(
+            QStringLiteral("SELECT Z.NumerRec, Z.NrZlecenia FROM ZAKRESZLECENIA Z JOIN METODYBADLAB M ON "
+                           "(Z.NrMetody = M.NumerRec) WHERE M.Dziedzina = ? ORDER BY Z.NumerRec LIMIT 1"),
+            {domain->code});
+        if (q.next()) {
+            *orderOut = q.value(1).toLongLong();
+            return q.value(0).toLongLong();
+        }
+        const qint64 client = makeClient(QStringLiteral("Zakład próbny"));
+        *orderOut = makeOrder(client, QStringLiteral("K/") + domain->code);
+        const qint64 line = makeScopeLine(*orderOut, makeMethod(domain->code));
+        tvx::data::Transaction tx(module->connection());
+        tvx::measure::insertSamplePositions(module->connection(), *domain);
+        tx.commit();
+        return line;
+    }
+    QVariantList positionsOf(qint64 line)
+    {
+        QVariantList keys;
+        QSqlQuery q = module->connection().exec(
+            QStringLiteral("SELECT NumerRec FROM \"%1\" WHERE NrZleceniaZakr = ? ORDER BY NumerRec")
+                .arg(domain->positionTable),
+            {line});
+        while (q.next())
+            keys << q.value(0);
+        return keys;
+    }
+
+    const DomainDescriptor* domain = nullptr;
+};
+
+/// Whether the braces of an RTF text balance, escaped braces aside, never going below zero.
+bool balanced(const QByteArray& rtf)
+{
+    int depth = 0;
+    for (qsizetype i = 0; i < rtf.size(); ++i) {
+        if (rtf[i] == '\\') {
+            ++i;
+            continue;
+        }
+        if (rtf[i] == '{')
+            ++depth;
+        else if (rtf[i] == '}' && --depth < 0)
+            return false;
+    }
+    return depth == 0;
+}
+
+TEST_P(DomainConformanceTest, EveryFieldTheDescriptionNamesExistsInItsTable)
+{
+    const tvx::data::TableDef* positions = table(domain->positionTable);
+    ASSERT_NE(positions, nullptr) << domain->positionTable.toStdString();
+    QStringList positionFields = domain->positionInputs + domain->positionOutputs + domain->resultFields +
+                                 domain->multipleFields;
+    if (!domain->mainResultField.isEmpty())
+        positionFields << domain->mainResultField;
+    for (const tvx::measure::ExposureIndex& i : domain->indices)
+        positionFields << i.valueField << i.uncertaintyField << i.multipleField;
+    for (const auto& c : domain->assessment.columns)
+        positionFields << c.second;
+    for (const tvx::widgets::GridColumn& c : domain->listColumns)
+        positionFields << c.field;
+    for (const QString& f : positionFields)
+        if (!f.isEmpty())
+            EXPECT_NE(positions->field(f), nullptr) << domain->positionTable.toStdString() << "." << f.toStdString();
+
+    QSet<QString> rowFields;
+    for (const tvx::measure::DetailTable& d : domain->details) {
+        const tvx::data::TableDef* t = table(d.table);
+        ASSERT_NE(t, nullptr) << d.table.toStdString();
+        EXPECT_NE(t->field(d.linkField), nullptr) << d.table.toStdString() << "." << d.linkField.toStdString();
+        const tvx::data::IndexDef* index = t->index(d.index);
+        ASSERT_NE(index, nullptr) << d.index.toStdString();
+        EXPECT_EQ(index->fields.value(0), d.linkField);
+        EXPECT_TRUE(d.master == domain->positionTable || domain->detail(d.master)) << d.master.toStdString();
+        for (const QString& f : d.inputFields + d.computedFields)
+            EXPECT_NE(t->field(f), nullptr) << d.table.toStdString() << "." << f.toStdString();
+        for (const tvx::data::FieldDef& f : t->fields())
+            rowFields.insert(f.name);
+        for (const tvx::measure::ReportValue& v : domain->reportTables.rows.value(d.table))
+            if (!v.field.isEmpty())
+                EXPECT_NE(t->field(v.field), nullptr) << d.table.toStdString() << "." << v.field.toStdString();
+    }
+    for (const QString& f : domain->rowResultFields)
+        EXPECT_TRUE(rowFields.contains(f)) << f.toStdString();
+    // A position placeholder reads the position, or else the scope line's method.
+    const tvx::data::TableDef* methods = table(QStringLiteral("METODYBADLAB"));
+    for (const tvx::measure::ReportValue& v : domain->reportTables.position)
+        EXPECT_TRUE(positions->field(v.field) || methods->field(v.field)) << v.field.toStdString();
+}
+
+TEST_P(DomainConformanceTest, EveryFragmentItNamesExistsAndIsBalancedRtf)
+{
+    ASSERT_FALSE(domain->reportTables.isEmpty()) << "no result tables in the test report";
+    ASSERT_FALSE(domain->assessment.isEmpty()) << "no rows in the summary assessment";
+    QStringList names{domain->assessment.tableFragment, domain->assessment.listFragment};
+    for (const QStringList& layout : domain->reportTables.layouts)
+        names << layout;
+    for (const QString& name : names) {
+        QFile f(QDir(tvx::paths::templatesDir()).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_TRUE(balanced(f.readAll())) << name.toStdString();
+    }
+}
+
+TEST_P(DomainConformanceTest, SamplePositionsComputeThroughTheSharedPlumbing)
+{
+    qint64 order = 0;
+    const qint64 line = sampleLine(&order);
+    const QVariantList positions = positionsOf(line);
+    ASSERT_FALSE(positions.isEmpty()) << "the domain has no sample positions";
+    tvx::data::Connection& c = module->connection();
+    const tvx::measure::MethodSettings method =
+        tvx::measure::readMethodSettings(c, tvx::measure::methodKeyOfPosition(c, *domain, positions.first()));
+    for (const QVariant& key : positions) {
+        const tvx::measure::CalcRequest request = tvx::measure::readCalcRequest(c, *domain, key, method);
+        EXPECT_TRUE(tvx::measure::isComputed(*domain, request.position)) << "stored without results";
+        const tvx::measure::CalcOutcome outcome = domain->calculate(request);
+        ASSERT_TRUE(outcome.ok()) << outcome.error->message.toStdString();
+        // Computing again from the stored inputs gives what is stored.
+        for (auto it = outcome.position.begin(); it != outcome.position.end(); ++it) {
+            const QVariant stored = request.position.value(it.key());
+            if (it.value().typeId() == QMetaType::Double)
+                EXPECT_NEAR(stored.toDouble(), it.value().toDouble(), 1e-9) << it.key().toStdString();
+            else
+                EXPECT_EQ(stored.toString(), it.value().toString()) << it.key().toStdString();
+        }
+    }
+}
+
+TEST_P(DomainConformanceTest, ProtocolAndCardsRenderTheSamplePositions)
+{
+    qint64 order = 0;
+    const qint64 line = sampleLine(&order);
+    QSqlQuery q = module->connection().exec(QStringLiteral("SELECT NrKlienta FROM ZLECENIE WHERE NumerRec = ?"), {order});
+    ASSERT_TRUE(q.next());
+    goTo(q.value(0).toLongLong(), order, line);
+    tvx::measure::PositionSession session(*module, tvx::measure::builtDomains(), *domain);
+    tvx::measure::PositionsListForm list(session);
+    QSet<tvx::measure::Printout::Kind> kinds;
+    for (int i = 0; i < domain->printouts.size(); ++i) {
+        kinds.insert(domain->printouts[i].kind);
+        printed.clear();
+        list.print(i);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(printed.size(), 1) << domain->printouts[i].menuCaption.toStdString();
+        EXPECT_TRUE(printed.first().contains(session.positions().value(QStringLiteral("Stanowisko")).toString()))
+            << domain->printouts[i].menuCaption.toStdString();
+    }
+    EXPECT_TRUE(kinds.contains(tvx::measure::Printout::Kind::Protocol)) << "no protocol";
+    EXPECT_TRUE(kinds.contains(tvx::measure::Printout::Kind::Cards)) << "no cards";
+}
+
+TEST_P(DomainConformanceTest, ReportTablesAndAssessmentRowsRender)
+{
+    qint64 order = 0;
+    const qint64 line = sampleLine(&order);
+    const QString path = home.file(QStringLiteral("raport.rtf"));
+    const tvx::reports::ReportResult result =
+        tvx::reports::assembleReport(*module, tvx::reports::ReportTarget::line(order, line), path);
+    const QStringList layout1 = domain->reportTables.layouts.value(1);
+    ASSERT_FALSE(layout1.isEmpty());
+    EXPECT_TRUE(result.fragments.contains(layout1.first())) << result.fragments.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(result.fragments.contains(layout1.last()));
+    EXPECT_TRUE(result.fragments.contains(domain->assessment.tableFragment));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray rtf = f.readAll();
+    EXPECT_TRUE(balanced(rtf));
+    EXPECT_FALSE(rtf.contains("<NRTABELI>")); // every table placeholder was replaced
+}
+
+QStringList registeredCodes()
+{
+    QStringList codes;
+    for (const DomainDescriptor* d : tvx::measure::builtDomains().domains())
+        codes << d->code;
+    return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, DomainConformanceTest, ::testing::ValuesIn(registeredCodes()),
+                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+
+} // namespace
