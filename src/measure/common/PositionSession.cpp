@@ -48,16 +48,25 @@ void PositionSession::watchInputs()
     }
     if (domain_.positionInputs.isEmpty())
         return;
-    positions_->addFieldChange([this](data::Table&, const QString& field) {
+    positions_->addFieldChange([this](data::Table& t, const QString& field) {
         if (domain_.positionInputs.contains(field, Qt::CaseInsensitive))
-            positionInputChanged_ = true;
+            inputChangedAt_ = t.value(kKey);
     });
-    positions_->addAfterPost([this](data::Table&) {
-        if (!std::exchange(positionInputChanged_, false))
+    positions_->addBeforePost([this](data::Table&) { posting_ = true; });
+    positions_->addAfterPost([this](data::Table& t) {
+        posting_ = false;
+        // Posting re-reads the positions in index order, which scrolls; the
+        // change belongs to the record that was posted, found by its key.
+        const QVariant changed = std::exchange(inputChangedAt_, QVariant());
+        if (!changed.isValid() || changed != t.value(kKey))
             return;
         inputsChanged();
     });
-    positions_->addAfterScroll([this](data::DataSet&) { positionInputChanged_ = false; });
+    positions_->addAfterScroll([this](data::DataSet& d) {
+        // Moving to another record without posting (a cancelled edit) forgets the change.
+        if (!posting_ && d.value(kKey) != inputChangedAt_)
+            inputChangedAt_ = QVariant();
+    });
 }
 
 void PositionSession::inputsChanged()

@@ -77,7 +77,8 @@ private:
     std::unique_ptr<orders::SharedTableUse> staffUse_, equipmentUse_;
     std::unique_ptr<FormattedTable> positions_;
     std::vector<std::pair<QString, std::unique_ptr<FormattedTable>>> rows_;
-    bool positionInputChanged_ = false;
+    QVariant inputChangedAt_; ///< the key of the position whose computation inputs were edited
+    bool posting_ = false;
     bool clearing_ = false;
 };
 

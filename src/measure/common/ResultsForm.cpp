@@ -195,12 +195,15 @@ void ResultsForm::calculate()
         return;
     data::Connection& connection = session_.database().connection();
     const DomainDescriptor& domain = session_.domain();
-    const CalcRequest request =
-        readCalcRequest(connection, domain, session_.positions().value(QStringLiteral("NumerRec")), *method);
+    const QVariant key = session_.positions().value(QStringLiteral("NumerRec"));
+    const CalcRequest request = readCalcRequest(connection, domain, key, *method);
     const CalcOutcome outcome = domain.calculate(request);
     for (const CalcError& warning : outcome.warnings)
         interaction().error(warning.message);
     if (outcome.error) {
+        // Results that the stored inputs no longer give are never left standing.
+        markNotComputed(connection, domain, key);
+        session_.positions().refresh();
         const CalcError& e = *outcome.error;
         for (const Grid& g : grids_)
             if (e.row > 0 && e.column > 0 && (e.table.isEmpty() ? &g == &grids_.first() : e.table == g.rows->tableName())) {
