@@ -4,6 +4,7 @@
 #include "CoreCascades.h"
 #include "CoreSchema.h"
 #include "EngineConfig.h"
+#include "LeftoverJournal.h"
 #include "SampleData.h"
 #include "platform/data/DatabaseError.h"
 #include "platform/system/AppSettings.h"
@@ -80,7 +81,7 @@ bool DatabaseModule::testConnection(bool network, const QString& directory, bool
             connectLocal();
             checkSettingsRecord();
         } catch (const std::exception&) {
-            ui.error(QString::fromUtf8(messages::kLocalTestFailed));
+            ui.error(QString::fromUtf8(messages::kLocalTestFailed).arg(QDir::toNativeSeparators(paths::dataDir())));
             return false;
         }
         ui.inform(QString::fromUtf8(messages::kConnectionOk));
@@ -94,7 +95,9 @@ bool DatabaseModule::testConnection(bool network, const QString& directory, bool
         openSharedTables();
         checkSettingsRecord();
     } catch (const std::exception&) {
-        ui.error(QString::fromUtf8(messages::kNetworkTestFailed));
+        const QString sought = useAlias ? QStringLiteral("alias QuTervenix z pliku %1").arg(paths::engineIniFile())
+                                        : QStringLiteral("folder %1").arg(QDir::toNativeSeparators(directory));
+        ui.error(QString::fromUtf8(messages::kNetworkTestFailed).arg(sought));
         connectLocal();
         checkSettingsRecord();
         return false;
@@ -145,7 +148,15 @@ void DatabaseModule::connectReadOnly(const AppSettings& settings)
     const QString directory = settings.network ? settings.databaseDirectory : paths::dataDir();
     const QString file = settings.useAlias ? aliasFile()
                                            : QDir(directory).filePath(QString::fromLatin1(kDatabaseFileName));
-    connection_.open(file, true, false);
+    // A journal left by a crash needs a rollback before reading; it is done on
+    // a private copy, so the database itself stays as it is.
+    readingCopy_.reset();
+    QString readFrom = file;
+    if (hasLeftoverJournal(file)) {
+        readingCopy_ = std::make_unique<QTemporaryDir>();
+        readFrom = rolledBackCopy(file, readingCopy_->path());
+    }
+    connection_.open(readFrom, true, false);
     QSqlDatabase db = connection_.database();
     if (!schema_->isAppliedTo(db)) {
         connection_.close();

@@ -84,9 +84,31 @@ TEST_F(ModuleTest, FailedNetworkTestLeavesAWorkingLocalConnection)
     connectLocal();
     EXPECT_FALSE(module->testConnection(true, QStringLiteral("/nie/ma/takiego/katalogu"), false, ui));
     ASSERT_EQ(ui.texts().size(), 1);
-    EXPECT_TRUE(ui.texts()[0].contains(QStringLiteral("włączony i  prawidłowo")));
+    EXPECT_TRUE(ui.texts()[0].contains(QStringLiteral("włączony i prawidłowo")));
     EXPECT_EQ(QDir(module->databaseDirectory()), QDir(tvx::paths::dataDir()));
     EXPECT_TRUE(module->clients().isOpen());
+}
+
+TEST_F(ModuleTest, ConnectionTestMessagesSpeakOfThisProgramsFiles)
+{
+    connectLocal();
+    ASSERT_FALSE(module->testConnection(true, QStringLiteral("/mnt/serwer/Dane"), false, ui));
+    // A local database that cannot be opened: a folder in place of the database file.
+    const QString file = QDir(tvx::paths::dataDir()).filePath(QStringLiteral("Tervenix.sqlite"));
+    module = std::make_unique<tvx::db::DatabaseModule>();
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file));
+    ASSERT_FALSE(module->testConnection(false, QString(), false, ui));
+    ASSERT_EQ(ui.texts().size(), 2);
+    EXPECT_TRUE(ui.texts()[0].endsWith(QStringLiteral("Tervenix.sqlite.\rSzukano: folder /mnt/serwer/Dane")))
+        << ui.texts()[0].toStdString();
+    EXPECT_TRUE(ui.texts()[1].contains(QStringLiteral("folder %1 (folder Dane").arg(tvx::paths::dataDir())))
+        << ui.texts()[1].toStdString();
+    for (const QString& text : ui.texts()) {
+        EXPECT_FALSE(text.contains(QStringLiteral("PDOXUSRS"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("\\"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("DANE"))) << text.toStdString();
+    }
 }
 
 TEST_F(ModuleTest, AliasOpensTheDatabaseNamedInTheEngineConfiguration)
