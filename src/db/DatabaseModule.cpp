@@ -23,6 +23,7 @@ DatabaseModule::DatabaseModule(const QString& connectionName)
     : schema_(std::make_shared<data::Schema>()), connection_(connectionName)
 {
     addCoreSchema(*schema_);
+    schema_->setVersion(kSchemaVersion);
     connection_.setSchema(schema_);
     addCoreCascades(connection_.cascades(), positions_);
 }
@@ -42,11 +43,10 @@ DatabaseModule::~DatabaseModule()
 
 void DatabaseModule::connectAtStart(const AppSettings& settings, Interaction& ui)
 {
-    if (!settings.network) {
-        if (settings.useAlias)
-            connectAlias();
-        else
-            connectDirectory(paths::dataDir(), true);
+    // The alias may name a database elsewhere (or nothing at all); when it
+    // fails, the local data let the user reach the options and correct it.
+    if (!settings.network && !settings.useAlias) {
+        connectDirectory(paths::dataDir(), true);
         openSharedTables();
     } else {
         try {
@@ -147,6 +147,12 @@ void DatabaseModule::connectReadOnly(const AppSettings& settings)
                                            : QDir(directory).filePath(QString::fromLatin1(kDatabaseFileName));
     connection_.open(file, true, false);
     QSqlDatabase db = connection_.database();
+    try {
+        schema_->refuseNewer(db, file);
+    } catch (...) {
+        connection_.close();
+        throw;
+    }
     if (!schema_->isAppliedTo(db)) {
         connection_.close();
         throw DatabaseError(QStringLiteral("Baza danych %1 pochodzi z innej wersji programu. Uruchom Tervenix, "
@@ -161,7 +167,7 @@ void DatabaseModule::openFile(const QString& file, bool createIfMissing)
 {
     connection_.open(file, false, createIfMissing);
     QSqlDatabase db = connection_.database();
-    schema_->apply(db);
+    schema_->apply(db, connection_.dialect());
     QSqlQuery q = connection_.exec(QStringLiteral("SELECT count(*) FROM USTAWIENIA"));
     const bool fresh = q.next() && q.value(0).toInt() == 0;
     q.finish();

@@ -3,6 +3,7 @@
 #include "CascadeRegistry.h"
 #include "RecordGuards.h"
 #include "Schema.h"
+#include "SqlDialect.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -35,6 +36,8 @@ public:
     QString filePath() const { return file_; }
     const QString& name() const { return name_; }
     QSqlDatabase database() const;
+    /// The SQL that differs between the engines, for the engine of this connection.
+    const SqlDialect& dialect() const { return dialect_; }
 
     /// The declared tables; a Table opened on this connection takes its definition from here.
     void setSchema(std::shared_ptr<const Schema> schema) { schema_ = std::move(schema); }
@@ -65,6 +68,7 @@ private:
     QString file_;
     bool readOnly_ = false;
     int depth_ = 0;
+    SqlDialect dialect_;
     std::shared_ptr<const Schema> schema_;
     CascadeRegistry cascades_;
     RecordGuards guards_;

@@ -3,6 +3,7 @@
 #include "platform/data/DatabaseError.h"
 #include "platform/data/PolishText.h"
 
+#include <QElapsedTimer>
 #include <QSqlRecord>
 
 using tvx::data::Connection;
@@ -59,6 +60,55 @@ TEST(PolishText, LikeHonoursEscapeAndAnchors)
     EXPECT_FALSE(like(QStringLiteral("abc"), QStringLiteral("ąb%")));
 }
 
+TEST(PolishText, LikeTakesTimeLinearInTheTextWhateverThePattern)
+{
+    using tvx::data::polish::like;
+    const QString name64 = QString(63, u'a') + u'c'; // a 64-letter name
+    const QString manyA = QString(4000, u'a');
+    struct Case {
+        QString text, pattern;
+        bool matches;
+    };
+    const QList<Case> cases{
+        {name64, QStringLiteral("%a%a%a%a%a%a%a%a%a%b"), false},
+        {name64, QStringLiteral("%a%a%a%a%a%a%a%a%a%c"), true},
+        {name64, QStringLiteral("%A%A%A%A%A%A%A%A%A%A%A%A%A%A%A%A%A%A%A%A%b%"), false},
+        {manyA, QStringLiteral("%a%a%a%a%a%a%a%a%a%a%a%a%a%a%a%a%b"), false},
+        {manyA, QStringLiteral("%_%_%_%_%_%_%_%_%_%_%_%_%_%_%_%_%b"), false},
+        {manyA + u'b', QStringLiteral("%a%a%a%a%a%a%a%a%a%a%a%a%a%a%a%a%b"), true},
+        {manyA, QStringLiteral("%aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab%"), false},
+        {QStringLiteral("Zakład Łódź"), QStringLiteral("%ŁÓ%ź"), true},
+        {QStringLiteral("abcabd"), QStringLiteral("%ab_"), true},
+        {QStringLiteral("abcabd"), QStringLiteral("a%c%d"), true},
+        {QStringLiteral("abcabd"), QStringLiteral("a%c%c"), false},
+        {QStringLiteral(""), QStringLiteral("%"), true},
+        {QStringLiteral(""), QStringLiteral("_"), false},
+        {QStringLiteral("ab"), QStringLiteral("a%%%b"), true},
+    };
+    for (const Case& c : cases) {
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(like(c.text, c.pattern), c.matches) << c.pattern.toStdString();
+        // The backtracking match took over a minute on the first case.
+        EXPECT_LT(timer.elapsed(), 200) << c.pattern.toStdString();
+    }
+}
+
+TEST_F(SqlTest, LikeInSqlIsLinearForTheSearchOfALongName)
+{
+    const QString name64 = QString(64, u'a');
+    conn.exec(QStringLiteral("INSERT INTO KAT (Nazwa) VALUES (?)"), {name64});
+    QElapsedTimer timer;
+    timer.start();
+    const QString sql = QStringLiteral("SELECT count(*) FROM KAT WHERE ") +
+                        conn.dialect().likeIgnoringCase(QStringLiteral("Nazwa"));
+    EXPECT_EQ(scalar(conn, sql, {tvx::data::SqlDialect::containsPattern(QStringLiteral("a%a%a%a%a%a%a%a%a%b"))}),
+              QStringLiteral("0"));
+    EXPECT_EQ(scalar(conn, sql, {tvx::data::SqlDialect::containsPattern(QStringLiteral("A%A%A%a%a%a%a%a%a%A"))}),
+              QStringLiteral("1"));
+    EXPECT_LT(timer.elapsed(), 500);
+}
+
 TEST_F(SqlTest, NestedTransactionRollsBackOnlyItsOwnWork)
 {
     conn.begin();
@@ -107,6 +157,39 @@ TEST_F(SqlTest, OlderDatabaseGainsNewTablesColumnsAndIndexesKeepingRows)
     // Applying the same schema again is a no-op.
     newer->apply(db);
     EXPECT_EQ(countRows(QStringLiteral("KAT")), 1);
+}
+
+TEST_F(SqlTest, DatabaseOfANewerProgramIsRefusedAndKeepsItsStamp)
+{
+    auto ours = std::make_shared<Schema>(conn.schema());
+    ours->setVersion(3);
+    QSqlDatabase db = conn.database();
+    ours->apply(db);
+    ASSERT_EQ(Schema::storedVersion(db), 3);
+    const QString fingerprint = scalar(conn, QStringLiteral("SELECT Wartosc FROM TVX_SCHEMA WHERE Klucz = 'fingerprint'"));
+
+    // An older program declares one table less and knows version 2 only.
+    auto older = std::make_shared<Schema>();
+    for (const TableDef& t : ours->tables())
+        if (t.name() != QStringLiteral("KAT"))
+            older->add(t);
+    TableDef extra(QStringLiteral("STARA"));
+    extra.autoInc();
+    older->add(extra);
+    older->setVersion(2);
+    try {
+        older->apply(db);
+        FAIL() << "a newer database must be refused";
+    } catch (const tvx::data::DatabaseError& e) {
+        EXPECT_TRUE(e.codes().contains(tvx::data::DatabaseError::NewerSchema));
+        EXPECT_TRUE(e.message().contains(QStringLiteral("nowszej wersji programu"))) << e.what();
+    }
+    EXPECT_EQ(Schema::storedVersion(db), 3);
+    EXPECT_EQ(scalar(conn, QStringLiteral("SELECT Wartosc FROM TVX_SCHEMA WHERE Klucz = 'fingerprint'")),
+              fingerprint);
+    EXPECT_FALSE(db.tables().contains(QStringLiteral("STARA"), Qt::CaseInsensitive));
+    // The same or a newer program opens it.
+    EXPECT_NO_THROW(ours->apply(db));
 }
 
 TEST(ConnectionTest, MissingFileIsAnErrorWhenItMayNotBeCreated)
