@@ -120,22 +120,33 @@ void DatabaseModule::connectDirectory(const QString& directory, bool createIfMis
     databaseDirectory_ = dir;
 }
 
-QString DatabaseModule::aliasFile() const
+AliasDefinition DatabaseModule::alias() const
 {
     AliasDefinition alias;
     QString error;
     if (!readAlias(paths::engineIniFile(), alias, &error))
         throw DatabaseError(error);
-    return alias.database;
+    return alias;
 }
 
 void DatabaseModule::connectAlias()
 {
     closeSharedTables();
     connection_.close();
-    const QString file = aliasFile();
-    openFile(file, false);
-    databaseDirectory_ = QFileInfo(file).absolutePath();
+    const AliasDefinition a = alias();
+    if (a.isServer()) {
+        connection_.openServer(a.server);
+        try {
+            prepareDatabase();
+        } catch (...) {
+            connection_.close();
+            throw;
+        }
+        databaseDirectory_.clear();
+        return;
+    }
+    openFile(a.database, false);
+    databaseDirectory_ = QFileInfo(a.database).absolutePath();
 }
 
 void DatabaseModule::connectReadOnly(const AppSettings& settings)
@@ -143,12 +154,16 @@ void DatabaseModule::connectReadOnly(const AppSettings& settings)
     closeSharedTables();
     connection_.close();
     const QString directory = settings.network ? settings.databaseDirectory : paths::dataDir();
-    const QString file = settings.useAlias ? aliasFile()
+    const AliasDefinition a = settings.useAlias ? alias() : AliasDefinition{};
+    const QString file = settings.useAlias ? a.database
                                            : QDir(directory).filePath(QString::fromLatin1(kDatabaseFileName));
-    connection_.open(file, true, false);
+    if (a.isServer())
+        connection_.openServer(a.server, true);
+    else
+        connection_.open(file, true, false);
     QSqlDatabase db = connection_.database();
     try {
-        schema_->refuseNewer(db, file);
+        schema_->refuseNewer(db, connection_.filePath());
     } catch (...) {
         connection_.close();
         throw;
@@ -157,15 +172,25 @@ void DatabaseModule::connectReadOnly(const AppSettings& settings)
         connection_.close();
         throw DatabaseError(QStringLiteral("Baza danych %1 pochodzi z innej wersji programu. Uruchom Tervenix, "
                                            "aby ją uaktualnić, i powtórz polecenie.")
-                                .arg(file));
+                                .arg(connection_.filePath()));
     }
-    databaseDirectory_ = QFileInfo(file).absolutePath();
+    databaseDirectory_ = a.isServer() ? QString() : QFileInfo(file).absolutePath();
     openSharedTables();
 }
 
 void DatabaseModule::openFile(const QString& file, bool createIfMissing)
 {
     connection_.open(file, false, createIfMissing);
+    try {
+        prepareDatabase();
+    } catch (...) {
+        connection_.close();
+        throw;
+    }
+}
+
+void DatabaseModule::prepareDatabase()
+{
     QSqlDatabase db = connection_.database();
     schema_->apply(db, connection_.dialect());
     QSqlQuery q = connection_.exec(QStringLiteral("SELECT count(*) FROM USTAWIENIA"));

@@ -19,6 +19,12 @@ const QString kMetaTable = QStringLiteral("TVX_SCHEMA");
 void run(QSqlDatabase& db, const QString& sql, const QVariantList& params = {})
 {
     QSqlQuery q(db);
+    if (params.isEmpty()) {
+        // Run directly: PostgreSQL cannot prepare DDL or transaction commands.
+        if (!q.exec(sql))
+            throw toDatabaseError(q.lastError(), sql);
+        return;
+    }
     if (!q.prepare(sql))
         throw toDatabaseError(q.lastError(), sql);
     for (const QVariant& p : params)
@@ -52,7 +58,7 @@ void createTable(QSqlDatabase& db, const TableDef& t, const SqlDialect& dialect)
     const QString rowId = dialect.rowIdDefinition(t.keyField());
     if (!rowId.isEmpty())
         cols << rowId;
-    run(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(t.name()), cols.join(QStringLiteral(", "))));
+    run(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(dialect.identifier(t.name()), cols.join(QStringLiteral(", "))));
 }
 
 void addMissingColumns(QSqlDatabase& db, const TableDef& t, const SqlDialect& dialect)
@@ -69,7 +75,7 @@ void addMissingColumns(QSqlDatabase& db, const TableDef& t, const SqlDialect& di
     }
 }
 
-void createIndexes(QSqlDatabase& db, const TableDef& t)
+void createIndexes(QSqlDatabase& db, const TableDef& t, const SqlDialect& dialect)
 {
     for (const IndexDef& ix : t.indexes()) {
         QStringList cols;
@@ -77,7 +83,7 @@ void createIndexes(QSqlDatabase& db, const TableDef& t)
             cols << quoted(c);
         run(db, QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
                     .arg(ix.unique ? QStringLiteral("UNIQUE ") : QString(),
-                         quoted(t.name() + QLatin1Char('_') + ix.name), quoted(t.name()),
+                         dialect.identifier(t.name() + QLatin1Char('_') + ix.name), quoted(t.name()),
                          cols.join(QStringLiteral(", "))));
     }
 }
@@ -85,9 +91,8 @@ void createIndexes(QSqlDatabase& db, const TableDef& t)
 QString storedValue(QSqlDatabase& db, const QString& key)
 {
     QSqlQuery q(db);
-    // A database without the bookkeeping table simply has no stamp yet.
-    if (!db.tables().contains(kMetaTable, Qt::CaseInsensitive))
-        return {};
+    // A database without the bookkeeping table simply has no stamp yet, and
+    // the statement fails.
     if (!q.prepare(QStringLiteral("SELECT Wartosc FROM %1 WHERE Klucz = ?").arg(kMetaTable)))
         return {};
     q.addBindValue(key);
@@ -182,7 +187,7 @@ void Schema::apply(QSqlDatabase& db, const SqlDialect& dialect) const
                 addMissingColumns(db, t, dialect);
             else
                 createTable(db, t, dialect);
-            createIndexes(db, t);
+            createIndexes(db, t, dialect);
         }
         const QString upsert = dialect.upsertSql(kMetaTable, QStringLiteral("Klucz"), QStringLiteral("Wartosc"));
         run(db, upsert, {QStringLiteral("fingerprint"), wanted});

@@ -10,9 +10,18 @@ QString SqlDialect::driverName() const
     return isPostgres() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE");
 }
 
+QString SqlDialect::identifier(const QString& name) const
+{
+    if (isPostgres())
+        return quoted(name);
+    QString s = name;
+    s.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
 QString SqlDialect::columnDefinition(const FieldDef& f) const
 {
-    const QString name = quoted(f.name);
+    const QString name = identifier(f.name);
     if (isPostgres()) {
         switch (f.type) {
         case FieldType::AutoInc:
@@ -121,6 +130,13 @@ QString SqlDialect::likePattern(const QString& pattern)
 QString SqlDialect::containsPattern(const QString& text)
 {
     return likePattern(QLatin1Char('%') + text + QLatin1Char('%'));
+}
+
+QString SqlDialect::collationSetupSql() const
+{
+    // Polish letters as separate letters after their base letter, upper
+    // case first on a tie: the order of polish::compare.
+    return QStringLiteral("CREATE COLLATION IF NOT EXISTS polish (provider = icu, locale = 'pl-PL-u-kf-upper')");
 }
 
 QString SqlDialect::beginWriteSql() const

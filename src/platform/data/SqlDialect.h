@@ -30,6 +30,10 @@ public:
     /// The Qt SQL driver of the engine.
     QString driverName() const;
 
+    /// A name as CREATE writes it: SQLite keeps the declared spelling (which
+    /// `SELECT *` then reports), PostgreSQL the lower case it folds names to.
+    QString identifier(const QString& name) const;
+
     /// Column definition of a stored field in CREATE TABLE / ADD COLUMN.
     QString columnDefinition(const FieldDef& field) const;
     /// Extra column definitions a table needs beyond its fields (PostgreSQL's
@@ -56,6 +60,10 @@ public:
     static QString likePattern(const QString& pattern);
     /// `likePattern` of "%text%": the text anywhere.
     static QString containsPattern(const QString& text);
+
+    /// Creates the collation POLISH where the engine keeps it in the database
+    /// (PostgreSQL; SQLite registers it on each connection).
+    QString collationSetupSql() const;
 
     /// Starts a write transaction that waits for other writers rather than
     /// failing (SQLite takes the write lock at once).

@@ -20,25 +20,23 @@ QString scalar(Connection& c, const QString& sql, const QVariantList& params = {
 }
 } // namespace
 
-TEST_F(SqlTest, UpperLowerAndLikeFoldPolishLetters)
+TEST_P(SqlTest, UpperLowerAndLikeFoldPolishLetters)
 {
     EXPECT_EQ(scalar(conn, QStringLiteral("SELECT upper(?)"), {QStringLiteral("żółć gęślą")}),
               QStringLiteral("ŻÓŁĆ GĘŚLĄ"));
     EXPECT_EQ(scalar(conn, QStringLiteral("SELECT lower(?)"), {QStringLiteral("ŹDŹBŁO")}),
               QStringLiteral("źdźbło"));
     conn.exec(QStringLiteral("INSERT INTO KAT (Nazwa) VALUES ('Żuraw'), ('zuraw'), ('Łódź')"));
-    EXPECT_EQ(
-        scalar(conn, QStringLiteral("SELECT count(*) FROM KAT WHERE Nazwa LIKE ?"), {QStringLiteral("ż%")}),
-        QStringLiteral("1"));
-    EXPECT_EQ(
-        scalar(conn, QStringLiteral("SELECT count(*) FROM KAT WHERE Nazwa LIKE ?"), {QStringLiteral("%ÓDŹ")}),
-        QStringLiteral("1"));
-    EXPECT_EQ(scalar(conn, QStringLiteral("SELECT count(*) FROM KAT WHERE Nazwa LIKE ?"),
-                     {QStringLiteral("_uraw")}),
-              QStringLiteral("2"));
+    const QString like = QStringLiteral("SELECT count(*) FROM KAT WHERE ") +
+                         conn.dialect().likeIgnoringCase(QStringLiteral("Nazwa"));
+    using tvx::data::SqlDialect;
+    EXPECT_EQ(scalar(conn, like, {SqlDialect::likePattern(QStringLiteral("ż%"))}), QStringLiteral("1"));
+    EXPECT_EQ(scalar(conn, like, {SqlDialect::likePattern(QStringLiteral("%ÓDŹ"))}), QStringLiteral("1"));
+    EXPECT_EQ(scalar(conn, like, {SqlDialect::likePattern(QStringLiteral("_uraw"))}), QStringLiteral("2"));
+    EXPECT_EQ(scalar(conn, like, {SqlDialect::likePattern(QStringLiteral("%Ą%"))}), QStringLiteral("0"));
 }
 
-TEST_F(SqlTest, PolishCollationSortsInAlphabetOrder)
+TEST_P(SqlTest, PolishCollationSortsInAlphabetOrder)
 {
     for (const char* w :
          {"żaba", "zebra", "Ćma", "cebula", "ąb", "azot", "łąka", "lis", "źrebię", "Ósemka", "oko"})
@@ -94,7 +92,7 @@ TEST(PolishText, LikeTakesTimeLinearInTheTextWhateverThePattern)
     }
 }
 
-TEST_F(SqlTest, LikeInSqlIsLinearForTheSearchOfALongName)
+TEST_P(SqlTest, LikeInSqlIsLinearForTheSearchOfALongName)
 {
     const QString name64 = QString(64, u'a');
     conn.exec(QStringLiteral("INSERT INTO KAT (Nazwa) VALUES (?)"), {name64});
@@ -109,7 +107,7 @@ TEST_F(SqlTest, LikeInSqlIsLinearForTheSearchOfALongName)
     EXPECT_LT(timer.elapsed(), 500);
 }
 
-TEST_F(SqlTest, NestedTransactionRollsBackOnlyItsOwnWork)
+TEST_P(SqlTest, NestedTransactionRollsBackOnlyItsOwnWork)
 {
     conn.begin();
     conn.exec(QStringLiteral("INSERT INTO KAT (Nazwa) VALUES ('outer')"));
@@ -122,7 +120,7 @@ TEST_F(SqlTest, NestedTransactionRollsBackOnlyItsOwnWork)
     EXPECT_EQ(conn.transactionDepth(), 0);
 }
 
-TEST_F(SqlTest, OlderDatabaseGainsNewTablesColumnsAndIndexesKeepingRows)
+TEST_P(SqlTest, OlderDatabaseGainsNewTablesColumnsAndIndexesKeepingRows)
 {
     conn.exec(QStringLiteral("INSERT INTO KAT (Nazwa) VALUES ('stary')"));
     conn.close();
@@ -139,32 +137,35 @@ TEST_F(SqlTest, OlderDatabaseGainsNewTablesColumnsAndIndexesKeepingRows)
     newer->add(extra);
 
     conn.setSchema(newer);
-    conn.open(QDir(home.path()).filePath(QStringLiteral("test.sqlite")));
+    openDatabase(conn);
     QSqlDatabase db = conn.database();
-    newer->apply(db);
+    newer->apply(db, conn.dialect());
 
     EXPECT_EQ(scalar(conn, QStringLiteral("SELECT Nazwa FROM KAT")), QStringLiteral("stary"));
-    EXPECT_EQ(
-        scalar(conn, QStringLiteral("SELECT count(*) FROM pragma_table_info('KAT') WHERE name = 'Waga'")),
-        QStringLiteral("1"));
-    EXPECT_EQ(
-        scalar(conn, QStringLiteral(
-                         "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'KAT_Nazwa'")),
-        QStringLiteral("1"));
+    EXPECT_EQ(scalar(conn, QStringLiteral("SELECT count(*) FROM (%1) AS c WHERE lower(c.%2) = 'waga'")
+                               .arg(conn.dialect().columnNamesSql(QStringLiteral("KAT")),
+                                    onServer() ? QStringLiteral("column_name") : QStringLiteral("name")),
+                     {QStringLiteral("KAT")}),
+              QStringLiteral("1"));
+    const QString indexes = onServer() ? QStringLiteral("SELECT count(*) FROM pg_indexes WHERE schemaname = "
+                                                        "current_schema() AND indexname = 'kat_nazwa'")
+                                       : QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = "
+                                                        "'index' AND lower(name) = 'kat_nazwa'");
+    EXPECT_EQ(scalar(conn, indexes), QStringLiteral("1"));
     tvx::data::Table nowa(conn, QStringLiteral("NOWA"));
     nowa.open();
     EXPECT_TRUE(nowa.isEmpty());
     // Applying the same schema again is a no-op.
-    newer->apply(db);
+    newer->apply(db, conn.dialect());
     EXPECT_EQ(countRows(QStringLiteral("KAT")), 1);
 }
 
-TEST_F(SqlTest, DatabaseOfANewerProgramIsRefusedAndKeepsItsStamp)
+TEST_P(SqlTest, DatabaseOfANewerProgramIsRefusedAndKeepsItsStamp)
 {
     auto ours = std::make_shared<Schema>(conn.schema());
     ours->setVersion(3);
     QSqlDatabase db = conn.database();
-    ours->apply(db);
+    ours->apply(db, conn.dialect());
     ASSERT_EQ(Schema::storedVersion(db), 3);
     const QString fingerprint = scalar(conn, QStringLiteral("SELECT Wartosc FROM TVX_SCHEMA WHERE Klucz = 'fingerprint'"));
 
@@ -178,7 +179,7 @@ TEST_F(SqlTest, DatabaseOfANewerProgramIsRefusedAndKeepsItsStamp)
     older->add(extra);
     older->setVersion(2);
     try {
-        older->apply(db);
+        older->apply(db, conn.dialect());
         FAIL() << "a newer database must be refused";
     } catch (const tvx::data::DatabaseError& e) {
         EXPECT_TRUE(e.codes().contains(tvx::data::DatabaseError::NewerSchema));
@@ -187,9 +188,10 @@ TEST_F(SqlTest, DatabaseOfANewerProgramIsRefusedAndKeepsItsStamp)
     EXPECT_EQ(Schema::storedVersion(db), 3);
     EXPECT_EQ(scalar(conn, QStringLiteral("SELECT Wartosc FROM TVX_SCHEMA WHERE Klucz = 'fingerprint'")),
               fingerprint);
-    EXPECT_FALSE(db.tables().contains(QStringLiteral("STARA"), Qt::CaseInsensitive));
+    EXPECT_EQ(scalar(conn, QStringLiteral("SELECT count(*) FROM (%1) AS t").arg(conn.dialect().tableNamesSql())),
+              QString::number(ours->tables().size() + 1)); // and the bookkeeping table
     // The same or a newer program opens it.
-    EXPECT_NO_THROW(ours->apply(db));
+    EXPECT_NO_THROW(ours->apply(db, conn.dialect()));
 }
 
 TEST(ConnectionTest, MissingFileIsAnErrorWhenItMayNotBeCreated)
@@ -202,3 +204,5 @@ TEST(ConnectionTest, MissingFileIsAnErrorWhenItMayNotBeCreated)
                  tvx::data::DatabaseError);
     EXPECT_FALSE(c.isOpen());
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, SqlTest, tvx::test::kBothEngines, tvx::test::engineName);
