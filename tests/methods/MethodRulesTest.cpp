@@ -43,8 +43,9 @@ TEST_F(MethodRulesTest, DeletingAMethodDeletesItsDetailAndBudgetRowsOnly)
     QMap<QString, int> othersBefore;
     for (const QString& t : detailTables) {
         othersBefore[t] = count(t, QStringLiteral("NrMetody <> ?"), {dust});
-        if (t != QLatin1String("NIEPEWNOSCI_C") && t != QLatin1String("ZAKRMETODY"))
+        if (t != QLatin1String("NIEPEWNOSCI_C") && t != QLatin1String("ZAKRMETODY")) {
             ASSERT_GT(count(t, QStringLiteral("NrMetody = ?"), {dust}), 0) << t.toStdString();
+        }
     }
     Table methods(connection(), QStringLiteral("METODYBADLAB"));
     methods.open();

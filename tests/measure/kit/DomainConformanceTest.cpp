@@ -108,8 +108,9 @@ TEST_P(DomainConformanceTest, EveryFieldTheDescriptionNamesExistsInItsTable)
     for (const tvx::widgets::GridColumn& c : domain->listColumns)
         positionFields << c.field;
     for (const QString& f : positionFields)
-        if (!f.isEmpty())
+        if (!f.isEmpty()) {
             EXPECT_NE(positions->field(f), nullptr) << domain->positionTable.toStdString() << "." << f.toStdString();
+        }
 
     QSet<QString> rowFields;
     for (const tvx::measure::DetailTable& d : domain->details) {
@@ -125,8 +126,9 @@ TEST_P(DomainConformanceTest, EveryFieldTheDescriptionNamesExistsInItsTable)
         for (const tvx::data::FieldDef& f : t->fields())
             rowFields.insert(f.name);
         for (const tvx::measure::ReportValue& v : domain->reportTables.rows.value(d.table))
-            if (!v.field.isEmpty())
+            if (!v.field.isEmpty()) {
                 EXPECT_NE(t->field(v.field), nullptr) << d.table.toStdString() << "." << v.field.toStdString();
+            }
     }
     for (const QString& f : domain->rowResultFields)
         EXPECT_TRUE(rowFields.contains(f)) << f.toStdString();

@@ -21,7 +21,10 @@ namespace tvx::test {
 /// the tests' PostgreSQL server.
 class DataFixture : public ::testing::TestWithParam<data::Engine> {
 protected:
-    bool onServer() const { return GetParam() == data::Engine::Postgres; }
+    /// The engine of this test: its parameter; fixtures whose tests are not
+    /// parametrised (the widget tests) run on SQLite.
+    virtual data::Engine engine() const { return GetParam(); }
+    bool onServer() const { return engine() == data::Engine::Postgres; }
 
     /// Opens `c` on this test's database (the same one each time).
     void openDatabase(data::Connection& c)
@@ -34,7 +37,7 @@ protected:
 
     void SetUp() override
     {
-        TVX_REQUIRE_ENGINE(GetParam());
+        TVX_REQUIRE_ENGINE(engine());
         if (onServer())
             server = std::make_unique<ServerSchema>();
         using data::FieldType;

@@ -12,6 +12,8 @@ namespace tvx::test {
 /// and a recorder in place of the application's error reporter.
 class WidgetFixture : public DataFixture {
 protected:
+    data::Engine engine() const override { return data::Engine::Sqlite; }
+
     void SetUp() override
     {
         DataFixture::SetUp();
