@@ -50,7 +50,7 @@ void laboratoryGaps(data::Connection& connection, QStringList& out)
         if (!found || blank(q.value(i)))
             missing << QString::fromUtf8(kFields[i].what);
     if (!missing.isEmpty())
-        out << QStringLiteral("W danych laboratorium brakuje %1: sprawozdanie będzie ich pozbawione. "
+        out << QStringLiteral("W danych laboratorium brakuje %1: sprawozdanie będzie bez tych danych. "
                               "Uzupełnij „Dane laboratorium”.")
                    .arg(missing.join(QStringLiteral(", ")));
 }
