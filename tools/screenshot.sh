@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts Tervenix under a virtual screen on a fresh temporary home and saves
-# PNG pictures of the main window and of the options dialog into the folder
-# given as the argument.
+# PNG pictures of the main window, the options dialog and the laboratory form
+# into the folder given as the argument. The screen is 1366x768 unless
+# TERVENIX_SCREEN says otherwise (e.g. TERVENIX_SCREEN=1920x1200).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="${1:?Podaj folder na zrzuty ekranu: tools/screenshot.sh FOLDER}"
@@ -12,4 +13,4 @@ home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 mkdir -p "$out"
 TERVENIX_HOME="$home" TERVENIX_NO_START_PAUSE=1 TERVENIX_SCREENSHOTS="$(cd "$out" && pwd)" \
-  xvfb-run -a -s "-screen 0 1366x768x24" "$build/src/app/tervenix"
+  xvfb-run -a -s "-screen 0 ${TERVENIX_SCREEN:-1366x768}x24" "$build/src/app/tervenix"

@@ -24,9 +24,13 @@ GridPanel::GridPanel(const QString& caption, data::DataSet* dataSet, QList<widge
     strip_->setSpacing(2);
     caption_->setObjectName(QStringLiteral("captionTitle"));
     current_->setObjectName(QStringLiteral("captionCurrent"));
+    // The current record's name takes the room left of the buttons, so the
+    // buttons stay in place whatever the length of the name; a name longer
+    // than that room is cut, and shown whole in its hint.
+    current_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    current_->setMinimumWidth(40);
     strip_->addWidget(caption_);
-    strip_->addWidget(current_);
-    strip_->addStretch(1);
+    strip_->addWidget(current_, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -42,6 +46,7 @@ void GridPanel::showCurrentField(const QString& field)
     auto refresh = [this] {
         data::DataSet* ds = grid_->dataSet();
         current_->setText(ds->isOpen() && !ds->isEmpty() ? ds->field(currentField_).displayText() : QString());
+        current_->setToolTip(current_->text());
     };
     connect(grid_->dataSet(), &data::DataSet::currentChanged, this, refresh);
     connect(grid_->dataSet(), &data::DataSet::rowsReset, this, refresh);
@@ -59,7 +64,7 @@ QToolButton* GridPanel::addButton(const QString& hint, const QIcon& icon, std::f
     b->setEnabled(bool(action));
     if (action)
         connect(b, &QToolButton::clicked, this, [action] { widgets::guarded(action); });
-    strip_->insertWidget(strip_->count() - 1, b);
+    strip_->addWidget(b);
     return b;
 }
 
@@ -67,7 +72,7 @@ void GridPanel::addSeparator()
 {
     auto* line = new QFrame;
     line->setFrameShape(QFrame::VLine);
-    strip_->insertWidget(strip_->count() - 1, line);
+    strip_->addWidget(line);
 }
 
 QToolButton* GridPanel::button(const QString& hint) const

@@ -3,6 +3,7 @@
 #include "GridPanel.h"
 #include "TForm1.h"
 #include "db/DatabaseModule.h"
+#include "orders/OrderRules.h"
 #include "orders/TForm18.h"
 #include "orders/TForm19.h"
 #include "orders/TForm20.h"
@@ -10,7 +11,10 @@
 
 namespace tvx::app {
 
-void registerOrdersModule(db::DatabaseModule&) {}
+void registerOrdersModule(db::DatabaseModule& database)
+{
+    orders::addOrderRules(database.connection());
+}
 
 void wireOrdersForms(TForm1& window, db::DatabaseModule& database)
 {

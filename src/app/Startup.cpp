@@ -1,6 +1,8 @@
 #include "Startup.h"
 
+#include "MainWindowLayout.h"
 #include "ModuleWiring.h"
+#include "QtTranslations.h"
 #include "StartupProbe.h"
 #include "TForm1.h"
 #include "TPaswortF.h"
@@ -49,7 +51,7 @@ void startPause()
 
 } // namespace
 
-int runTervenix(QApplication& app, Interaction* scripted)
+int runTervenix(QApplication& app, Interaction* scripted, std::function<QString()> askPassword)
 {
     const qint64 processStart = QDateTime::currentMSecsSinceEpoch();
     QApplication::setApplicationName(QStringLiteral("Tervenix"));
@@ -58,6 +60,7 @@ int runTervenix(QApplication& app, Interaction* scripted)
     // Dates, times and numbers are formatted by the program itself; the Polish
     // locale only gives Qt's own widgets (calendar, dialogs) their language.
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    installQtTranslations();
 
     widgets::QtInteraction dialogs;
     Interaction& ui = scripted ? *scripted : dialogs;
@@ -96,14 +99,22 @@ int runTervenix(QApplication& app, Interaction* scripted)
 
     answerStartupMessagesForProbes();
     StartupChecks checks;
-    checks.askPassword = [] { return TPaswortF::ask(); };
+    checks.askPassword = askPassword ? std::move(askPassword) : [] { return TPaswortF::ask(); };
     TForm1 window(database, checks);
     wireForms(window, database);
-    // Without a window manager (a virtual screen) maximising does nothing,
-    // so the window first takes the screen's size itself.
-    if (const QScreen* screen = window.screen())
-        window.resize(screen->availableGeometry().size());
-    window.showMaximized();
+    // The layout of the last start, if any: size, splitters, column widths.
+    if (mainWindowLayout::restore(window) && !mainWindowLayout::savedMaximized()) {
+        window.show();
+    } else {
+        // Without a window manager (a virtual screen) maximising does nothing,
+        // so the window first takes the screen's size itself.
+        if (const QScreen* screen = window.screen())
+            window.resize(screen->availableGeometry().size());
+        window.showMaximized();
+    }
+    // A refused password: the window was not shown, its refusal was said.
+    if (window.passwordRefused())
+        return 1;
     scheduleStartupProbes(window, database, processStart);
     return app.exec();
 }

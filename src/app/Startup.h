@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include <functional>
+
 class QApplication;
 
 namespace tvx {
@@ -12,7 +16,9 @@ namespace tvx::app {
 /// Tervenix home, load Tervenix.INI, fix the formats, pause briefly, connect
 /// the database module, create the main window (password and settings record
 /// checks), install the error handler, and run until the main window closes.
-/// Returns the process exit code. `ui` replaces the real dialogs (tests).
-int runTervenix(QApplication& app, Interaction* ui = nullptr);
+/// Returns the process exit code; a refused password ends it with 1 before
+/// the main window is ever shown. `ui` replaces the real dialogs and
+/// `askPassword` the password prompt (tests).
+int runTervenix(QApplication& app, Interaction* ui = nullptr, std::function<QString()> askPassword = {});
 
 } // namespace tvx::app

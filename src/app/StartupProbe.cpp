@@ -2,6 +2,8 @@
 
 #include "TForm1.h"
 #include "TForm128.h"
+#include "db/DatabaseModule.h"
+#include "methods/TForm16.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -28,6 +30,15 @@ void saveScreenshots(TForm1& window, db::DatabaseModule& database, const QString
     if (options.grab().save(optionsPicture))
         err << optionsPicture << '\n';
     options.close();
+    // The laboratory form, opened as its navigation item opens it.
+    methods::TForm16 laboratory(database.connection(), &window);
+    laboratory.show();
+    QApplication::processEvents();
+    const QString laboratoryPicture = QDir(folder).filePath(QStringLiteral("dane-laboratorium.png"));
+    if (laboratory.grab().save(laboratoryPicture))
+        err << laboratoryPicture << '\n';
+    laboratory.table().cancel();
+    laboratory.hide();
 }
 
 } // namespace

@@ -15,7 +15,8 @@ class TForm1;
 ///  - TERVENIX_STARTUP_PROBE=1: once the main window is shown, print the
 ///    milliseconds since the process started on standard error and quit;
 ///  - TERVENIX_SCREENSHOTS=<folder>: once the main window is shown, save
-///    pictures of it and of the options dialog as PNG files there and quit.
+///    pictures of it, of the options dialog and of the laboratory form as PNG
+///    files there and quit.
 /// Returns true when a probe was scheduled.
 bool scheduleStartupProbes(TForm1& window, db::DatabaseModule& database, qint64 processStartMs);
 

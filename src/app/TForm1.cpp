@@ -3,6 +3,7 @@
 #include "AboutBox.h"
 #include "GridPanel.h"
 #include "MainGridColumns.h"
+#include "MainWindowLayout.h"
 #include "NavigationColumn.h"
 #include "OpenDocument.h"
 #include "SettingsRecordStep.h"
@@ -17,6 +18,7 @@
 #include "platform/widgets/ErrorHandling.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -28,6 +30,7 @@
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -62,6 +65,8 @@ TForm1::TForm1(db::DatabaseModule& database, const StartupChecks& checks, QWidge
     setCentralWidget(central);
     buildTopBar();
     auto* splitter = new QSplitter(Qt::Horizontal);
+    splitter->setObjectName(QStringLiteral("sideSplitter"));
+    sideSplitter_ = splitter;
     splitter->setChildrenCollapsible(false);
     layout->addWidget(splitter, 1);
 
@@ -75,6 +80,8 @@ TForm1::TForm1(db::DatabaseModule& database, const StartupChecks& checks, QWidge
 
     buildGrids();
     auto* grids = new QSplitter(Qt::Vertical);
+    grids->setObjectName(QStringLiteral("gridSplitter"));
+    gridSplitter_ = grids;
     grids->setChildrenCollapsible(false);
     grids->addWidget(clients_);
     grids->addWidget(orders_);
@@ -250,15 +257,38 @@ void TForm1::checkPassword(const StartupChecks& checks)
     const QString typed = checks.askPassword ? checks.askPassword() : QString();
     if (typed == stored)
         return;
+    // Only remembered here: the settings step still runs, and its messages
+    // run event loops of their own, so nothing may wait in the queue to close
+    // the window; the window is simply never shown (setVisible).
     passwordRefused_ = true;
-    // The refusal is shown once the window is up, after the settings step ran.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
+}
+
+void TForm1::setVisible(bool visible)
+{
+    if (visible && passwordRefused_) {
+        if (!refusalShown_) {
+            refusalShown_ = true;
             tvx::interaction().inform(text(kWrongPassword));
-            close();
-        },
-        Qt::QueuedConnection);
+        }
+        return;
+    }
+    QMainWindow::setVisible(visible);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (isVisible())
+        mainWindowLayout::save(*this);
+    QMainWindow::closeEvent(event);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (controlDue_ && !controlDueOffered_ && controlDueOffer_ && !passwordRefused_) {
+        controlDueOffered_ = true;
+        QTimer::singleShot(0, this, [this] { widgets::guarded(controlDueOffer_); });
+    }
 }
 
 void TForm1::setClientForm(FormOpener open)

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QProgressBar;
+class QSplitter;
 
 namespace tvx::db {
 class DatabaseModule;
@@ -42,11 +43,22 @@ public:
     GridPanel* ordersPanel() const { return orders_; }
     GridPanel* scopePanel() const { return scope_; }
     QProgressBar* progressBar() const { return progress_; }
+    /// The splitter between the navigation column and the grids.
+    QSplitter* sideSplitter() const { return sideSplitter_; }
+    /// The splitter between the three stacked grids.
+    QSplitter* gridSplitter() const { return gridSplitter_; }
 
     /// True when the start-up found the equipment control search due.
     bool controlDue() const { return controlDue_; }
-    /// True when the password typed at start did not match; the window closes itself.
+    /// True when the password typed at start did not match. Such a window is
+    /// never shown: showing it says "Niewłaściwe hasło. Nastąpi zamknięcie
+    /// programu." instead, and the start ends the program.
     bool passwordRefused() const { return passwordRefused_; }
+
+    /// What runs when the window is first shown and the start-up found the
+    /// equipment control search due (the question and the search). Never runs
+    /// for a window whose password was refused.
+    void setControlDueOffer(std::function<void()> offer) { controlDueOffer_ = std::move(offer); }
 
     /// The forms a later module provides: a record form shown modally over
     /// the shared client or order record. Setting one enables its buttons.
@@ -60,8 +72,13 @@ public:
     /// The exit question; closes the window on "Tak !".
     void askExit();
 
+    void setVisible(bool visible) override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    /// Remembers the window's layout for the next start (MainWindowLayout).
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildTopBar();
@@ -80,9 +97,14 @@ private:
     GridPanel* scope_ = nullptr;
     QLabel* exitText_ = nullptr;
     QProgressBar* progress_ = nullptr;
+    QSplitter* sideSplitter_ = nullptr;
+    QSplitter* gridSplitter_ = nullptr;
     FormOpener clientForm_, orderForm_, scopeForm_;
+    std::function<void()> controlDueOffer_;
     bool controlDue_ = false;
+    bool controlDueOffered_ = false;
     bool passwordRefused_ = false;
+    bool refusalShown_ = false;
 };
 
 } // namespace tvx::app

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -27,6 +28,9 @@
 namespace tvx::app {
 
 namespace {
+
+/// The day intervals of the settings record, each at least 1.
+constexpr const char* kIntervalFields[] = {"ArchiwizujCo", "KontrolujWPBCo", "KontrolujWPBNaOkres"};
 
 const char* const kSaveQuestion =
     "W ustawieniach opcji wprowadzono zmiany.\rWciśnij \"Tak\" jeśli chcesz zapisać zmiany, lub \"Nie\" jeśli chcesz "
@@ -54,6 +58,16 @@ TForm128::TForm128(db::DatabaseModule& database, QWidget* parent)
     tabs_->addTab(buildDatabaseTab(), QStringLiteral("Baza danych"));
     tabs_->addTab(buildGeneralTab(), QStringLiteral("Ogólne"));
     tabs_->addTab(buildPasswordTab(), QStringLiteral("Hasło"));
+    // Typed intervals follow the rule of the arrows: at least one day. The
+    // edits take digits only; an empty or 0 interval is saved as 1. Added
+    // after the edits, so it sees the text they commit before a post.
+    settings_.addBeforePost([](data::Table& record) {
+        for (const char* name : kIntervalFields) {
+            data::Field interval = record.field(QLatin1String(name));
+            if (interval.isNull() || interval.asInteger() < 1)
+                interval.setValue(1);
+        }
+    });
 
     auto* close = new QPushButton(QStringLiteral("Zamknij"));
     close->setObjectName(QStringLiteral("close"));
@@ -149,6 +163,8 @@ QWidget* TForm128::buildGeneralTab()
     int row = 0;
     auto interval = [&](const QString& field, const QString& caption) {
         auto* edit = new widgets::DbEdit(&settings_, field);
+        edit->setObjectName(field);
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), edit));
         edit->setFixedWidth(60);
         auto* up = arrow(Qt::UpArrow, QStringLiteral("Zwiększ o 1 dzień"));
         auto* down = arrow(Qt::DownArrow, QStringLiteral("Zmniejsz o 1 dzień"));

@@ -71,8 +71,9 @@ int runPrintCommand(const QStringList& args)
             return 1;
         }
         const print::PreparedReport prepared = print::ReportLayout::prepare(*report);
-        if (!print::PrintOutput::savePdf(prepared, pdf)) {
-            err << QStringLiteral("Nie można zapisać pliku %1.\n").arg(pdf);
+        QString problem;
+        if (!print::PrintOutput::savePdf(prepared, pdf, &problem)) {
+            err << problem << '\n';
             return 1;
         }
     } catch (const std::exception& e) {

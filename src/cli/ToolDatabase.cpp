@@ -6,6 +6,7 @@
 #include "platform/system/Paths.h"
 
 #include <QSqlQuery>
+#include <QTextStream>
 
 #include <stdexcept>
 
@@ -21,6 +22,11 @@ std::unique_ptr<db::DatabaseModule> openToolDatabase(const QString& home)
     auto database = std::make_unique<db::DatabaseModule>();
     app::registerModules(*database);
     database->connectReadOnly(settings());
+    if (database->readsRolledBackCopy())
+        QTextStream(stderr) << QStringLiteral(
+            "Uwaga: baza danych nie została poprawnie zamknięta (pozostał plik dziennika -journal). "
+            "Polecenie czyta jej ostatni pełny stan z kopii, samej bazy nie zmienia. "
+            "Uruchom Tervenix, aby dokończyć jej naprawę.\n");
     return database;
 }
 

@@ -11,15 +11,17 @@ inline constexpr auto kNetworkFallbackAtStart =
 
 inline constexpr auto kConnectionOk = "Próba połączenia z bazą danych zakończona pomyślnie.";
 
+/// %1: the folder of the local database.
 inline constexpr auto kLocalTestFailed =
-    "Próba połączenia z bazą danych nie powiodła się. Sprawdź czy na dysku znajduje się katalog z "
-    "danymi (jest to katalog w którym instalowałeś program i dalej \\Tervenix\\DANE. W katalogu tym "
-    "znajdują się tabele danych i plik PDOXUSRS.NET).";
+    "Próba połączenia z bazą danych nie powiodła się. Sprawdź, czy folder %1 (folder Dane w katalogu "
+    "domowym programu) istnieje, czy możesz w nim zapisywać i czy plik bazy danych Tervenix.sqlite w tym "
+    "folderze nie jest uszkodzony.";
 
+/// %1: where the network database was looked for.
 inline constexpr auto kNetworkTestFailed =
     "Próba połączenia z bazą danych nie powiodła się. Nastąpi powrót do ustawień lokalnych.\r"
-    "Sprawdź czy, komputer sieciowy jest włączony i  prawidłowo określiłeś komputer sieciowy i "
-    "katalog w którym znajduje się baza danych\r(jest to katalog w którym instalowano program i "
-    "dalej \\Tervenix\\DANE. W katalogu tym znajdują się tabele danych i plik PDOXUSRS.NET).";
+    "Sprawdź, czy komputer z bazą danych jest włączony i prawidłowo określiłeś folder, w którym znajduje "
+    "się baza danych: udostępniony folder musi być zamontowany na tym komputerze (np. /mnt/tervenix) i "
+    "zawierać plik bazy danych Tervenix.sqlite.\rSzukano: %1";
 
 } // namespace tvx::db::messages

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "EngineConfig.h"
 #include "PositionTables.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Schema.h"
 #include "platform/data/Table.h"
 
 #include <QString>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -83,13 +85,18 @@ public:
     /// fall-back) for reading only, for tools that must not change it. A
     /// database of another schema version is refused: it must first be
     /// opened by the program, which upgrades it.
+    /// A database with a journal left by a crash is read from a private copy
+    /// rolled back to its last complete state (readsRolledBackCopy).
     void connectReadOnly(const AppSettings& settings);
+    /// True when connectReadOnly found a leftover journal and reads a copy.
+    bool readsRolledBackCopy() const { return readingCopy_ != nullptr; }
 
 private:
     void connectDirectory(const QString& directory, bool createIfMissing);
     void connectAlias();
     void openFile(const QString& file, bool createIfMissing);
-    QString aliasFile() const;
+    void prepareDatabase();
+    AliasDefinition alias() const;
     void openSharedTables();
     void closeSharedTables();
     void checkSettingsRecord();
@@ -101,6 +108,7 @@ private:
     std::unique_ptr<data::Table> clients_, orders_, scopeLines_, methods_;
     std::unique_ptr<data::Table> scopeMethod_, scopeStaff_, scopeEquipment_;
     std::vector<FreshDatabaseStep> freshSteps_;
+    std::unique_ptr<QTemporaryDir> readingCopy_;
 };
 
 } // namespace tvx::db

@@ -1,6 +1,7 @@
 #include "ErrorReporter.h"
 
 #include "platform/data/DatabaseError.h"
+#include "platform/system/HelpTopics.h"
 #include "platform/system/Interaction.h"
 
 namespace tvx::db {
@@ -19,9 +20,9 @@ const char* const kReadOnly = "Baza danych nie może być modyfikowana. Wciśnij
 const char* const kDatabaseError = "Wystąpił błąd bazy danych.";
 
 // Help topics of the explanations.
-constexpr int kFormatHelp = 10400;
-constexpr int kRequiredHelp = 10310;
-constexpr int kReadOnlyHelp = 10330;
+constexpr int kFormatHelp = help::DataFormat;
+constexpr int kRequiredHelp = help::RequiredFields;
+constexpr int kReadOnlyHelp = help::ReadOnlyData;
 
 } // namespace
 

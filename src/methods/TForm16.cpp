@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -85,15 +84,20 @@ TForm16::TForm16(data::Connection& connection, QWidget* parent) : RecordDialog(p
     bar->addWidget(close);
     layout->addLayout(bar);
 
-    auto* pictures = new QGridLayout;
+    // One column per picture: its caption, its frame, and under the frame its
+    // two buttons. The frames have a fixed size (DbImage itself would give way
+    // to any neighbour), so nothing of the column is ever drawn over.
+    auto* pictures = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
         const PictureFields& p = kPictures[i];
-        pictures->addWidget(ui::label(QString::fromUtf8(p.caption)), 0, i * 3, 1, 3);
+        auto* column = new QVBoxLayout;
+        column->addWidget(ui::label(QString::fromUtf8(p.caption)));
         auto* image = new widgets::DbImage(table_.get(), QLatin1String(p.picture));
         image->setObjectName(QLatin1String(p.picture));
         image->setFrameShape(QFrame::Box);
         image->setFixedSize(151, 128); // 4 cm by 3,4 cm on a 96 dpi screen
-        pictures->addWidget(image, 1, i * 3, 1, 3);
+        image->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        column->addWidget(image);
         const auto which = Picture(i);
         QPushButton* load =
             ui::button(QStringLiteral("..."), QStringLiteral("Wstaw grafikę przygotowaną w pliku."),
@@ -104,9 +108,17 @@ TForm16::TForm16(data::Connection& connection, QWidget* parent) : RecordDialog(p
                 [this, which] { widgets::guarded([&] { loadPicture(which); }); });
         connect(clear, &QPushButton::clicked, this,
                 [this, which] { widgets::guarded([&] { clearPicture(which); }); });
-        pictures->addWidget(load, 2, i * 3);
-        pictures->addWidget(clear, 2, i * 3 + 1);
+        auto* buttons = new QHBoxLayout;
+        for (QPushButton* b : {load, clear}) {
+            b->setFixedWidth(72);
+            buttons->addWidget(b);
+        }
+        buttons->addStretch(1);
+        column->addLayout(buttons);
+        pictures->addLayout(column);
+        pictures->addSpacing(16);
     }
+    pictures->addStretch(1);
     layout->addLayout(pictures);
     layout->addWidget(ui::label(
         QStringLiteral("Zalecane nie przekraczanie rozmiarów: wysokość do 3,4 cm, szerokość 4 cm")));

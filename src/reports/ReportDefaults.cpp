@@ -131,7 +131,29 @@ Values methodDefaults(const QString& domain)
     };
 }
 
+Values bodyBDefaults()
+{
+    return {{"PodstawaBadan", true}, {"PodstawaBadanText", memo("PodstawaBadanText")}};
+}
+
 } // namespace
+
+QVariantMap defaultReportRecord(const QString& table, const QString& domain)
+{
+    Values values;
+    if (table == QLatin1String("RaportOgolne"))
+        values = generalDefaults();
+    else if (table == QLatin1String("RaportCialo"))
+        values = bodyDefaults();
+    else if (table == QLatin1String("RaportCialoB"))
+        values = bodyBDefaults();
+    else if (table == QLatin1String("RaportMetody"))
+        values = methodDefaults(domain);
+    QVariantMap record;
+    for (const auto& [name, value] : values)
+        record.insert(name, value);
+    return record;
+}
 
 void ensureReportDefaults(data::Connection& connection)
 {
@@ -141,8 +163,7 @@ void ensureReportDefaults(data::Connection& connection)
     if (isEmpty(connection, QStringLiteral("RaportCialo")))
         insert(connection, QStringLiteral("RaportCialo"), bodyDefaults());
     if (isEmpty(connection, QStringLiteral("RaportCialoB")))
-        insert(connection, QStringLiteral("RaportCialoB"),
-               {{"PodstawaBadan", true}, {"PodstawaBadanText", memo("PodstawaBadanText")}});
+        insert(connection, QStringLiteral("RaportCialoB"), bodyBDefaults());
     for (const QString& domain : db::domainCodes()) {
         QSqlQuery q = connection.exec(
             QStringLiteral("SELECT count(*) FROM \"RaportMetody\" WHERE Dziedzina = ?"), {domain});

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QVariantMap>
+
 namespace tvx::data {
 class Connection;
 }
@@ -14,5 +17,10 @@ namespace tvx::reports {
 /// before the settings tables existed gets them empty). One transaction: all
 /// or nothing. Throws DatabaseError.
 void ensureReportDefaults(data::Connection& connection);
+
+/// The delivered record of one report settings table by field name, as
+/// ensureReportDefaults inserts it (`domain` selects the RaportMetody record).
+/// An empty map for any other table.
+QVariantMap defaultReportRecord(const QString& table, const QString& domain = {});
 
 } // namespace tvx::reports

@@ -1,5 +1,7 @@
 #include "reports/ReportSettings.h"
 
+#include "db/DomainNames.h"
+#include "platform/data/Connection.h"
 #include "platform/data/Table.h"
 #include "reports/ReportDefaults.h"
 
@@ -7,12 +9,13 @@ namespace tvx::reports {
 
 namespace {
 
+/// The first record of `table`, or its delivered defaults when it has none.
 SettingsRecord firstRecord(data::Connection& connection, const QString& table)
 {
     data::Table t(connection, table);
     t.open();
     t.first();
-    return SettingsRecord(t.isEmpty() ? QVariantMap() : t.currentRecord());
+    return SettingsRecord(t.isEmpty() ? defaultReportRecord(table) : t.currentRecord());
 }
 
 } // namespace
@@ -35,7 +38,10 @@ double SettingsRecord::number(const QString& field) const
 
 ReportSettings ReportSettings::load(data::Connection& connection)
 {
-    ensureReportDefaults(connection);
+    // A database opened only for reading (the command line) is not changed:
+    // settings it lacks are taken from the delivered defaults in memory.
+    if (!connection.isReadOnly())
+        ensureReportDefaults(connection);
     ReportSettings s;
     s.general_ = firstRecord(connection, QStringLiteral("RaportOgolne"));
     s.body_ = firstRecord(connection, QStringLiteral("RaportCialo"));
@@ -47,6 +53,9 @@ ReportSettings ReportSettings::load(data::Connection& connection)
         if (!s.methods_.contains(domain))
             s.methods_.insert(domain, SettingsRecord(methods.currentRecord()));
     }
+    for (const QString& domain : db::domainCodes())
+        if (!s.methods_.contains(domain))
+            s.methods_.insert(domain, SettingsRecord(defaultReportRecord(QStringLiteral("RaportMetody"), domain)));
     return s;
 }
 

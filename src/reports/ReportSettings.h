@@ -36,7 +36,9 @@ private:
 class ReportSettings {
 public:
     /// Ensures the delivered defaults (ensureReportDefaults) and reads the four
-    /// tables, taking the first record of each single-record table.
+    /// tables, taking the first record of each single-record table. On a
+    /// read-only connection nothing is written: a missing record is read as
+    /// its delivered defaults.
     static ReportSettings load(data::Connection& connection);
 
     const SettingsRecord& general() const { return general_; }

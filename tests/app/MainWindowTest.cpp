@@ -1,6 +1,8 @@
 #include "AppFixture.h"
+#include "support/RuntimeDir.h"
 
 #include "app/GridPanel.h"
+#include "app/MainWindowLayout.h"
 #include "app/Startup.h"
 #include "platform/system/SingleInstanceGuard.h"
 #include "app/NavigationColumn.h"
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QSplitter>
 #include <QToolButton>
 
 using tvx::Interaction;
@@ -265,6 +268,7 @@ TEST_F(MainWindowTest, CancellingTheReopenedFormLeavesNoNewClient)
 TEST(Startup, ASecondCopyIsRefusedWithItsMessage)
 {
     tvx::test::TempHome home;
+    tvx::test::RuntimeDir session;
     tvx::SingleInstanceGuard first;
     ASSERT_TRUE(first.acquired());
     tvx::ScriptedInteraction ui;
@@ -272,4 +276,222 @@ TEST(Startup, ASecondCopyIsRefusedWithItsMessage)
     EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Aplikacja jest aktywna. Nie można otworzyć drugiego egzemplarza aplikacji!!")});
     // Nothing was touched: no home, no database.
     EXPECT_FALSE(QFile::exists(tvx::paths::dataDir()));
+}
+
+namespace {
+
+/// A user who reads each message while the program's event loop runs on, as
+/// a real message box does: whatever waits in the queue runs meanwhile.
+class UserReadingMessages : public tvx::ScriptedInteraction {
+public:
+    void message(const QString& text, BoxKind kind, int helpContext) override
+    {
+        QApplication::processEvents();
+        ScriptedInteraction::message(text, kind, helpContext);
+        QApplication::processEvents();
+    }
+};
+
+/// The start-up messages a wrong password may meet; each case prepares the
+/// settings record so that exactly its message comes.
+struct StartupMessage {
+    const char* what;
+    bool firstOpen, archive, control;
+    QString expectedText; // empty: no message box (the control search is offered on show)
+};
+
+const StartupMessage kStartupMessages[] = {
+    {"first-start greeting", true, false, false, QStringLiteral("Pierwsze uruchomienie programu.")},
+    {"archive reminder", false, true, false, QStringLiteral("Pamiętaj o archiwizacji danych.")},
+    {"control-due offer", false, false, true, QString()},
+};
+
+void prepareSettingsRecord(tvx::data::Connection& connection, const StartupMessage& m)
+{
+    const QDate longAgo = QDate::currentDate().addDays(-40);
+    connection.exec(QStringLiteral("UPDATE USTAWIENIA SET FirstOpen = ?, Archiwizuj = ?, ArchiwizujCo = 30, "
+                                   "ArchiwizujData = ?, KontrolujWPB = ?, KontrolujWPBCo = 30, KontrolujWPBData = ?"),
+                    {m.firstOpen, m.archive, longAgo, m.control, longAgo});
+}
+
+const QString kWrongPassword = QStringLiteral("Niewłaściwe hasło. Nastąpi zamknięcie programu.");
+
+} // namespace
+
+TEST_F(MainWindowTest, WrongPasswordIsNeverLetInWhateverStartupShows)
+{
+    for (const StartupMessage& m : kStartupMessages) {
+        SCOPED_TRACE(m.what);
+        prepareSettingsRecord(module->connection(), m);
+        UserReadingMessages reader;
+        tvx::settings().password = QStringLiteral("tajne");
+        StartupChecks checks;
+        checks.askPassword = [] { return QStringLiteral("zle"); };
+        TForm1 w(*module, checks);
+        int offers = 0;
+        w.setControlDueOffer([&] { ++offers; });
+        EXPECT_EQ(w.controlDue(), m.control);
+        w.showMaximized();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(offers, 0);
+        ASSERT_FALSE(reader.texts().isEmpty());
+        EXPECT_EQ(reader.texts().last(), kWrongPassword);
+        EXPECT_EQ(reader.texts().count(kWrongPassword), 1);
+        if (!m.expectedText.isEmpty()) {
+            EXPECT_TRUE(reader.texts().first().startsWith(m.expectedText)) << reader.texts().first().toStdString();
+        }
+    }
+}
+
+TEST_F(MainWindowTest, RightPasswordShowsTheWindowAndOffersTheControlSearchOnce)
+{
+    prepareSettingsRecord(module->connection(), kStartupMessages[2]);
+    tvx::settings().password = QStringLiteral("tajne");
+    StartupChecks checks;
+    checks.askPassword = [] { return QStringLiteral("tajne"); };
+    TForm1 w(*module, checks);
+    int offers = 0;
+    w.setControlDueOffer([&] { ++offers; });
+    w.show();
+    QApplication::processEvents();
+    w.hide();
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(offers, 1);
+}
+
+TEST_F(MainWindowTest, WrongPasswordEndsTheProgramWithEachStartupMessage)
+{
+    qputenv("TERVENIX_NO_START_PAUSE", "1");
+    tvx::test::RuntimeDir session;
+    QFile ini(tvx::paths::iniFile());
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[USTAWIENIA]\nOpenP=tajne\n");
+    ini.close();
+    for (const StartupMessage& m : kStartupMessages) {
+        SCOPED_TRACE(m.what);
+        prepareSettingsRecord(module->connection(), m);
+        module.reset(); // the program opens the database itself
+        UserReadingMessages reader;
+        // Should the program run on, the user closes it after a while.
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        QObject::connect(&giveUp, &QTimer::timeout, qApp, [] { QApplication::exit(0); });
+        giveUp.start(3000);
+        EXPECT_EQ(tvx::app::runTervenix(*qApp, &reader, [] { return QStringLiteral("TAJNE"); }), 1);
+        ASSERT_FALSE(reader.texts().isEmpty());
+        EXPECT_EQ(reader.texts().last(), kWrongPassword);
+        if (!m.expectedText.isEmpty()) {
+            EXPECT_TRUE(reader.texts().first().startsWith(m.expectedText)) << reader.texts().first().toStdString();
+        }
+        module = std::make_unique<tvx::db::DatabaseModule>();
+        module->connectAtStart(tvx::settings(), ui);
+    }
+    qunsetenv("TERVENIX_NO_START_PAUSE");
+}
+
+TEST_F(MainWindowTest, StripButtonsStayInPlaceWhateverTheClientsName)
+{
+    auto w = makeWindow();
+    w->resize(1366, 768);
+    w->show();
+    auto& clients = module->clients();
+    QList<int> positions;
+    for (const QString& name : {QStringLiteral("ABC"),
+                                QStringLiteral("Przedsiębiorstwo Produkcyjno-Handlowo-Usługowe Łużyce Spółka z o.o.")}) {
+        clients.append();
+        clients.field(QStringLiteral("NazwaSkrocona")).setValue(name.left(64));
+        clients.field(QStringLiteral("Adres")).setValue(QStringLiteral("Zgorzelec"));
+        clients.post();
+        QApplication::processEvents();
+        EXPECT_TRUE(w->clientsPanel()->captionText().endsWith(name.left(64)));
+        for (const char* hint : {"Pierwszy klient", "Znajdź klienta", "Wyszukaj mijające terminy badań."}) {
+            QToolButton* b = w->clientsPanel()->button(QString::fromUtf8(hint));
+            ASSERT_NE(b, nullptr);
+            positions << b->mapTo(w.get(), QPoint(0, 0)).x();
+            EXPECT_LE(b->mapTo(w.get(), QPoint(b->width(), 0)).x(), w->width()) << hint << " stays on screen";
+        }
+    }
+    ASSERT_EQ(positions.size(), 6);
+    EXPECT_EQ(positions.mid(0, 3), positions.mid(3, 3));
+}
+
+TEST_F(MainWindowTest, DisabledNavigationItemsLookDisabled)
+{
+    qApp->setStyleSheet(tvx::widgets::applicationStyleSheet());
+    auto w = makeWindow();
+    w->resize(1366, 768);
+    w->show();
+    auto* nav = w->navigation();
+    nav->header(QStringLiteral("REJESTRY"))->clicked();
+    QApplication::processEvents();
+    // " Zleceń" has no form yet in this window (disabled); "USTAWIENIA" / " Ogólne" has one.
+    auto textPixels = [](QWidget* item) {
+        const QImage image = item->grab().toImage();
+        int white = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                white += image.pixelColor(x, y) == QColor(Qt::white) ? 1 : 0;
+        return white;
+    };
+    QWidget* disabled = nav->item(QStringLiteral("REJESTRY"), QStringLiteral(" Zleceń"));
+    ASSERT_NE(disabled, nullptr);
+    ASSERT_FALSE(disabled->isEnabled());
+    const int disabledWhite = textPixels(disabled);
+    nav->header(QStringLiteral("USTAWIENIA"))->clicked();
+    QApplication::processEvents();
+    QWidget* enabled = nav->item(QStringLiteral("USTAWIENIA"), QStringLiteral(" Ogólne"));
+    ASSERT_NE(enabled, nullptr);
+    ASSERT_TRUE(enabled->isEnabled());
+    EXPECT_GT(textPixels(enabled), 0) << "an enabled item is written in white";
+    EXPECT_EQ(disabledWhite, 0) << "a disabled item is not written like an enabled one";
+    qApp->setStyleSheet(QString());
+}
+
+TEST_F(MainWindowTest, SizeSplittersAndColumnWidthsAreRememberedBetweenStarts)
+{
+    QList<int> side, stacked;
+    {
+        auto w = makeWindow();
+        w->resize(1100, 700);
+        w->show();
+        QApplication::processEvents();
+        w->sideSplitter()->setSizes({310, 790});
+        w->gridSplitter()->setSizes({120, 230, 280});
+        w->clientsPanel()->grid()->setColumnWidth(0, 333);
+        w->scopePanel()->grid()->setColumnWidth(2, 222);
+        QApplication::processEvents();
+        side = w->sideSplitter()->sizes();
+        stacked = w->gridSplitter()->sizes();
+        w->close();
+    }
+    ASSERT_TRUE(QFile::exists(tvx::app::mainWindowLayout::file()));
+    EXPECT_FALSE(tvx::app::mainWindowLayout::savedMaximized());
+
+    auto again = makeWindow();
+    ASSERT_TRUE(tvx::app::mainWindowLayout::restore(*again));
+    again->show();
+    QApplication::processEvents();
+    EXPECT_EQ(again->size(), QSize(1100, 700));
+    EXPECT_EQ(again->sideSplitter()->sizes(), side);
+    EXPECT_EQ(again->gridSplitter()->sizes(), stacked);
+    EXPECT_EQ(again->clientsPanel()->grid()->columnWidth(0), 333);
+    EXPECT_EQ(again->scopePanel()->grid()->columnWidth(2), 222);
+}
+
+TEST_F(MainWindowTest, ADamagedLayoutFileIsIgnored)
+{
+    QFile file(tvx::app::mainWindowLayout::file());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[OKNO]\nPolozenie=@@@\nPodzialBoczny=-4,x\nKolumnyKlienci=1,2\n");
+    file.close();
+    auto w = makeWindow();
+    const QList<int> built = w->sideSplitter()->sizes();
+    const int width = w->clientsPanel()->grid()->columnWidth(0);
+    tvx::app::mainWindowLayout::restore(*w);
+    EXPECT_EQ(w->sideSplitter()->sizes(), built);
+    EXPECT_EQ(w->clientsPanel()->grid()->columnWidth(0), width);
 }

@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 using tvx::Interaction;
 using tvx::app::TForm128;
@@ -126,4 +127,34 @@ TEST_F(OptionsTest, AliasFlagDisablesTheLocationChoice)
     TForm128 options(*module);
     EXPECT_FALSE(options.localRadio()->isEnabled());
     EXPECT_FALSE(options.directoryEdit()->isEnabled());
+}
+
+TEST_F(OptionsTest, TypedIntervalsStayAtOneOrMore)
+{
+    struct Case {
+        const char* field;
+        const char* typed;
+        int saved;
+    };
+    const Case cases[] = {
+        {"ArchiwizujCo", "0", 1},        // zero
+        {"KontrolujWPBCo", "-5", 5},     // the minus sign is not taken
+        {"KontrolujWPBNaOkres", "", 1},  // emptied
+    };
+    TForm128 options(*module);
+    options.show();
+    for (const Case& c : cases) {
+        auto* edit = options.findChild<QLineEdit*>(QLatin1String(c.field));
+        ASSERT_NE(edit, nullptr) << c.field;
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, QLatin1String(c.typed));
+    }
+    ui.answerKomunikat(Interaction::First);
+    options.saveAndClose();
+    EXPECT_FALSE(options.isVisible());
+    for (const Case& c : cases)
+        EXPECT_EQ(count(QStringLiteral("USTAWIENIA"), QLatin1String(c.field) + QStringLiteral(" = ?"), {c.saved}), 1)
+            << c.field;
 }

@@ -4,12 +4,14 @@
 #include "platform/system/AppSettings.h"
 #include "platform/system/Paths.h"
 #include "platform/system/ScriptedInteraction.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempHome.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
 
@@ -133,4 +135,140 @@ TEST_F(PrintCommandTest, ReportIsTheSameDocumentTheBuilderWritesAndLeavesTheData
                      &err),
               1);
     EXPECT_EQ(runCli({QStringLiteral("report"), QStringLiteral("--out"), home.file("y.rtf")}), 2);
+}
+
+TEST_F(PrintCommandTest, FullDiskEndsWithStatusOneAndKeepsThePreviousFile)
+{
+    struct Case {
+        const char* what;
+        QStringList args; // the output path is appended
+        QString file;
+    };
+    const Case cases[] = {
+        {"print", {QStringLiteral("print"), QStringLiteral("protocol"), QStringLiteral("--scope"), QString::number(noiseLine), QStringLiteral("--pdf")},
+         QStringLiteral("protokol.pdf")},
+        {"report", {QStringLiteral("report"), QStringLiteral("--scope"), QString::number(noiseLine), QStringLiteral("--out")},
+         QStringLiteral("sprawozdanie.rtf")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString out = home.file(c.file);
+        const QStringList args = QStringList{c.args[0], QStringLiteral("--home"), home.path()} + c.args.mid(1) + QStringList{out};
+        QByteArray err;
+        ASSERT_EQ(runCli(args, &err), 0) << err.toStdString();
+        const QByteArray good = digest(out);
+        {
+            // The disk fills up while the next copy is written.
+            tvx::test::FileSizeLimit fullDisk(2048);
+            EXPECT_EQ(runCli(args, &err), 1);
+        }
+        EXPECT_TRUE(QString::fromUtf8(err).contains(QStringLiteral("Nie można zapisać pliku ") + out + QStringLiteral(": "))) << err.toStdString();
+        EXPECT_EQ(digest(out), good);
+        EXPECT_EQ(QDir(home.path()).entryList({QLatin1Char('.') + c.file + QStringLiteral("*")}, QDir::Files | QDir::Hidden),
+                  QStringList{});
+    }
+}
+
+namespace {
+
+/// Leaves the database of the home as a crash in the middle of a large write
+/// leaves it: part of the change already in the file, the rollback journal
+/// beside it. The change would rename every client to "ZEPSUTE".
+void crashInTheMiddleOfAWrite(const QString& database)
+{
+    const QString crashed = database + QStringLiteral(".crashed");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("crash"));
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA journal_mode = DELETE")));
+        // Enough data that the change cannot stay in memory until the commit.
+        ASSERT_TRUE(q.exec(QStringLiteral("BEGIN")));
+        for (int i = 0; i < 300; ++i)
+            ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO KLIENT (NazwaSkrocona, NazwaPelna) VALUES ('Balast %1', "
+                                              "hex(randomblob(1500)))")
+                                   .arg(i)));
+        ASSERT_TRUE(q.exec(QStringLiteral("COMMIT")));
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA cache_size = 10")));
+        ASSERT_TRUE(q.exec(QStringLiteral("BEGIN")));
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE KLIENT SET NazwaSkrocona = 'ZEPSUTE', NazwaPelna = hex(randomblob(1600))")));
+        // The moment of the crash: the file and its journal as they are now.
+        ASSERT_TRUE(QFile::exists(database + QStringLiteral("-journal")));
+        ASSERT_TRUE(QFile::copy(database, crashed));
+        ASSERT_TRUE(QFile::copy(database + QStringLiteral("-journal"), crashed + QStringLiteral("-journal")));
+        ASSERT_TRUE(q.exec(QStringLiteral("ROLLBACK")));
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("crash"));
+    ASSERT_TRUE(QFile::remove(database));
+    ASSERT_TRUE(QFile::rename(crashed, database));
+    ASSERT_TRUE(QFile::rename(crashed + QStringLiteral("-journal"), database + QStringLiteral("-journal")));
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(PrintCommandTest, LeftoverJournalIsReadAsTheLastCompleteStateWithoutTouchingTheDatabase)
+{
+    const QString reportFile = home.file(QStringLiteral("przed.rtf"));
+    const QStringList report{QStringLiteral("report"), QStringLiteral("--home"), home.path(), QStringLiteral("--scope"),
+                             QString::number(noiseLine), QStringLiteral("--out")};
+    QByteArray err;
+    crashInTheMiddleOfAWrite(database);
+    if (HasFatalFailure())
+        return;
+    const QString journal = database + QStringLiteral("-journal");
+    const QByteArray dbBefore = digest(database), journalBefore = digest(journal);
+
+    ASSERT_EQ(runCli(report + QStringList{reportFile}, &err), 0) << err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(err).contains(QStringLiteral("nie została poprawnie zamknięta"))) << err.toStdString();
+    const QByteArray rtf = contentOf(reportFile);
+    EXPECT_TRUE(rtf.contains("Drukarnia")) << "the client as it was before the interrupted write";
+    EXPECT_FALSE(rtf.contains("ZEPSUTE"));
+
+    const QString pdf = home.file(QStringLiteral("protokol.pdf"));
+    EXPECT_EQ(runCli({QStringLiteral("print"), QStringLiteral("--home"), home.path(), QStringLiteral("protocol"),
+                      QStringLiteral("--scope"), QString::number(noiseLine), QStringLiteral("--pdf"), pdf},
+                     &err),
+              0)
+        << err.toStdString();
+    EXPECT_TRUE(contentOf(pdf).startsWith("%PDF"));
+
+    EXPECT_EQ(digest(database), dbBefore);
+    EXPECT_TRUE(QFile::exists(journal));
+    EXPECT_EQ(digest(journal), journalBefore);
+}
+
+TEST_F(PrintCommandTest, MissingReportSettingsAreTakenFromTheDefaultsWithoutWriting)
+{
+    const QStringList report{QStringLiteral("report"), QStringLiteral("--home"), home.path(), QStringLiteral("--scope"),
+                             QString::number(noiseLine), QStringLiteral("--out")};
+    QByteArray err;
+    const QString complete = home.file(QStringLiteral("pelne.rtf"));
+    ASSERT_EQ(runCli(report + QStringList{complete}, &err), 0) << err.toStdString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("strip"));
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const char* sql : {"DELETE FROM RaportOgolne", "DELETE FROM RaportCialo", "DELETE FROM RaportCialoB",
+                                "DELETE FROM RaportMetody"})
+            ASSERT_TRUE(q.exec(QLatin1String(sql)));
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("strip"));
+    const QByteArray before = digest(database);
+
+    const QString fromDefaults = home.file(QStringLiteral("domyslne.rtf"));
+    ASSERT_EQ(runCli(report + QStringList{fromDefaults}, &err), 0) << err.toStdString();
+    EXPECT_EQ(contentOf(fromDefaults), contentOf(complete));
+    EXPECT_EQ(digest(database), before);
 }

@@ -9,6 +9,10 @@
 #include "platform/widgets/DialogDriver.h"
 #include "platform/widgets/RecordForm.h"
 
+#include "platform/widgets/Style.h"
+
+#include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -150,4 +154,21 @@ TEST_F(BudgetFormTest, ZamknijAtOnceReturnsTheValuesPassedIn)
     editor.openBudget(0);
     EXPECT_DOUBLE_EQ(method->field(QStringLiteral("NiepewnoscBwJedn")).asFloat(),
                      tvx::methods::budget::throughResultBox(before));
+}
+
+TEST_F(BudgetFormTest, ColumnTitlesAreNotCut)
+{
+    qApp->setStyleSheet(tvx::widgets::applicationStyleSheet());
+    BudgetForm form(connection(), Budget::C, *method, QStringLiteral("mg"), 0, 0);
+    form.resize(800, 500);
+    form.show();
+    QApplication::processEvents();
+    QHeaderView* header = form.grid()->horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    for (int i = 0; i < form.grid()->model()->columnCount(); ++i) {
+        const QString title = form.grid()->model()->headerData(i, Qt::Horizontal).toString();
+        // The title, the section's padding (4 px each side) and its border.
+        EXPECT_GE(header->sectionSize(i), metrics.horizontalAdvance(title) + 10) << title.toStdString();
+    }
+    qApp->setStyleSheet(QString());
 }

@@ -1,6 +1,7 @@
 #include "PrintOutput.h"
 
 #include "PageRenderer.h"
+#include "platform/system/SafeFileWriter.h"
 
 #include <QFile>
 #include <QPainter>
@@ -16,6 +17,19 @@ QRectF paperRect(const PageSetup& setup, int resolution)
 {
     const QSizeF mm = setup.paperSize();
     return QRectF(0, 0, mm.width() * resolution / 25.4, mm.height() * resolution / 25.4);
+}
+
+/// Empty when the file at `path` is a whole PDF document, else what is wrong.
+QString pdfProblem(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 16)
+        return QStringLiteral("dokument PDF jest pusty");
+    const QByteArray head = f.read(5);
+    f.seek(f.size() - 16);
+    if (head != "%PDF-" || !f.read(16).contains("%%EOF"))
+        return QStringLiteral("dokument PDF jest niekompletny");
+    return {};
 }
 
 } // namespace
@@ -59,29 +73,36 @@ bool PrintOutput::print(const PreparedReport& report, QPrinter& printer, int fir
     return painter.end();
 }
 
-bool PrintOutput::savePdf(const PreparedReport& report, const QString& path)
+bool PrintOutput::savePdf(const PreparedReport& report, const QString& path, QString* error)
 {
-    {
-        // QPdfWriter reports no error of its own; make sure the file can be written first.
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly))
-            return false;
+    // Written beside the target and renamed only when complete, so a full
+    // disk or a crash never costs the PDF that was there.
+    SafeFileWriter file(path);
+    bool ok = file.open();
+    if (ok) {
+        QPdfWriter writer(file.device());
+        writer.setResolution(1200);
+        writer.setPageLayout(report.page.pageLayout());
+        writer.setTitle(report.title);
+        writer.setCreator(QStringLiteral("Tervenix"));
+        QPainter painter;
+        ok = painter.begin(&writer);
+        if (ok) {
+            const QRectF target = paperRect(report.page, writer.resolution());
+            for (int i = 0; i < report.pageCount(); ++i) {
+                if (i > 0)
+                    writer.newPage();
+                PageRenderer::paint(painter, report.pages[i], report.page, target);
+            }
+            ok = painter.end();
+        }
+        // QPdfWriter reports no write error of its own: the file itself must
+        // be complete, ending with the PDF's end-of-file mark.
+        ok = file.commit([ok](const QString& written) { return ok ? pdfProblem(written) : QStringLiteral("nie udało się utworzyć dokumentu PDF"); });
     }
-    QPdfWriter writer(path);
-    writer.setResolution(1200);
-    writer.setPageLayout(report.page.pageLayout());
-    writer.setTitle(report.title);
-    writer.setCreator(QStringLiteral("Tervenix"));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    const QRectF target = paperRect(report.page, writer.resolution());
-    for (int i = 0; i < report.pageCount(); ++i) {
-        if (i > 0)
-            writer.newPage();
-        PageRenderer::paint(painter, report.pages[i], report.page, target);
-    }
-    return painter.end();
+    if (!ok && error)
+        *error = file.error();
+    return ok;
 }
 
 QImage PrintOutput::pageImage(const PreparedReport& report, int index, double dpi)

@@ -25,9 +25,10 @@ public:
     static bool print(const PreparedReport& report, QPrinter& printer, int firstPage = 0, int lastPage = 0);
 
     /// Writes every page into a PDF file at `path` (A4, the report's
-    /// orientation, its title as the document title). False when the file cannot
-    /// be written.
-    static bool savePdf(const PreparedReport& report, const QString& path);
+    /// orientation, its title as the document title). False with the Polish
+    /// reason in `error` when the file cannot be written; a file already at
+    /// `path` then stays as it was.
+    static bool savePdf(const PreparedReport& report, const QString& path, QString* error = nullptr);
 
     /// Page `index` (0-based) drawn on white at `dpi`.
     static QImage pageImage(const PreparedReport& report, int index, double dpi);

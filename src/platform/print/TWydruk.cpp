@@ -300,9 +300,9 @@ void TWydruk::savePdf()
         return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
-    if (!PrintOutput::savePdf(report_, path))
-        tvx::interaction().error(
-            QStringLiteral("Nie można zapisać pliku %1.").arg(QDir::toNativeSeparators(path)));
+    QString problem;
+    if (!PrintOutput::savePdf(report_, path, &problem))
+        tvx::interaction().error(problem);
 }
 
 } // namespace tvx::print

@@ -2,9 +2,9 @@
 
 #include "platform/rtf/RtfEncoding.h"
 #include "platform/rtf/RtfError.h"
+#include "platform/system/SafeFileWriter.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace tvx::rtf {
 
@@ -55,12 +55,9 @@ void RtfDocument::save(const QString& path) const
     if (!verdict.ok)
         throw RtfError(
             QStringLiteral("Sprawozdanie %1 nie zostało zapisane: %2").arg(shown, verdict.problem));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw RtfError(QStringLiteral("Nie można zapisać pliku %1: %2").arg(shown, file.errorString()));
-    const QByteArray bytes = RtfEncoding::encode(text);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw RtfError(QStringLiteral("Nie można zapisać pliku %1: %2").arg(shown, file.errorString()));
+    QString problem;
+    if (!writeFileSafely(path, RtfEncoding::encode(text), &problem))
+        throw RtfError(problem);
 }
 
 } // namespace tvx::rtf

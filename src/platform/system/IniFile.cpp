@@ -1,10 +1,10 @@
 #include "platform/system/IniFile.h"
 
 #include "platform/system/Cp1250.h"
+#include "platform/system/SafeFileWriter.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cmath>
@@ -115,18 +115,15 @@ bool IniFile::load(const QString& path, QString* error)
 
 bool IniFile::save(const QString& path, QString* error) const
 {
-    // QSaveFile replaces the file only after everything was written, so a
-    // full disk cannot leave a half-written configuration behind.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, QStringLiteral("Nie można zapisać pliku %1: %2").arg(path, file.errorString()));
-        return false;
-    }
+    // Written beside and renamed, so a full disk or a crash cannot leave a
+    // half-written configuration behind.
+    QByteArray bytes;
     if (bom_)
-        file.write(utf8Bom);
-    file.write(toText().toUtf8());
-    if (!file.commit()) {
-        setError(error, QStringLiteral("Nie można zapisać pliku %1: %2").arg(path, file.errorString()));
+        bytes += utf8Bom;
+    bytes += toText().toUtf8();
+    QString problem;
+    if (!writeFileSafely(path, bytes, &problem)) {
+        setError(error, problem);
         return false;
     }
     return true;

@@ -23,7 +23,9 @@ public:
     /// The dialog "Komunikat": text, mode, caption of the first button ("Tak", "O.K." ...).
     virtual int komunikat(const QString& text, Mode mode, const QString& firstCaption) = 0;
 
-    /// A plain message box with an OK button (and a Help button when helpContext > 0).
+    /// A plain message box with an OK button, and a "Pomoc" button when
+    /// helpContext is a help topic (HelpTopics.h): it shows the topic's
+    /// explanation and then the message again.
     virtual void message(const QString& text, BoxKind kind = BoxKind::Information, int helpContext = 0) = 0;
 
     /// The calendar picker, positioned on `start`; false when nothing was chosen.

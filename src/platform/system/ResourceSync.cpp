@@ -1,12 +1,13 @@
 #include "platform/system/ResourceSync.h"
 
+#include "platform/system/SafeFileWriter.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -45,8 +46,7 @@ Manifest readManifest(const QString& path)
 
 bool writeFile(const QString& path, const QByteArray& content)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+    return writeFileSafely(path, content);
 }
 
 bool writeManifest(const QString& path, const Manifest& manifest)

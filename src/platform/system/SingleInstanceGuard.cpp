@@ -1,5 +1,7 @@
 #include "platform/system/SingleInstanceGuard.h"
 
+#include <QStandardPaths>
+
 namespace tvx {
 
 SingleInstanceGuard::SingleInstanceGuard(const QString& directory)
@@ -11,6 +13,19 @@ SingleInstanceGuard::SingleInstanceGuard(const QString& directory)
     // one running for longer. With 0 only a holder that no longer runs counts.
     lock_.setStaleLockTime(0);
     acquired_ = lock_.tryLock(0);
+}
+
+} // namespace tvx
+
+namespace tvx {
+
+QString SingleInstanceGuard::userRuntimeDir()
+{
+    // Qt checks that $XDG_RUNTIME_DIR belongs to the user and is private, and
+    // otherwise makes the user's own folder runtime-<user> in the temporary
+    // folder, so the guard never lies in a place another user shares.
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return dir.isEmpty() ? QDir::tempPath() : dir;
 }
 
 } // namespace tvx

@@ -44,6 +44,20 @@ DbGrid::DbGrid(data::DataSet* dataSet, QList<GridColumn> columns, QWidget* paren
     followCursor();
 }
 
+void DbGrid::fitColumnTitles()
+{
+    QHeaderView* header = horizontalHeader();
+    for (int i = 0; i < model_->columnCount(); ++i)
+        if (!isColumnHidden(i) && columnWidth(i) < header->sectionSizeHint(i))
+            setColumnWidth(i, header->sectionSizeHint(i));
+}
+
+void DbGrid::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    fitColumnTitles();
+}
+
 void DbGrid::setEditable(bool editable)
 {
     model_->setEditable(editable);

@@ -18,9 +18,17 @@ public:
     /// Cells can be typed into; the record enters edit mode on the first change.
     void setEditable(bool editable);
 
+    /// Widens every column whose title would be cut to its title's width, as
+    /// the header draws it in the style in effect (style sheet included).
+    void fitColumnTitles();
+
 Q_SIGNALS:
     /// A row was double-clicked (after the cursor moved to it).
     void rowActivated();
+
+protected:
+    /// Titles are measured once the style sheet applies, i.e. when shown.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void followCursor();

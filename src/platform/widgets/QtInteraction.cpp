@@ -2,6 +2,7 @@
 
 #include "TForm181.h"
 #include "TKomunikat.h"
+#include "platform/system/HelpTopics.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -47,11 +48,28 @@ void QtInteraction::message(const QString& text, BoxKind kind, int helpContext)
     ok->setObjectName(QStringLiteral("okButton"));
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
-    if (helpContext > 0) {
-        QPushButton* help = box.addButton(QStringLiteral("Pomoc"), QMessageBox::HelpRole);
+    // "Pomoc" explains the message and brings the user back to it; a topic
+    // without an explanation gets no button rather than a dead one.
+    const QString explanation = help::topicText(helpContext);
+    QPushButton* help = nullptr;
+    if (!explanation.isEmpty()) {
+        help = box.addButton(QStringLiteral("Pomoc"), QMessageBox::HelpRole);
         help->setObjectName(QStringLiteral("helpButton"));
     }
-    box.exec();
+    for (;;) {
+        box.exec();
+        if (!help || box.clickedButton() != help)
+            break;
+        QMessageBox topic(QMessageBox::Information, QStringLiteral("Pomoc"), TKomunikat::displayedText(explanation),
+                          QMessageBox::NoButton, &box);
+        topic.setObjectName(QStringLiteral("helpTopic"));
+        topic.setTextFormat(Qt::PlainText);
+        QPushButton* back = topic.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        back->setObjectName(QStringLiteral("okButton"));
+        topic.setDefaultButton(back);
+        topic.setEscapeButton(back);
+        topic.exec();
+    }
 }
 
 bool QtInteraction::pickDate(const QDate& start, QDate& chosen)

@@ -4,6 +4,7 @@
 #include "platform/print/PrintOutput.h"
 #include "platform/print/TWydruk.h"
 #include "platform/system/ScriptedInteraction.h"
+#include "support/FileSizeLimit.h"
 
 #include <QFile>
 #include <QPrinter>
@@ -199,5 +200,27 @@ TEST(SavePdfButton, AsksForAFileAddsTheExtensionAndReportsAFailure)
     const QString bad = home.file(QStringLiteral("brak/wyniki.pdf"));
     ui.answerPath(bad);
     button->click();
-    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Nie można zapisać pliku %1.").arg(bad)});
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Nie można zapisać pliku %1: folder nie istnieje.").arg(bad)});
+}
+
+TEST(PdfOutput, FailedSaveKeepsThePreviousPdf)
+{
+    tvx::test::TempHome home;
+    const QString path = home.file(QStringLiteral("protokół.pdf"));
+    ASSERT_TRUE(PrintOutput::savePdf(samplePages(1), path));
+    QFile before(path);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray good = before.readAll();
+    before.close();
+
+    QString error;
+    {
+        tvx::test::FileSizeLimit fullDisk(1024);
+        EXPECT_FALSE(PrintOutput::savePdf(samplePages(3), path, &error));
+    }
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Nie można zapisać pliku ") + path)) << error.toStdString();
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), good);
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("protokół.pdf")});
 }

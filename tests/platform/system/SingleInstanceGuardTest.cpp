@@ -1,9 +1,11 @@
 #include "platform/system/SingleInstanceGuard.h"
+#include "support/RuntimeDir.h"
 
 #include <gtest/gtest.h>
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -61,5 +63,26 @@ TEST(SingleInstanceGuard, LockOfAProcessThatNoLongerRunsDoesNotBlock)
         file.close();
 
         EXPECT_TRUE(SingleInstanceGuard(dir.path()).acquired());
+    }
+}
+
+TEST(SingleInstanceGuard, EachUserHasAGuardOfTheirOwn)
+{
+    QTemporaryDir anna, bartek;
+    std::unique_ptr<SingleInstanceGuard> annasCopy;
+    {
+        tvx::test::RuntimeDir session(anna.path());
+        annasCopy = std::make_unique<SingleInstanceGuard>();
+        ASSERT_TRUE(annasCopy->acquired());
+        EXPECT_EQ(QFileInfo(annasCopy->lockFilePath()).absolutePath(), QFileInfo(anna.path()).absoluteFilePath());
+        // Anna's second copy is still refused.
+        EXPECT_FALSE(SingleInstanceGuard().acquired());
+    }
+    {
+        // Another user of the same computer starts while Anna's copy runs.
+        tvx::test::RuntimeDir session(bartek.path());
+        SingleInstanceGuard bartksCopy;
+        EXPECT_TRUE(bartksCopy.acquired());
+        EXPECT_FALSE(bartksCopy.lockFilePath().startsWith(QDir::tempPath() + QLatin1String("/QUORT")));
     }
 }

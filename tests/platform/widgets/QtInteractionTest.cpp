@@ -4,8 +4,11 @@
 #include "platform/widgets/TForm181.h"
 #include "platform/widgets/TKomunikat.h"
 
+#include "platform/system/HelpTopics.h"
+
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 using tvx::Interaction;
 using tvx::test::clickChild;
@@ -28,21 +31,49 @@ TEST(QtInteractionTest, KomunikatIsTheThreeButtonDialog)
               Interaction::First);
 }
 
-TEST(QtInteractionTest, MessageWithHelpContextHasPomocWhichOnlyCloses)
+TEST(QtInteractionTest, PomocExplainsTheMessageAndReturnsToIt)
 {
     QtInteraction ui;
-    whenShown<QMessageBox>([](QMessageBox* box) {
+    int errorBoxShown = 0;
+    QStringList helpTexts;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        if (box->objectName() == QLatin1String("helpTopic")) {
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Pomoc"));
+            helpTexts << box->text();
+            clickChild<QPushButton>(box, "okButton");
+            return;
+        }
         EXPECT_EQ(box->windowTitle(), QStringLiteral("Błąd"));
         EXPECT_EQ(box->icon(), QMessageBox::Critical);
-        EXPECT_EQ(box->text(), QStringLiteral("Wystąpił błąd.\nDruga linia."));
-        auto* help = box->findChild<QPushButton*>(QStringLiteral("helpButton"));
-        ASSERT_NE(help, nullptr);
-        EXPECT_EQ(help->text(), QStringLiteral("Pomoc"));
-        help->click();
+        EXPECT_EQ(box->text(), QStringLiteral("Niewłaściwy format danych.\nDruga linia."));
+        // First "Pomoc", then, back at the message, "OK".
+        clickChild<QPushButton>(box, ++errorBoxShown == 1 ? "helpButton" : "okButton");
     });
-    ui.message(QStringLiteral("Wystąpił błąd.\rDruga linia."), Interaction::BoxKind::Error, 7);
-    // Reaching this line means "Pomoc" closed the box.
+    user.start(20);
+    ui.message(QStringLiteral("Niewłaściwy format danych.\rDruga linia."), Interaction::BoxKind::Error,
+               tvx::help::DataFormat);
+    user.stop();
+    EXPECT_EQ(errorBoxShown, 2);
+    ASSERT_EQ(helpTexts.size(), 1);
+    EXPECT_TRUE(helpTexts[0].contains(QStringLiteral("liczby z przecinkiem dziesiętnym"))) << helpTexts[0].toStdString();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(QtInteractionTest, EveryHelpTopicOfTheErrorMessagesIsExplained)
+{
+    for (int topic : {tvx::help::DataFormat, tvx::help::RequiredFields, tvx::help::ReadOnlyData})
+        EXPECT_GT(tvx::help::topicText(topic).size(), 40) << topic;
+    // An unknown topic gets no "Pomoc" button that would do nothing.
+    QtInteraction ui;
+    whenShown<QMessageBox>([](QMessageBox* box) {
+        EXPECT_EQ(box->findChild<QPushButton*>(QStringLiteral("helpButton")), nullptr);
+        clickChild<QPushButton>(box, "okButton");
+    });
+    ui.message(QStringLiteral("Błąd."), Interaction::BoxKind::Error, 7);
 }
 
 TEST(QtInteractionTest, MessageWithoutHelpContextHasOnlyOk)

@@ -1,0 +1,167 @@
+#include "platform/system/SafeFileWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tvx {
+
+namespace {
+
+/// The reason of a failed system call in words a user understands; Qt's own
+/// text (English) for the rare ones.
+QString reasonFor(int code, const QString& fallback)
+{
+    switch (code) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("brak miejsca na dysku");
+    case EFBIG:
+        return QStringLiteral("plik przekracza dopuszczalny rozmiar");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("brak uprawnień do zapisu w tym folderze");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("folder nie istnieje");
+    case EROFS:
+        return QStringLiteral("dysk jest tylko do odczytu");
+    case EIO:
+        return QStringLiteral("błąd wejścia-wyjścia dysku");
+    case EISDIR:
+        return QStringLiteral("pod tą nazwą jest folder");
+    default:
+        return fallback;
+    }
+}
+
+/// The same for a failure Qt has already turned into text: Qt describes a
+/// system error by the system's own words for its code.
+QString reasonForText(const QString& qtText)
+{
+    for (int code : {ENOSPC, EDQUOT, EFBIG, EACCES, EPERM, ENOENT, ENOTDIR, EROFS, EIO, EISDIR})
+        if (qtText == QString::fromLocal8Bit(std::strerror(code)))
+            return reasonFor(code, qtText);
+    return qtText;
+}
+
+/// The permissions a new file gets: read and write as the user's umask allows.
+QFileDevice::Permissions newFilePermissions()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const mode_t mode = 0666 & ~mask;
+    QFileDevice::Permissions p;
+    if (mode & S_IRUSR)
+        p |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    if (mode & S_IWUSR)
+        p |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    if (mode & S_IRGRP)
+        p |= QFileDevice::ReadGroup;
+    if (mode & S_IWGRP)
+        p |= QFileDevice::WriteGroup;
+    if (mode & S_IROTH)
+        p |= QFileDevice::ReadOther;
+    if (mode & S_IWOTH)
+        p |= QFileDevice::WriteOther;
+    return p;
+}
+
+} // namespace
+
+SafeFileWriter::SafeFileWriter(const QString& target) : target_(QFileInfo(target).absoluteFilePath())
+{
+    const QFileInfo info(target_);
+    // Hidden, beside the target: the rename stays on one file system.
+    temp_.setFileTemplate(
+        QDir(info.absolutePath()).filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".XXXXXX")));
+    temp_.setAutoRemove(true);
+}
+
+SafeFileWriter::~SafeFileWriter() = default;
+
+qint64 SafeFileWriter::TempFile::writeData(const char* data, qint64 len)
+{
+    errno = 0;
+    const qint64 written = QTemporaryFile::writeData(data, len);
+    if (written != len && failedWrite == 0)
+        failedWrite = errno != 0 ? errno : -1;
+    return written;
+}
+
+bool SafeFileWriter::fail(const QString& reason)
+{
+    error_ = QStringLiteral("Nie można zapisać pliku %1: %2.").arg(QDir::toNativeSeparators(target_), reason);
+    if (temp_.isOpen())
+        temp_.close();
+    if (!temp_.fileName().isEmpty())
+        temp_.remove();
+    return false;
+}
+
+bool SafeFileWriter::open()
+{
+    if (QFileInfo(target_).isDir())
+        return fail(reasonFor(EISDIR, {}));
+    if (!temp_.openForWriting())
+        return fail(reasonForText(temp_.errorString()));
+    return true;
+}
+
+QIODevice* SafeFileWriter::device()
+{
+    return &temp_;
+}
+
+bool SafeFileWriter::commit(const Check& check)
+{
+    if (!temp_.isOpen())
+        return fail(error_.isEmpty() ? QStringLiteral("plik nie został otwarty") : error_);
+    // A write that failed earlier (a full disk in the middle) was remembered.
+    if (temp_.failedWrite != 0)
+        return fail(reasonFor(temp_.failedWrite, QStringLiteral("zapisano tylko część pliku")));
+    if (!temp_.flush() || temp_.error() != QFileDevice::NoError)
+        return fail(reasonForText(temp_.errorString()));
+    if (::fsync(temp_.handle()) != 0)
+        return fail(reasonFor(errno, QStringLiteral("zapis na dysk nie powiódł się")));
+    temp_.close();
+    if (check) {
+        const QString problem = check(temp_.fileName());
+        if (!problem.isEmpty())
+            return fail(problem);
+    }
+    const QFileInfo existing(target_);
+    temp_.setPermissions(existing.exists() ? QFile::permissions(target_) : newFilePermissions());
+    // rename() replaces the target in one step; QFile::rename would refuse an existing target.
+    if (std::rename(QFile::encodeName(temp_.fileName()).constData(),
+                    QFile::encodeName(target_).constData()) != 0)
+        return fail(reasonFor(errno, QStringLiteral("nie można zastąpić poprzedniego pliku")));
+    temp_.setAutoRemove(false);
+    error_.clear();
+    return true;
+}
+
+bool writeFileSafely(const QString& path, const QByteArray& content, QString* error)
+{
+    SafeFileWriter writer(path);
+    bool ok = writer.open();
+    if (ok) {
+        // A failed write is remembered by the device; commit reports it.
+        writer.device()->write(content);
+        ok = writer.commit([&content](const QString& written) {
+            return QFileInfo(written).size() == content.size() ? QString()
+                                                               : QStringLiteral("zapisano tylko część pliku");
+        });
+    }
+    if (!ok && error)
+        *error = writer.error();
+    return ok;
+}
+
+} // namespace tvx
