@@ -78,6 +78,8 @@ struct SampleOrder {
     QDate received;
     QDate due;
     const char* remarks;
+    const char* reportNumber = nullptr; ///< of the test report issued for the order
+    QDate reportDate = {};
 };
 
 const SampleClient kClients[] = {
@@ -98,18 +100,19 @@ const SampleClient kClients[] = {
 
 const SampleOrder kOrders[] = {
     {0, "1/2026", "Pismo", "Krzysztof Wąsik", "601 234 567", QDate(2026, 9, 7), QDate(2026, 10, 9),
-     "Hałas i pył na hali formierni."},
+     "Hałas i pył na hali formierni.", nullptr, {}},
     {0, "6/2026", "E-mail", "Krzysztof Wąsik", "601 234 567", QDate(2026, 11, 16), QDate(2026, 12, 18),
-     "Pomiary powtórne po modernizacji wentylacji."},
+     "Pomiary powtórne po modernizacji wentylacji.", nullptr, {}},
     {1, "2/2026", "Telefonicznie", "Jan Kołodziej", "602 118 940", QDate(2026, 9, 21), QDate(2026, 10, 23),
-     "Pył drewna twardego, hałas przy pilarkach."},
-    {2, "3/2026", "Osobiście", "Małgorzata Żak", "603 771 205", QDate(2026, 10, 5), QDate(2026, 11, 6), ""},
+     "Pył drewna twardego, hałas przy pilarkach.", nullptr, {}},
+    {2, "3/2026", "Osobiście", "Małgorzata Żak", "603 771 205", QDate(2026, 10, 5), QDate(2026, 11, 6), "", nullptr, {}},
+    // The order that gets the sample scope lines and positions: its report is numbered and dated.
     {2, "7/2026", "Faks", "Ewa Szczęsna", "68 374 25 03", QDate(2026, 11, 30), QDate(2027, 1, 15),
-     "Rozpuszczalniki organiczne w maszynowni."},
+     "Rozpuszczalniki organiczne w maszynowni.", "SB/7/2026", QDate(2026, 12, 10)},
     {3, "4/2026", "E-mail", "Agnieszka Pęczek", "604 552 318", QDate(2026, 10, 19), QDate(2026, 11, 20),
-     "Oświetlenie stanowisk montażu."},
+     "Oświetlenie stanowisk montażu.", nullptr, {}},
     {4, "5/2026", "Pismo", "Tomasz Główczyński", "605 904 127", QDate(2026, 11, 2), QDate(2026, 12, 4),
-     "Mgła kwasu siarkowego, mikroklimat."},
+     "Mgła kwasu siarkowego, mikroklimat.", nullptr, {}},
 };
 
 void insertSettings(QSqlDatabase& db)
@@ -124,9 +127,15 @@ void insertSettings(QSqlDatabase& db)
 
 void insertLaboratory(QSqlDatabase& db)
 {
-    // One record with every field empty, for the user to fill in.
-    Insert ins(db, QStringLiteral("INSERT INTO LABORATORIUM DEFAULT VALUES"));
-    ins.row({});
+    // One record, filled with a sample identity so that the first test report is complete;
+    // the laboratory replaces it with its own in "Dane laboratorium".
+    Insert ins(db, QStringLiteral("INSERT INTO LABORATORIUM (NazwaOrganizacji, NazwaLaboratorium, Adres, "
+                                  "NrCertyfikatu, DataWydaniaCertyfikatu, Telefon, Email, NIP, "
+                                  "AutoryzacjaSprawozdan) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    ins.row({text("Centrum Higieny Pracy Sp. z o.o."), text("Laboratorium Badań Środowiska Pracy"),
+             text("ul. Laboratoryjna 7, 50-368 Wrocław"), text("AB 1234"), text("14.05.2024"),
+             text("71 320 45 60"), text("laboratorium@chp.example.com"), text("898-211-47-05"),
+             text("Anna Nowak")});
 }
 
 void insertListValues(QSqlDatabase& db)
@@ -157,10 +166,12 @@ void insertSampleClients(QSqlDatabase& db)
 
     Insert order(db, QStringLiteral("INSERT INTO ZLECENIE (NrKlienta, SposobZgloszenia, ZglaszajacyNazwisko,"
                                     " ZglaszajocyTelefon, NumerEwidencyjnyZlecania, DataPrzyjecia,"
-                                    " TerminRealizacji, Uwagi) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+                                    " TerminRealizacji, Uwagi, NumerSprawozdania, DataSprawozdanie)"
+                                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const SampleOrder& o : kOrders)
-        order.row({clientKeys.at(o.client), text(o.via), text(o.caller), text(o.callerPhone), text(o.number),
-                   isoDate(o.received), isoDate(o.due), text(o.remarks)});
+        order.row({clientKeys.at(size_t(o.client)), text(o.via), text(o.caller), text(o.callerPhone), text(o.number),
+                   isoDate(o.received), isoDate(o.due), text(o.remarks), text(o.reportNumber),
+                   isoDate(o.reportDate)});
 }
 
 } // namespace

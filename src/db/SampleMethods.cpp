@@ -1,5 +1,6 @@
 #include "SampleMethods.h"
 
+#include <QDate>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -163,6 +164,30 @@ void insertSampleMethods(QSqlDatabase& db)
     const QVariant balance = exec(
         db, itemSql,
         {text("Waga analityczna"), text("WA-52"), text("W22017"), text("LAB/006"), text("WPB-006"), 0, 12});
+
+    // Each instrument's last calibration, valid at the sample measurements; the next one is due
+    // after the item's calibration interval.
+    const QString calibrationSql = QStringLiteral(
+        "INSERT INTO WZORCOWANIA (NumerWyp, JednostkaWz, NrSwiadectwa, DataWzorcow, Sprawny, DataNextW) "
+        "VALUES (?, ?, ?, ?, 1, ?)");
+    const struct {
+        QVariant item;
+        const char* laboratory;
+        const char* certificate;
+        QDate date;
+        int months;
+    } calibrations[] = {
+        {meter, "Laboratorium Akustyki GUM", "GUM/A-1187/2025", QDate(2025, 10, 14), 24},
+        {calibrator, "Laboratorium Akustyki GUM", "GUM/A-0412/2026", QDate(2026, 4, 22), 12},
+        {luxmeter, "Laboratorium Fotometrii OUM Wrocław", "OUM/F-0931/2025", QDate(2025, 9, 2), 24},
+        {pump, "Laboratorium Przepływu OUM Kraków", "OUM/P-2210/2026", QDate(2026, 2, 17), 12},
+        {flowMeter, "Laboratorium Przepływu GUM", "GUM/P-0388/2026", QDate(2026, 3, 9), 12},
+        {balance, "Laboratorium Masy OUM Wrocław", "OUM/M-1543/2026", QDate(2026, 1, 26), 12},
+    };
+    for (const auto& c : calibrations)
+        exec(db, calibrationSql,
+             {c.item, text(c.laboratory), text(c.certificate), c.date.toString(Qt::ISODate),
+              c.date.addMonths(c.months).toString(Qt::ISODate)});
 
     const QString normSql = QStringLiteral("INSERT INTO NORMY (NrNormy, Tytul) VALUES (?, ?)");
     const QVariant iso9612 =

@@ -6,6 +6,7 @@
 #include "reports/ReportAssembly.h"
 #include "reports/ReportDefaults.h"
 #include "reports/ReportFileName.h"
+#include "reports/ReportGaps.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,6 +27,7 @@ namespace tvx::reports {
 namespace {
 
 const QString kDone = QStringLiteral("Gotowe");
+const QString kMissing = QStringLiteral("Brak");
 
 QString clientShortName(db::DatabaseModule& database, qint64 order)
 {
@@ -64,6 +66,18 @@ TForm132::TForm132(db::DatabaseModule& database, const ReportTarget& target, QPr
     choose->setToolTip(QStringLiteral("Wybierz katalog i nazwę sprawozdania."));
     row->addWidget(choose);
     layout->addLayout(row);
+
+    // What the report would lack, said before the user starts it.
+    gaps_ = reportGaps(db_.connection(), target_);
+    QStringList gapLines;
+    for (const QString& gap : std::as_const(gaps_))
+        gapLines << QStringLiteral("• ") + gap;
+    gapsLabel_ = new QLabel(QStringLiteral("Sprawozdanie nie będzie kompletne:\n") + gapLines.join(QLatin1Char('\n')));
+    gapsLabel_->setObjectName(QStringLiteral("gaps"));
+    gapsLabel_->setWordWrap(true);
+    gapsLabel_->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
+    gapsLabel_->setVisible(!gaps_.isEmpty());
+    layout->addWidget(gapsLabel_);
 
     notice_ =
         new QLabel(QStringLiteral("Trwa generowanie sprawozdania, proszę czekać może to zająć kilka minut."));
@@ -147,6 +161,15 @@ bool TForm132::createReport()
         return false;
 
     list_->clear();
+    for (const QString& gap : std::as_const(gaps_)) {
+        auto* item = new QTreeWidgetItem(list_, {gap, kMissing});
+        item->setToolTip(0, gap);
+        QFont bold = item->font(1);
+        bold.setBold(true);
+        item->setFont(1, bold);
+        item->setForeground(0, QColor(128, 0, 0));
+        item->setForeground(1, QColor(192, 0, 0));
+    }
     list_->show();
     notice_->show();
     QProgressBar* bar = statusBar_ ? statusBar_.data() : ownBar_;

@@ -20,9 +20,10 @@ namespace tvx::reports {
 /// The test report builder "Utwórz sprawozdanie z badań.": the file to write
 /// ("Zapisz w:" with its "..." picker), "Utwórz sprawozdanie", the progress
 /// list of the run and, while it runs, a progress bar (the main window's, when
-/// given, else the form's own). The work is assembleReport(); the form asks
-/// before overwriting a file, shows the run's notices and offers to open the
-/// report.
+/// given, else the form's own). What the report would lack (reportGaps) is
+/// shown in the form from the start and heads the progress list of a run,
+/// each gap marked "Brak". The work is assembleReport(); the form asks before
+/// overwriting a file, shows the run's notices and offers to open the report.
 class TForm132 : public QDialog {
     Q_OBJECT
 public:
@@ -33,6 +34,9 @@ public:
     QTreeWidget* progressList() const { return list_; }
     QPushButton* createButton() const { return create_; }
     const ReportTarget& target() const { return target_; }
+    /// What the report would lack, as the form shows it; empty when complete.
+    const QStringList& gaps() const { return gaps_; }
+    QLabel* gapsLabel() const { return gapsLabel_; }
 
     /// "...": the save dialog; a name without ".rtf" gets it.
     void choosePath();
@@ -50,6 +54,8 @@ private:
     QLineEdit* path_;
     QPushButton* create_;
     QLabel* notice_;
+    QStringList gaps_;
+    QLabel* gapsLabel_;
     QTreeWidget* list_;
     QProgressBar* ownBar_;
 };

@@ -65,14 +65,19 @@ TEST_F(CoreSchemaTest, EveryLookupAndIndexNamesDeclaredFields)
     }
 }
 
-TEST_F(CoreSchemaTest, FreshDatabaseHoldsSettingsRecordWithFirstOpenAndEmptyLaboratory)
+TEST_F(CoreSchemaTest, FreshDatabaseHoldsSettingsRecordWithFirstOpenAndOneSampleLaboratory)
 {
     createFreshDatabase();
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM USTAWIENIA")).toInt(), 1);
     EXPECT_TRUE(scalar(QStringLiteral("SELECT FirstOpen FROM USTAWIENIA")).toBool());
     EXPECT_TRUE(scalar(QStringLiteral("SELECT ArchiwizujData FROM USTAWIENIA")).isNull());
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM LABORATORIUM")).toInt(), 1);
-    EXPECT_TRUE(scalar(QStringLiteral("SELECT NazwaLaboratorium FROM LABORATORIUM")).isNull());
+    // Every field the laboratory form requires is filled, so the first test report is complete.
+    for (const char* field : {"NazwaLaboratorium", "Adres", "NrCertyfikatu", "DataWydaniaCertyfikatu", "Telefon", "NIP"})
+        EXPECT_FALSE(scalar(QStringLiteral("SELECT %1 FROM LABORATORIUM").arg(QLatin1String(field)))
+                         .toString()
+                         .isEmpty())
+            << field;
 }
 
 TEST_F(CoreSchemaTest, SampleOrdersAreLinkedToSampleClients)

@@ -98,3 +98,18 @@ TEST_F(MethodCardTest, SectionsPrintInTheCardsOrder)
         at = next;
     }
 }
+
+TEST_F(MethodCardTest, EverySampleMethodsCardFitsItsBoxes)
+{
+    QSqlQuery q = connection().exec(QStringLiteral("SELECT NumerRec FROM METODYBADLAB ORDER BY NumerRec"));
+    int cards = 0;
+    while (q.next()) {
+        ++cards;
+        auto report = tvx::methods::methodCardReport(tvx::methods::loadMethodCard(connection(), q.value(0).toLongLong()));
+        QStringList found;
+        for (const tvx::print::TextOverflow& o : tvx::print::ReportLayout::prepare(*report).overflows)
+            found << o.describe();
+        EXPECT_TRUE(found.isEmpty()) << q.value(0).toLongLong() << "\n" << found.join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_GT(cards, 0);
+}

@@ -106,24 +106,31 @@ TEST_F(DataModuleTest, WholeOrderCoversEveryScopeLineButEnvironmentalNoise)
 
 TEST_F(DataModuleTest, EquipmentShowsItsLatestCalibrationWithThatCalibrationsCertificate)
 {
-    calibrate(QStringLiteral("Miernik poziomu dźwięku klasy 1"), QDate(2025, 3, 3),
-              QStringLiteral("AP-118/2025"));
+    // The sample meter was calibrated in 2025; two later calibrations are added, the newest wins.
+    // The calibrator loses its calibration: it shows none.
     calibrate(QStringLiteral("Miernik poziomu dźwięku klasy 1"), QDate(2026, 3, 2),
               QStringLiteral("AP-207/2026"));
+    calibrate(QStringLiteral("Miernik poziomu dźwięku klasy 1"), QDate(2026, 1, 12),
+              QStringLiteral("AP-118/2026"));
+    exec(QStringLiteral("DELETE FROM WZORCOWANIA WHERE NumerWyp IN "
+                        "(SELECT NumerRec FROM WYPOSAZENIE WHERE Nazwa = 'Kalibrator akustyczny klasy 1')"));
     TDMSprawozdanie dm(connection(), ReportTarget::wholeOrder(order));
     dm.QWypZlecenia.setParam(QStringLiteral("ParD"), QStringLiteral("HS"));
     dm.QWypZlecenia.open();
     dm.QNrSwiadectwa.open();
     int seen = 0;
+    QStringList names;
     for (dm.QWypZlecenia.first(); !dm.QWypZlecenia.eof(); dm.QWypZlecenia.next()) {
         ++seen;
         const QString name = dm.QWypZlecenia.field(QStringLiteral("Nazwa")).asString();
+        names << name;
         if (name == QStringLiteral("Miernik poziomu dźwięku klasy 1")) {
             EXPECT_EQ(dm.QWypZlecenia.field(QStringLiteral("DataWzorcow")).asDate(), QDate(2026, 3, 2));
             ASSERT_FALSE(dm.QNrSwiadectwa.isEmpty());
             EXPECT_EQ(dm.QNrSwiadectwa.field(QStringLiteral("NrSwiadectwa")).asString(),
                       QStringLiteral("AP-207/2026"));
         } else {
+            EXPECT_EQ(name, QStringLiteral("Kalibrator akustyczny klasy 1"));
             EXPECT_TRUE(dm.QWypZlecenia.field(QStringLiteral("DataWzorcow")).isNull()) << name.toStdString();
             EXPECT_TRUE(dm.QNrSwiadectwa.isEmpty()) << name.toStdString();
         }
@@ -132,6 +139,7 @@ TEST_F(DataModuleTest, EquipmentShowsItsLatestCalibrationWithThatCalibrationsCer
                               "SELECT count(DISTINCT W.NrWyposazenia) FROM WYPZLEC W WHERE W.NrZlecZakr = ?"),
                           {scopeLine(order, QStringLiteral("HS"))})
                         .toInt());
+    EXPECT_TRUE(names.contains(QStringLiteral("Kalibrator akustyczny klasy 1"))) << names.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(DataModuleTest, ScopeLineTargetRestrictsTheQueriesToThatLine)
