@@ -8,11 +8,15 @@
 #include "reports/ReportAssembly.h"
 
 #include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -78,9 +82,15 @@ struct ReportWorld {
     }
 };
 
-void BM_AssembleNoiseReport(benchmark::State& state)
+ReportWorld& world()
 {
     static ReportWorld w;
+    return w;
+}
+
+void BM_AssembleNoiseReport(benchmark::State& state)
+{
+    ReportWorld& w = world();
     const QString path = QDir(w.home.path()).filePath(QStringLiteral("sprawozdanie.rtf"));
     for (auto _ : state)
         benchmark::DoNotOptimize(tvx::reports::assembleReport(*w.module, tvx::reports::ReportTarget::wholeOrder(w.order), path));
@@ -88,5 +98,42 @@ void BM_AssembleNoiseReport(benchmark::State& state)
     state.counters["file_MB"] = double(QFileInfo(path).size()) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_AssembleNoiseReport)->Unit(benchmark::kMillisecond);
+
+// The bare baseline of the report: the same rows read by plain queries (every
+// column of the order's scope lines, positions and task rows) and the same
+// number of bytes written to a file. The report's target is within 5x of it.
+void BM_NoiseReportBaseline(benchmark::State& state)
+{
+    ReportWorld& w = world();
+    const QString reportPath = QDir(w.home.path()).filePath(QStringLiteral("baseline-report.rtf"));
+    tvx::reports::assembleReport(*w.module, tvx::reports::ReportTarget::wholeOrder(w.order), reportPath);
+    const qint64 bytes = QFileInfo(reportPath).size();
+    const QString path = QDir(w.home.path()).filePath(QStringLiteral("baseline.bin"));
+    const QStringList sqls{
+        QStringLiteral("SELECT Z.*, M.* FROM ZAKRESZLECENIA Z JOIN METODYBADLAB M ON (Z.NrMetody = M.NumerRec) "
+                       "WHERE Z.NrZlecenia = ? ORDER BY Z.NumerRec"),
+        QStringLiteral("SELECT P.* FROM HALZLEC P JOIN ZAKRESZLECENIA Z ON (P.NrZleceniaZakr = Z.NumerRec) "
+                       "WHERE Z.NrZlecenia = ? ORDER BY P.NumerRec"),
+        QStringLiteral("SELECT T.* FROM HALWYNIKI T JOIN HALZLEC P ON (T.NrHalZlec = P.NumerRec) JOIN ZAKRESZLECENIA Z "
+                       "ON (P.NrZleceniaZakr = Z.NumerRec) WHERE Z.NrZlecenia = ? ORDER BY T.NumerRec")};
+    const QByteArray chunk(64 * 1024, 'x');
+    for (auto _ : state) {
+        qint64 cells = 0;
+        for (const QString& sql : sqls) {
+            QSqlQuery q = w.module->connection().exec(sql, {w.order});
+            while (q.next())
+                for (int i = 0; i < q.record().count(); ++i)
+                    cells += q.value(i).toString().size();
+        }
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        for (qint64 left = bytes; left > 0; left -= chunk.size())
+            f.write(chunk.constData(), std::min<qint64>(left, chunk.size()));
+        f.close();
+        benchmark::DoNotOptimize(cells);
+    }
+    state.counters["file_MB"] = double(bytes) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_NoiseReportBaseline)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "MeasureWiring.h"
 #include "MethodsWiring.h"
 #include "OrdersWiring.h"
+#include "PrintWiring.h"
 #include "ReportsWiring.h"
 #include "TForm1.h"
 #include "db/DatabaseModule.h"
@@ -19,6 +20,7 @@ void registerModules(db::DatabaseModule& database)
 
 void wireForms(TForm1& window, db::DatabaseModule& database)
 {
+    wirePrintPath(window);
     wireMethodsForms(window, database);
     wireOrdersForms(window, database);
     wireMeasureForms(window, database);

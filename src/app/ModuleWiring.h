@@ -13,7 +13,8 @@ class TForm1;
 void registerModules(db::DatabaseModule& database);
 
 /// Connects the main window's buttons and navigation items to the forms of
-/// the subsystems built into this program.
+/// the subsystems built into this program, and gives every print command the
+/// window's progress bar and the preview its owner.
 void wireForms(TForm1& window, db::DatabaseModule& database);
 
 } // namespace tvx::app

@@ -1,6 +1,7 @@
 #include "CalcJson.h"
 
-#include "NoiseCalcJson.h"
+#include "DomainCalcJson.h"
+#include "measure/kit/DomainCatalog.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -11,32 +12,23 @@
 
 namespace tvx::cli {
 
-const QList<DomainCalc>& domainCalcs()
+QStringList calcDomainCodes()
 {
-    static const QList<DomainCalc> calcs = {
-        {QStringLiteral("HS"), &runNoiseCalc},
-    };
-    return calcs;
-}
-
-const DomainCalc* findDomainCalc(const QString& code)
-{
-    for (const DomainCalc& c : domainCalcs())
-        if (c.code.compare(code, Qt::CaseInsensitive) == 0)
-            return &c;
-    return nullptr;
+    QStringList codes;
+    for (const measure::DomainDescription* d : measure::domainCatalog().builtDomains())
+        if (d->calculate)
+            codes << d->code;
+    return codes;
 }
 
 CalcJsonOutcome runCalcFile(const QString& domain, const QString& path)
 {
     CalcJsonOutcome malformed;
     malformed.status = CalcJsonOutcome::MalformedFile;
-    const DomainCalc* calc = findDomainCalc(domain);
-    if (!calc) {
-        QStringList known;
-        for (const DomainCalc& c : domainCalcs())
-            known << c.code;
-        malformed.problem = QStringLiteral("Nieznana dziedzina \"%1\" (dostępne: %2).").arg(domain, known.join(QStringLiteral(", ")));
+    const measure::DomainDescription* calc = measure::domainCatalog().built(domain);
+    if (!calc || !calc->calculate) {
+        malformed.problem = QStringLiteral("Nieznana dziedzina \"%1\" (dostępne: %2).")
+                                .arg(domain, calcDomainCodes().join(QStringLiteral(", ")));
         return malformed;
     }
     QFile file(path);
@@ -65,7 +57,7 @@ CalcJsonOutcome runCalcFile(const QString& domain, const QString& path)
             : QStringLiteral("Plik %1 musi zawierać obiekt JSON.").arg(path);
         return malformed;
     }
-    return withFiniteNumbers(calc->run(doc.object()));
+    return withFiniteNumbers(runDomainCalc(*calc, doc.object()));
 }
 
 std::optional<QString> nonFiniteNumber(const QJsonValue& value, const QString& path)

@@ -18,16 +18,8 @@ struct CalcJsonOutcome {
     QString problem;     ///< for a malformed file: what is wrong, printed on standard error
 };
 
-/// One domain's calculation as the command line runs it: the same function
-/// as the domain's "Oblicz", fed from a JSON file and answering in JSON.
-struct DomainCalc {
-    QString code;
-    std::function<CalcJsonOutcome(const QJsonObject& input)> run;
-};
-
-/// The domains whose calculation the command line can run.
-const QList<DomainCalc>& domainCalcs();
-const DomainCalc* findDomainCalc(const QString& code);
+/// The codes of the domains whose computation `calc` runs, in program order.
+QStringList calcDomainCodes();
 
 /// The largest data file `calc` reads: far above any position's rows, small
 /// enough that a wrong file (a log, an image) is refused at once.

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <memory>
+
 namespace {
 
 const char* const kUsage =
@@ -53,11 +55,13 @@ int calc(const QStringList& args)
 
 int main(int argc, char** argv)
 {
-    // Printouts measure text with fonts, which needs a GUI application, but
-    // never a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // A calculation needs no fonts and no display; reports and printouts
+    // measure text with fonts, which needs a GUI application, but never a screen.
+    const bool calculationOnly = argc > 1 && qstrcmp(argv[1], "calc") == 0;
+    if (!calculationOnly && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> app = calculationOnly ? std::make_unique<QCoreApplication>(argc, argv)
+                                                            : std::make_unique<QApplication>(argc, argv);
     tvx::cli::ConsoleInteraction console;
     tvx::setInteraction(&console);
     QStringList args = QCoreApplication::arguments().mid(1);

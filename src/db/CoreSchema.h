@@ -6,6 +6,11 @@ class Schema;
 
 namespace tvx::db {
 
+/// The schema version this program writes into a database. Raise it in a
+/// release that changes the schema: an older program then refuses the
+/// database instead of working on tables it does not know.
+inline constexpr int kSchemaVersion = 1;
+
 /// Declares every core table of the laboratory database: laboratory, staff,
 /// clients and orders with their scope lines, the method catalogue with its
 /// detail lists and uncertainty budgets, the reference lists, the equipment

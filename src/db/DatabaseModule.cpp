@@ -24,6 +24,7 @@ DatabaseModule::DatabaseModule(const QString& connectionName)
     : schema_(std::make_shared<data::Schema>()), connection_(connectionName)
 {
     addCoreSchema(*schema_);
+    schema_->setVersion(kSchemaVersion);
     connection_.setSchema(schema_);
     addCoreCascades(connection_.cascades(), positions_);
 }
@@ -43,11 +44,10 @@ DatabaseModule::~DatabaseModule()
 
 void DatabaseModule::connectAtStart(const AppSettings& settings, Interaction& ui)
 {
-    if (!settings.network) {
-        if (settings.useAlias)
-            connectAlias();
-        else
-            connectDirectory(paths::dataDir(), true);
+    // The alias may name a database elsewhere (or nothing at all); when it
+    // fails, the local data let the user reach the options and correct it.
+    if (!settings.network && !settings.useAlias) {
+        connectDirectory(paths::dataDir(), true);
         openSharedTables();
     } else {
         try {
@@ -123,22 +123,33 @@ void DatabaseModule::connectDirectory(const QString& directory, bool createIfMis
     databaseDirectory_ = dir;
 }
 
-QString DatabaseModule::aliasFile() const
+AliasDefinition DatabaseModule::alias() const
 {
     AliasDefinition alias;
     QString error;
     if (!readAlias(paths::engineIniFile(), alias, &error))
         throw DatabaseError(error);
-    return alias.database;
+    return alias;
 }
 
 void DatabaseModule::connectAlias()
 {
     closeSharedTables();
     connection_.close();
-    const QString file = aliasFile();
-    openFile(file, false);
-    databaseDirectory_ = QFileInfo(file).absolutePath();
+    const AliasDefinition a = alias();
+    if (a.isServer()) {
+        connection_.openServer(a.server);
+        try {
+            prepareDatabase();
+        } catch (...) {
+            connection_.close();
+            throw;
+        }
+        databaseDirectory_.clear();
+        return;
+    }
+    openFile(a.database, false);
+    databaseDirectory_ = QFileInfo(a.database).absolutePath();
 }
 
 void DatabaseModule::connectReadOnly(const AppSettings& settings)
@@ -146,33 +157,54 @@ void DatabaseModule::connectReadOnly(const AppSettings& settings)
     closeSharedTables();
     connection_.close();
     const QString directory = settings.network ? settings.databaseDirectory : paths::dataDir();
-    const QString file = settings.useAlias ? aliasFile()
+    const AliasDefinition a = settings.useAlias ? alias() : AliasDefinition{};
+    const QString file = settings.useAlias ? a.database
                                            : QDir(directory).filePath(QString::fromLatin1(kDatabaseFileName));
     // A journal left by a crash needs a rollback before reading; it is done on
     // a private copy, so the database itself stays as it is.
     readingCopy_.reset();
-    QString readFrom = file;
-    if (hasLeftoverJournal(file)) {
-        readingCopy_ = std::make_unique<QTemporaryDir>();
-        readFrom = rolledBackCopy(file, readingCopy_->path());
+    if (a.isServer()) {
+        connection_.openServer(a.server, true);
+    } else {
+        QString readFrom = file;
+        if (hasLeftoverJournal(file)) {
+            readingCopy_ = std::make_unique<QTemporaryDir>();
+            readFrom = rolledBackCopy(file, readingCopy_->path());
+        }
+        connection_.open(readFrom, true, false);
     }
-    connection_.open(readFrom, true, false);
     QSqlDatabase db = connection_.database();
+    try {
+        schema_->refuseNewer(db, connection_.filePath());
+    } catch (...) {
+        connection_.close();
+        throw;
+    }
     if (!schema_->isAppliedTo(db)) {
         connection_.close();
         throw DatabaseError(QStringLiteral("Baza danych %1 pochodzi z innej wersji programu. Uruchom Tervenix, "
                                            "aby ją uaktualnić, i powtórz polecenie.")
-                                .arg(file));
+                                .arg(connection_.filePath()));
     }
-    databaseDirectory_ = QFileInfo(file).absolutePath();
+    databaseDirectory_ = a.isServer() ? QString() : QFileInfo(file).absolutePath();
     openSharedTables();
 }
 
 void DatabaseModule::openFile(const QString& file, bool createIfMissing)
 {
     connection_.open(file, false, createIfMissing);
+    try {
+        prepareDatabase();
+    } catch (...) {
+        connection_.close();
+        throw;
+    }
+}
+
+void DatabaseModule::prepareDatabase()
+{
     QSqlDatabase db = connection_.database();
-    schema_->apply(db);
+    schema_->apply(db, connection_.dialect());
     QSqlQuery q = connection_.exec(QStringLiteral("SELECT count(*) FROM USTAWIENIA"));
     const bool fresh = q.next() && q.value(0).toInt() == 0;
     q.finish();

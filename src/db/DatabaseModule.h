@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EngineConfig.h"
 #include "PositionTables.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Schema.h"
@@ -94,7 +95,8 @@ private:
     void connectDirectory(const QString& directory, bool createIfMissing);
     void connectAlias();
     void openFile(const QString& file, bool createIfMissing);
-    QString aliasFile() const;
+    void prepareDatabase();
+    AliasDefinition alias() const;
     void openSharedTables();
     void closeSharedTables();
     void checkSettingsRecord();

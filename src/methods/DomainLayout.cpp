@@ -1,5 +1,7 @@
 #include "DomainLayout.h"
 
+#include "measure/kit/DomainCatalog.h"
+
 #include <QHash>
 
 namespace tvx::methods {
@@ -129,8 +131,8 @@ DomainLayout fromRow(const Row& r)
     d.resultPlacesCaption = s(r.resultCaption);
     d.multiplePlacesEnabled = r.multipleEnabled;
     d.factorFieldsEnabled = r.factorEnabled;
-    d.factorRequiredOnPost =
-        d.code == QLatin1String("CD") || d.code == QLatin1String("CS") || d.code == QLatin1String("GT");
+    const measure::DomainDescription* described = measure::domainCatalog().find(d.code);
+    d.factorRequiredOnPost = described && described->chemical;
     return d;
 }
 
@@ -185,11 +187,7 @@ const DomainLayout& domainLayout(const QString& code)
 
 QStringList methodDomainOrder()
 {
-    return {QStringLiteral("CD"), QStringLiteral("CS"), QStringLiteral("GT"), QStringLiteral("PD"),
-            QStringLiteral("PS"), QStringLiteral("HS"), QStringLiteral("HW"), QStringLiteral("HZ"),
-            QStringLiteral("DO"), QStringLiteral("DM"), QStringLiteral("MU"), QStringLiteral("MG"),
-            QStringLiteral("MZ"), QStringLiteral("OS"), QStringLiteral("OE"), QStringLiteral("WL"),
-            QStringLiteral("WW"), QStringLiteral("IC"), QStringLiteral("PW")};
+    return measure::domainCatalog().orderedBy(&measure::DomainDescription::methodCatalogueRank);
 }
 
 QStringList reportedUncertaintyCaptions()

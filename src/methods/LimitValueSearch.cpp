@@ -25,12 +25,12 @@ LimitValueSearch::Outcome LimitValueSearch::find(const QString& text)
         show(position_);
         return Outcome::Found;
     }
-    QString sql = QStringLiteral("SELECT m.\"Czynnik\", m.\"Nazwa\" FROM \"O_NDSNDN\" AS m "
-                                 "WHERE UPPER(m.\"Nazwa\") LIKE UPPER(?)");
+    QString sql = QStringLiteral("SELECT m.Czynnik, m.Nazwa FROM O_NDSNDN AS m WHERE ") +
+                  connection_.dialect().likeIgnoringCase(QStringLiteral("m.Nazwa"));
     if (!filter_.isEmpty())
         sql += QStringLiteral(" AND (") + filter_ + QLatin1Char(')');
-    sql += QStringLiteral(" ORDER BY m.\"Czynnik\", m.\"Nazwa\", m.rowid");
-    QVariantList values{QVariant(QString(QStringLiteral("%") + text + QStringLiteral("%")))};
+    sql += QStringLiteral(" ORDER BY m.Czynnik, m.Nazwa, m.rowid");
+    QVariantList values{data::SqlDialect::containsPattern(text)};
     values += params_;
     QSqlQuery q = connection_.exec(sql, values);
     hits_.clear();

@@ -1,5 +1,6 @@
 #include "ClientSearch.h"
 
+#include "platform/data/Connection.h"
 #include "platform/data/Table.h"
 
 namespace tvx::orders {
@@ -14,7 +15,7 @@ ClientSearch::ClientSearch(data::Connection& connection, data::Table& clients)
     setField(ClientSearchField::ShortName);
 }
 
-QString ClientSearch::searchSql(ClientSearchField field)
+QString ClientSearch::searchSql(ClientSearchField field, const data::SqlDialect& dialect)
 {
     QString column;
     switch (field) {
@@ -31,17 +32,16 @@ QString ClientSearch::searchSql(ClientSearchField field)
         column = QStringLiteral("OsobaKontaktowa");
         break;
     }
-    // UPPER and LIKE are the Polish-aware functions registered on the connection.
     return QStringLiteral("SELECT NumerRec,NazwaSkrocona, NazwaPelna, NIP, OsobaKontaktowa FROM KLIENT\n"
-                          "WHERE UPPER(%1) LIKE UPPER(:Lancuch)")
-        .arg(column);
+                          "WHERE ") +
+           dialect.likeIgnoringCase(column, QStringLiteral(":Lancuch"));
 }
 
 void ClientSearch::setField(ClientSearchField field)
 {
     field_ = field;
     query_.close();
-    query_.setSql(searchSql(field));
+    query_.setSql(searchSql(field, query_.connection().dialect()));
     inProgress_ = false;
 }
 
@@ -57,8 +57,7 @@ ClientSearch::Outcome ClientSearch::find()
 {
     if (!inProgress_) {
         query_.close();
-        query_.setParam(QStringLiteral("Lancuch"),
-                        QString(QStringLiteral("%") + text_ + QStringLiteral("%")));
+        query_.setParam(QStringLiteral("Lancuch"), data::SqlDialect::containsPattern(text_));
         query_.open();
         if (query_.isEmpty())
             return Outcome::NotFound;

@@ -6,6 +6,7 @@
 
 namespace tvx::data {
 class Connection;
+class SqlDialect;
 class Table;
 } // namespace tvx::data
 
@@ -48,8 +49,8 @@ public:
     const data::Query& hits() const { return query_; }
 
     /// The search query for `field`: the client columns and one condition
-    /// line comparing the upper-cased field with the upper-cased :Lancuch.
-    static QString searchSql(ClientSearchField field);
+    /// line matching the field, letter case ignored, with the pattern :Lancuch.
+    static QString searchSql(ClientSearchField field, const data::SqlDialect& dialect);
 
 private:
     void showHit();

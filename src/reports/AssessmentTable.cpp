@@ -20,6 +20,16 @@ const measure::AssessmentRows* rowsOf(const QString& domain)
     return d && !d->assessment.isEmpty() ? &d->assessment : nullptr;
 }
 
+/// A position and place as the summary groups them; an empty value and a
+/// missing one are different positions, as they are in the database.
+QString groupKey(const data::Field& position, const data::Field& place)
+{
+    const auto part = [](const data::Field& f) {
+        return f.isNull() ? QStringLiteral("\x01") : QStringLiteral("\x02") + f.asString();
+    };
+    return part(position) + QLatin1Char('\x03') + part(place);
+}
+
 } // namespace
 
 QString AssessmentTable::rowFragment(const QString& domain, bool list)
@@ -40,6 +50,12 @@ void AssessmentTable::write()
     positions.open();
     rows.close();
     rows.open();
+    // Each position's rows by domain, in their query order.
+    QHash<QString, QHash<QString, QList<int>>> byPosition;
+    for (rows.first(); !rows.eof(); rows.next())
+        byPosition[groupKey(rows.field(QStringLiteral("Stanowisko")), rows.field(QStringLiteral("MiejscePomiarow")))]
+                  [rows.field(QStringLiteral("Dziedzina")).asString()]
+                      .append(rows.recNo());
     for (positions.first(); !positions.eof(); positions.next()) {
         const QString position = positions.field(QStringLiteral("Stanowisko")).asString();
         const QString place = positions.field(QStringLiteral("MiejscePomiarow")).asString();
@@ -47,10 +63,8 @@ void AssessmentTable::write()
         where.text(QStringLiteral("<STANOCENA>"), position).text(QStringLiteral("<POMOCENA>"), place);
         c_.doc.fragment(head, where);
 
-        // The rows of this position by domain, in their query order.
-        QHash<QString, QList<int>> byDomain;
-        for (rows.first(); !rows.eof(); rows.next())
-            byDomain[rows.field(QStringLiteral("Dziedzina")).asString()].append(rows.recNo());
+        const QHash<QString, QList<int>> byDomain = byPosition.value(
+            groupKey(positions.field(QStringLiteral("Stanowisko")), positions.field(QStringLiteral("MiejscePomiarow"))));
         for (const QString& domain : domains::assessmentOrder()) {
             const measure::AssessmentRows* domainRows = rowsOf(domain);
             if (!domainRows)

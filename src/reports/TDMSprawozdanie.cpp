@@ -221,6 +221,8 @@ void TDMSprawozdanie::prepare()
                                     "P.MiejscePomiarow AS MiejscePomiarow") +
                          from;
         QStringList columns{QStringLiteral("P.NumerRec AS Pozycja"),
+                            QStringLiteral("P.Stanowisko AS Stanowisko"),
+                            QStringLiteral("P.MiejscePomiarow AS MiejscePomiarow"),
                             QStringLiteral("M.Dziedzina AS Dziedzina"),
                             QStringLiteral("M.CechaKrotko AS CechaKrotko"),
                             QStringLiteral("M.OblNiepRozsz AS OblNiepRozsz"),
@@ -237,15 +239,14 @@ void TDMSprawozdanie::prepare()
             columns << source + QStringLiteral(" AS ") + common;
         }
         rows << QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + from +
-                    QStringLiteral(" AND M.Dziedzina = :%1 AND P.Stanowisko IS :Stanowisko AND "
-                                   "P.MiejscePomiarow IS :MiejscePomiarow")
-                        .arg(domainParam);
+                    QStringLiteral(" AND M.Dziedzina = :%1").arg(domainParam);
         QOcenaWyniki.setParam(domainParam, s.domain);
     }
     if (positions.isEmpty()) {
         QOcenaStan.setSql(
             QStringLiteral("SELECT NULL AS NumerRec, NULL AS Stanowisko, NULL AS MiejscePomiarow WHERE 0"));
-        QStringList none{QStringLiteral("NULL AS Pozycja"), QStringLiteral("NULL AS Dziedzina")};
+        QStringList none{QStringLiteral("NULL AS Pozycja"), QStringLiteral("NULL AS Stanowisko"),
+                         QStringLiteral("NULL AS MiejscePomiarow"), QStringLiteral("NULL AS Dziedzina")};
         QOcenaWyniki.setSql(QStringLiteral("SELECT ") + none.join(QStringLiteral(", ")) +
                             QStringLiteral(" WHERE 0"));
     } else {
@@ -253,9 +254,8 @@ void TDMSprawozdanie::prepare()
                           QStringLiteral("\nORDER BY 2 COLLATE POLISH, 3 COLLATE POLISH"));
         QOcenaWyniki.setSql(rows.join(QStringLiteral("\nUNION ALL\n")) + QStringLiteral("\nORDER BY 1"));
     }
-    QOcenaWyniki.setMaster(&QOcenaStan,
-                           {{QStringLiteral("Stanowisko"), QStringLiteral("Stanowisko")},
-                            {QStringLiteral("MiejscePomiarow"), QStringLiteral("MiejscePomiarow")}});
+    // Every row of the order in one read; the assessment groups them by
+    // position and place itself rather than reading once per position.
 
     for (data::Query* q :
          {&TKlient,          &TZlecenie,       &TLaboratorium, &QPersonelZlec,    &QDataBadan,

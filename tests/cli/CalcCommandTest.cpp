@@ -1,4 +1,7 @@
 #include "cli/CalcJson.h"
+#include "measure/chemical/ChemicalPersonalCalculation.h"
+#include "measure/chemical/ChemicalSampleData.h"
+#include "measure/kit/DomainCatalog.h"
 #include "measure/noise/NoiseCalculator.h"
 #include "support/TempHome.h"
 
@@ -101,6 +104,14 @@ TEST(CalcCommand, MalformedFilesAreRefusedWithWhatIsWrong)
         {"row not an object", R"({"method": {}, "rows": [3]})"},
         {"unknown domain", R"({"method": {}, "rows": []})", QStringLiteral("XX")},
         {"number beyond a double", R"({"method": {"NiepewnoscBwJedn": 1e400}, "rows": []})"},
+        {"misspelt method field", R"({"method": {"NiepewnoscBwJdn": 1.5}, "rows": []})"},
+        {"unknown row field", R"({"method": {}, "rows": [{"CzasEkspozycji": "480"}]})"},
+        {"unknown key", R"({"method": {}, "rows": [], "wiersze": []})"},
+        {"yes/no field as a number", R"({"method": {}, "position": {"CzasPobRow": 1}, "rows": []})",
+         QStringLiteral("CD")},
+        {"number field as text", R"({"method": {}, "rows": [{"CzasPobierania": "120"}]})", QStringLiteral("CD")},
+        {"table of another domain", R"({"method": {}, "rows": [], "tables": {"HALWYNIKI": []}})",
+         QStringLiteral("CD")},
     };
     for (const Case& c : cases) {
         const CalcJsonOutcome out = tvx::cli::runCalcFile(c.domain, writeFile(home, c.content));
@@ -205,4 +216,80 @@ TEST(CalcCommand, ANonFiniteValueIsAnErrorNeverNull)
     const CalcJsonOutcome out = tvx::cli::runCalcFile(QStringLiteral("HS"), path);
     EXPECT_EQ(out.status, CalcJsonOutcome::DataError);
     EXPECT_FALSE(QJsonDocument(out.output).toJson().contains("null"));
+}
+
+// Every domain whose computation the command line runs has its example file,
+// and the example computes with every value finite and none printed as null.
+TEST(CalcCommand, EveryDomainsExampleFileComputes)
+{
+    const QStringList codes = tvx::cli::calcDomainCodes();
+    for (const char* expected : {"HS", "HW", "CD"})
+        EXPECT_TRUE(codes.contains(QLatin1String(expected))) << expected;
+    for (const QString& code : codes) {
+        const QString path = QStringLiteral(TERVENIX_SOURCE_DIR "/docs/examples/%1.json").arg(code);
+        ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+        const CalcJsonOutcome out = tvx::cli::runCalcFile(code, path);
+        ASSERT_EQ(out.status, CalcJsonOutcome::Computed)
+            << code.toStdString() << " " << out.problem.toStdString()
+            << QJsonDocument(out.output).toJson().toStdString();
+        const QJsonObject result = out.output.value(QStringLiteral("result")).toObject();
+        const tvx::measure::DomainDescription* d = tvx::measure::domainCatalog().built(code);
+        EXPECT_TRUE(result.contains(d->mainResultField)) << code.toStdString();
+        EXPECT_FALSE(QJsonDocument(out.output).toJson().contains("null")) << code.toStdString();
+    }
+}
+
+// The chemical example is the sample position: its JSON, read through the
+// table declarations, reaches the computation exactly as the stored position does.
+TEST(CalcCommand, ChemicalExampleGivesTheValuesOfTheStoredPositionsComputation)
+{
+    using namespace tvx::measure;
+    const chemical::ChemicalSamplePosition sample = chemical::sampleChemicalPersonalPosition(QDate(2026, 3, 2));
+    CalcRequest request;
+    request.method = chemical::sampleTolueneMethod();
+    request.position = sample.position;
+    request.rows.insert(QStringLiteral("CHEMDIWYNIKI"), sample.ndsSamples);
+    request.rows.insert(QStringLiteral("CHEMDICHWYNIKI"), sample.shortTermSamples);
+    const CalcOutcome direct = chemical::computeChemicalPersonal(request);
+    ASSERT_TRUE(direct.ok());
+
+    const CalcJsonOutcome out =
+        tvx::cli::runCalcFile(QStringLiteral("CD"), QStringLiteral(TERVENIX_SOURCE_DIR "/docs/examples/CD.json"));
+    ASSERT_EQ(out.status, CalcJsonOutcome::Computed) << out.problem.toStdString();
+    const QJsonObject r = out.output.value(QStringLiteral("result")).toObject();
+    EXPECT_EQ(r.value(QStringLiteral("Cw")).toString(), direct.position.value(QStringLiteral("Cw")).toString());
+    for (const char* field : {"UCw", "KCw", "TeC", "UCwChP", "KCwChP", "UCwChD", "KCwChD"})
+        EXPECT_EQ(r.value(QLatin1String(field)).toDouble(), direct.position.value(QLatin1String(field)).toDouble())
+            << field;
+    const QJsonArray rows = r.value(QStringLiteral("rows")).toArray();
+    const QList<FieldValues> directRows = direct.rows.value(QStringLiteral("CHEMDIWYNIKI"));
+    ASSERT_EQ(rows.size(), directRows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].toObject().value(QStringLiteral("XC")).toDouble(),
+                  directRows[i].value(QStringLiteral("XC")).toDouble());
+    const QJsonArray shortTerm =
+        r.value(QStringLiteral("tables")).toObject().value(QStringLiteral("CHEMDICHWYNIKI")).toArray();
+    const QList<FieldValues> directShort = direct.rows.value(QStringLiteral("CHEMDICHWYNIKI"));
+    ASSERT_EQ(shortTerm.size(), directShort.size());
+    for (qsizetype i = 0; i < shortTerm.size(); ++i)
+        EXPECT_EQ(shortTerm[i].toObject().value(QStringLiteral("UXCh")).toDouble(),
+                  directShort[i].value(QStringLiteral("UXCh")).toDouble());
+    // The sample's auxiliary work is below the limit of quantification: its note is printed.
+    EXPECT_EQ(out.output.value(QStringLiteral("messages")).toArray().size(), direct.notes.size());
+}
+
+// A calculation builds no GUI application: it runs where no display
+// platform can be loaded at all.
+TEST(CalcCommand, CalcNeedsNoDisplayPlatform)
+{
+    QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+    cli.setProcessEnvironment(env);
+    cli.start(QStringLiteral(TERVENIX_CLI_PATH),
+              {QStringLiteral("calc"), QStringLiteral("CD"),
+               QStringLiteral(TERVENIX_SOURCE_DIR "/docs/examples/CD.json")});
+    ASSERT_TRUE(cli.waitForFinished(20000));
+    EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
 }

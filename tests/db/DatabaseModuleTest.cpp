@@ -1,5 +1,6 @@
 #include "DbFixture.h"
 
+#include "db/CoreSchema.h"
 #include "db/ErrorReporter.h"
 #include "platform/system/Paths.h"
 
@@ -116,16 +117,96 @@ TEST_F(ModuleTest, AliasOpensTheDatabaseNamedInTheEngineConfiguration)
     connectLocal();
     const QString file = QDir(tvx::paths::dataDir()).filePath(QStringLiteral("Tervenix.sqlite"));
     module = std::make_unique<tvx::db::DatabaseModule>();
-    // Without a definition the alias cannot be opened.
     tvx::settings().useAlias = true;
-    EXPECT_THROW(connectLocal(), DatabaseError);
-
     QFile ini(tvx::paths::engineIniFile());
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write("[QuTervenix]\nDriver=QSQLITE\nDatabase=" + file.toUtf8() + "\n");
     ini.close();
     connectLocal();
     EXPECT_GT(module->clients().recordCount(), 0);
+}
+
+TEST_F(ModuleTest, AliasFlagWithoutAnAliasFallsBackToTheLocalDataSoTheOptionsCanBeReached)
+{
+    struct Case {
+        bool network;
+        QByteArray engineIni; ///< empty: no file at all
+        QString engineWords;
+    };
+    const QList<Case> cases{
+        {false, {}, QStringLiteral("Alias QuTervenix nie jest zdefiniowany")},
+        {true, {}, QStringLiteral("Alias QuTervenix nie jest zdefiniowany")},
+        {false, "[Inny]\nDatabase=/x\n", QStringLiteral("Alias QuTervenix nie jest zdefiniowany")},
+        {false, "[QuTervenix]\nDriver=QODBC\nDatabase=/x\n", QStringLiteral("nieobsługiwany sterownik")},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(tvx::paths::engineIniFile());
+        if (!c.engineIni.isEmpty()) {
+            QFile ini(tvx::paths::engineIniFile());
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+            ini.write(c.engineIni);
+        }
+        module = std::make_unique<tvx::db::DatabaseModule>();
+        ui.clear();
+        tvx::settings() = tvx::AppSettings{};
+        tvx::settings().useAlias = true;
+        tvx::settings().network = c.network;
+        ASSERT_NO_THROW(connectLocal());
+        const QStringList texts = ui.texts();
+        ASSERT_EQ(texts.size(), 2) << texts.join('|').toStdString();
+        EXPECT_TRUE(texts[0].startsWith(QStringLiteral(
+            "Próba połączenia z bazą danych nie powiodła się. Nastąpi powrót do ustawień lokalnych.")));
+        EXPECT_TRUE(texts[1].contains(c.engineWords)) << texts[1].toStdString();
+        EXPECT_EQ(QDir(module->databaseDirectory()), QDir(tvx::paths::dataDir()));
+        EXPECT_GT(module->clients().recordCount(), 0);
+        EXPECT_TRUE(tvx::settings().useAlias); // the setting stays for the user to correct
+    }
+}
+
+TEST_F(ModuleTest, DatabaseOfANewerProgramIsRefusedWithoutChangingIt)
+{
+    connectLocal();
+    const QString file = QDir(tvx::paths::dataDir()).filePath(QStringLiteral("Tervenix.sqlite"));
+    const int newer = tvx::db::kSchemaVersion + 1;
+    module->connection().exec(QStringLiteral("UPDATE TVX_SCHEMA SET Wartosc = ? WHERE Klucz = 'version'"),
+                              {QString::number(newer)});
+    // The newer program also added a column this one does not know.
+    module->connection().exec(QStringLiteral("ALTER TABLE KLIENT ADD COLUMN Nowe TEXT"));
+    module->connection().exec(QStringLiteral("UPDATE TVX_SCHEMA SET Wartosc = 'nowszy' WHERE Klucz = 'fingerprint'"));
+    module = std::make_unique<tvx::db::DatabaseModule>();
+
+    auto stamp = [&] {
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        raw.setDatabaseName(file);
+        EXPECT_TRUE(raw.open());
+        QSqlQuery q(raw);
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT Klucz || '=' || Wartosc FROM TVX_SCHEMA ORDER BY Klucz")));
+        QStringList out;
+        while (q.next())
+            out << q.value(0).toString();
+        q.finish();
+        raw.close();
+        raw = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+        return out.join(';');
+    };
+    const QString before = stamp();
+    ASSERT_TRUE(before.contains(QStringLiteral("version=%1").arg(newer))) << before.toStdString();
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            if (attempt == 0)
+                connectLocal();
+            else
+                module->connectReadOnly(tvx::settings());
+            FAIL() << "the newer database must be refused";
+        } catch (const DatabaseError& e) {
+            EXPECT_TRUE(e.codes().contains(DatabaseError::NewerSchema));
+            EXPECT_TRUE(e.message().contains(QStringLiteral("pochodzi z nowszej wersji programu Tervenix")))
+                << e.what();
+        }
+        EXPECT_EQ(stamp(), before);
+    }
 }
 
 TEST_F(ModuleTest, DataDirectoryThatCannotBeCreatedIsReportedNotACrash)

@@ -2,6 +2,7 @@
 
 #include "orders/TForm19.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -170,9 +171,34 @@ TEST_F(ClientSearchTest, TheDialogOpensOnTheShortNameWithItsTexts)
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Znajdź klienta"));
     EXPECT_TRUE(form.fieldButton(ClientSearchField::ShortName)->isChecked());
     EXPECT_EQ(form.search().field(), ClientSearchField::ShortName);
-    EXPECT_EQ(tvx::orders::ClientSearch::searchSql(ClientSearchField::Nip),
-              QStringLiteral("SELECT NumerRec,NazwaSkrocona, NazwaPelna, NIP, OsobaKontaktowa FROM KLIENT\n"
-                             "WHERE UPPER(NIP) LIKE UPPER(:Lancuch)"));
+    EXPECT_TRUE(tvx::orders::ClientSearch::searchSql(ClientSearchField::Nip, module->connection().dialect())
+                    .contains(QStringLiteral("upper(NIP) LIKE :Lancuch")));
+}
+
+TEST_F(ClientSearchTest, PatternsThatBacktrackedForMinutesAnswerAtOnceAndTheDialogStaysUsable)
+{
+    // A 64-letter name and patterns with many '%' made the old matcher try
+    // every way of placing each letter.
+    const QString longName = QString(63, u'a') + QStringLiteral("ł");
+    makeClient(longName);
+    goTo(makeClient(QStringLiteral("Inny")));
+    TForm19 form(*module);
+    struct Case {
+        QString text;
+        QString outcome;
+    };
+    const QList<Case> cases{
+        {QStringLiteral("%a%a%a%a%a%a%a%a%a%b"), kNotFound + QStringLiteral("%a%a%a%a%a%a%a%a%a%b")},
+        {QStringLiteral("a%a%a%a%a%a%a%a%a%Ł"), longName},
+        {QStringLiteral("%_%_%_%_%_%_%_%_%_%_%_%_%b"), kNotFound + QStringLiteral("%_%_%_%_%_%_%_%_%_%_%_%_%b")},
+    };
+    for (const Case& c : cases) {
+        QElapsedTimer timer;
+        timer.start();
+        search(form, ClientSearchField::ShortName, c.text);
+        EXPECT_EQ(press(form), c.outcome) << c.text.toStdString();
+        EXPECT_LT(timer.elapsed(), 1000) << c.text.toStdString();
+    }
 }
 
 } // namespace

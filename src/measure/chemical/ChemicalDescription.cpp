@@ -1,6 +1,7 @@
 #include "ChemicalDescription.h"
 
 #include "ChemicalPersonalCalculation.h"
+#include "ChemicalPersonalCalculator.h"
 #include "ChemicalReport.h"
 #include "ChemicalSampleData.h"
 #include "ChemicalSchema.h"
@@ -12,8 +13,8 @@ namespace tvx::measure::chemical {
 namespace {
 
 const QString kPositions = QStringLiteral("CHEMDIZLEC");
-const QString kShiftSamples = QStringLiteral("CHEMDIWYNIKI");
-const QString kShortSamples = QStringLiteral("CHEMDICHWYNIKI");
+const QString kShiftSamples = QLatin1String(kNdsTable);
+const QString kShortSamples = QLatin1String(kShortTermTable);
 
 ExposureIndex index(const char* value, const char* caption, const char* symbol)
 {
@@ -59,8 +60,9 @@ DomainDescription chemicalPersonalDescription()
     d.resultFields = {QStringLiteral("UCw"), QStringLiteral("UCwChP"), QStringLiteral("UCwChD")};
     d.multipleFields = {QStringLiteral("KCw"), QStringLiteral("KCwChP"), QStringLiteral("KCwChD")};
     d.rowResultFields = {QStringLiteral("XC"), QStringLiteral("XCh"), QStringLiteral("UXCh")};
+    d.rowFineFields = {QStringLiteral("MoC"), QStringLiteral("MoCh")};
     d.mainResultField = QStringLiteral("Cw");
-    d.calculate = computeChemicalPersonal;
+    d.calculate = static_cast<CalcOutcome (*)(const CalcRequest&)>(&computeChemicalPersonal);
     // The source list every chemical and dust results copy shares, in its order.
     d.resultsCopySources = {QStringLiteral("PS"), QStringLiteral("PD"), QStringLiteral("CS"),
                             QStringLiteral("GT"), QStringLiteral("CD"), QStringLiteral("PW")};

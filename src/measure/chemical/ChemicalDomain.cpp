@@ -1,11 +1,15 @@
 #include "ChemicalDomain.h"
 
+#include "ChemicalCards.h"
+#include "ChemicalProtocol.h"
 #include "ChemicalResultsForm.h"
 #include "ChemicalSampleCopy.h"
 #include "db/DatabaseModule.h"
 #include "measure/common/DescriptionForm.h"
 #include "measure/common/PositionSession.h"
 #include "measure/common/PositionsListForm.h"
+#include "measure/common/ScopeLinePrintData.h"
+#include "platform/print/Report.h"
 #include "measure/kit/DomainCatalog.h"
 
 namespace tvx::measure::chemical {
@@ -72,6 +76,14 @@ DomainDescriptor chemicalPersonalDomain()
     };
     d.resultsForm = [](PositionSession& session, QWidget* parent) -> std::unique_ptr<QDialog> {
         return std::make_unique<ChemicalResultsForm>(session, parent);
+    };
+    d.printouts = {
+        {QStringLiteral("Drukuj protokół z badań"),
+         [](PositionSession& session) { return ChemicalProtocol::build(loadScopeLinePrintData(session)); },
+         Printout::Kind::Protocol},
+        {QStringLiteral("Drukuj karty badań"),
+         [](PositionSession& session) { return ChemicalCards::build(loadScopeLinePrintData(session)); },
+         Printout::Kind::Cards},
     };
     return d;
 }

@@ -1,6 +1,7 @@
 #include "ChemicalResultsForm.h"
 
 #include "ChemicalDomain.h"
+#include "ChemicalPersonalCalculator.h"
 #include "ChemicalSampleCopy.h"
 #include "measure/common/DomainDescriptor.h"
 #include "measure/common/PositionSession.h"
@@ -18,8 +19,8 @@ namespace {
 
 using Kind = ResultsColumn::Kind;
 
-const QString kShiftSamples = QStringLiteral("CHEMDIWYNIKI");
-const QString kShortSamples = QStringLiteral("CHEMDICHWYNIKI");
+const QString kShiftSamples = QLatin1String(kNdsTable);
+const QString kShortSamples = QLatin1String(kShortTermTable);
 const QString kNds = QStringLiteral("Ocena zgodności warunków pracy z NDS");
 const QString kNdsCh = QStringLiteral("Ocena zgodności warunków pracy z NDSCh");
 

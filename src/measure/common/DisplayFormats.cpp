@@ -2,6 +2,7 @@
 
 #include "DomainDescriptor.h"
 #include "FormattedTable.h"
+#include "CoverageFactor.h"
 #include "MethodSettings.h"
 
 namespace tvx::measure {
@@ -11,8 +12,10 @@ void applyDisplayFormats(const DomainDescriptor& domain, const MethodSettings& m
 {
     positions.setDisplayFormat(domain.resultFields, method.resultPattern());
     positions.setDisplayFormat(domain.multipleFields, method.multiplePattern());
-    if (results)
+    if (results) {
         results->setDisplayFormat(domain.rowResultFields, method.resultPattern());
+        results->setDisplayFormat(domain.rowFineFields, decimalsPattern(method.WynikMiejsc + 2));
+    }
 }
 
 } // namespace tvx::measure

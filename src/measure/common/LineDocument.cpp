@@ -1,8 +1,15 @@
 #include "LineDocument.h"
 
 #include "platform/print/Report.h"
+#include "platform/print/TextMetrics.h"
+
+#include <algorithm>
 
 namespace tvx::measure {
+
+namespace {
+constexpr double kNoteHeight = 4.5;
+}
 
 int LineDocument::addLayout(const LineLayout& layout)
 {
@@ -42,12 +49,24 @@ std::unique_ptr<print::Report> LineDocument::toReport(const QString& title, Line
         }
     }
 
+    // The notes under "Strona:" wrap to the page width; the footer keeps room for all their lines.
     const double width = report->bandWidth();
-    print::Band& footer = report->pageFooter(6 + 4.5 * doc->footer.size());
+    const print::TextStyle noteStyle{.size = 8, .wordWrap = true};
+    QList<double> noteHeights;
+    double footerHeight = 6;
+    for (const QString& note : std::as_const(doc->footer)) {
+        const auto lines = print::TextMetrics::wrap(note, noteStyle, width - 2 * print::TextMetrics::kTextPadding);
+        noteHeights << std::max(kNoteHeight, double(lines.size()) * print::TextMetrics::lineHeight(noteStyle));
+        footerHeight += noteHeights.last();
+    }
+    print::Band& footer = report->pageFooter(footerHeight);
     footer.line(0, 1, width, 1);
-    footer.pageNumber(0, 1.5, width, 4.5, {.size = 8}, QStringLiteral("Strona: %1 / %2"));
-    for (int i = 0; i < doc->footer.size(); ++i)
-        footer.text(0, 6 + 4.5 * i, width, 4.5, doc->footer[i], {.size = 8});
+    footer.pageNumber(0, 1.5, width, kNoteHeight, {.size = 8}, QStringLiteral("Strona: %1 / %2"));
+    double y = 6;
+    for (int i = 0; i < doc->footer.size(); ++i) {
+        footer.text(0, y, width, noteHeights[i], doc->footer[i], noteStyle);
+        y += noteHeights[i];
+    }
     return report;
 }
 

@@ -59,6 +59,10 @@ MethodSettings readMethodSettings(data::Connection& connection, const QVariant& 
         m.NDSCH = f("NDSCH").asFloat();
         m.NDSP = f("NDSP").asFloat();
         m.PrzelicznikPPMnaMG = f("PrzelicznikPPMnaMG").asFloat();
+        m.Cecha = f("Cecha").asString();
+        m.Wlasna = f("Wlasna").isNull() || f("Wlasna").asBool();
+        m.Podwykonawca = f("Podwykonawca").asString();
+        m.NrCertyfikatuPodwykonawcy = f("NrCertyfikatuPodwykonawcy").asString();
     } catch (const methods::Refusal&) {
         throw;
     } catch (const std::exception&) {

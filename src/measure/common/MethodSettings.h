@@ -30,6 +30,10 @@ struct MethodSettings {
     double NDSCH = 0;
     double NDSP = 0;
     double PrzelicznikPPMnaMG = 0;
+    QString Cecha;                     ///< the examined factor (for chemical agents the compound)
+    bool Wlasna = true;                ///< own method (true) or subcontracted
+    QString Podwykonawca;              ///< the subcontractor of a subcontracted method
+    QString NrCertyfikatuPodwykonawcy; ///< its accreditation certificate number
 
     /// The coverage factor of OblNiepRozsz.
     double k() const;

@@ -1,10 +1,19 @@
 #include "ReportLines.h"
 
+#include "platform/print/RichText.h"
+#include "platform/print/TextMetrics.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace tvx::measure {
 
 namespace {
 constexpr double kLabelWidth = 55.0;
-}
+constexpr double kMaxLabelWidth = ReportLines::kWidth / 2;
+const print::TextStyle kLabelStyle{.size = 9, .bold = true};
+const print::TextStyle kValueStyle{.size = 9};
+} // namespace
 
 ReportLines::ReportLines(LineDocument& document) : doc_(document)
 {
@@ -12,9 +21,8 @@ ReportLines::ReportLines(LineDocument& document) : doc_(document)
         {{{0, kWidth, {.size = 14, .bold = true, .align = Qt::AlignHCenter | Qt::AlignTop}}}, 8});
     subtitle_ = doc_.addLayout({{{0, kWidth, {.size = 11, .align = Qt::AlignHCenter | Qt::AlignTop}}}, 7});
     heading_ = doc_.addLayout({{{0, kWidth, {.size = 10, .bold = true}, true}}, 7});
-    labelValue_ = doc_.addLayout({{{0, kLabelWidth, {.size = 9, .bold = true}, true},
-                                   {kLabelWidth, kWidth - kLabelWidth, {.size = 9}}},
-                                  5});
+    labelValue_ = doc_.addLayout(
+        {{{0, kLabelWidth, kLabelStyle, true}, {kLabelWidth, kWidth - kLabelWidth, kValueStyle}}, 5});
     text_ = doc_.addLayout({{{kLabelWidth, kWidth - kLabelWidth, {.size = 9}}}, 5});
 }
 
@@ -35,7 +43,24 @@ void ReportLines::heading(const QString& markup)
 
 void ReportLines::labelValue(const QString& label, const QString& value)
 {
-    doc_.add(labelValue_, {label, value});
+    doc_.add(labelLayout(label), {label, value});
+}
+
+int ReportLines::labelLayout(const QString& label)
+{
+    double needed = 0;
+    for (const print::RichText::Line& line : print::RichText::parse(label))
+        needed = std::max(needed, print::RichText::width(line, kLabelStyle));
+    needed += 2 * print::TextMetrics::kTextPadding;
+    if (needed <= kLabelWidth)
+        return labelValue_;
+    const int width = int(std::min(std::ceil(needed), kMaxLabelWidth));
+    if (const auto it = wideLabels_.constFind(width); it != wideLabels_.constEnd())
+        return *it;
+    const int id = doc_.addLayout(
+        {{{0, double(width), kLabelStyle, true}, {double(width), kWidth - width, kValueStyle}}, 5});
+    wideLabels_.insert(width, id);
+    return id;
 }
 
 void ReportLines::text(const QString& text)

@@ -24,7 +24,10 @@ public:
     void subtitle(const QString& text);
     /// A bold line, with markup.
     void heading(const QString& markup);
-    /// A label and its value beside it (the value wraps, the label may carry markup).
+    /// A label and its value beside it (the value wraps, the label may carry
+    /// markup). The values stand in one column after the labels; a label too
+    /// long for that column takes the width it needs (up to half the line,
+    /// beyond that it wraps) and its value starts after it.
     void labelValue(const QString& label, const QString& value);
     /// A wrapped line of plain text, indented under the labels.
     void text(const QString& text);
@@ -36,9 +39,12 @@ public:
     void row(int layout, const QStringList& cells) { doc_.add(layout, cells); }
 
 private:
+    int labelLayout(const QString& label);
+
     LineDocument& doc_;
     int title_, subtitle_, heading_, labelValue_, text_;
     QMap<QString, int> tables_; ///< layouts already made, by widths and kind
+    QMap<int, int> wideLabels_; ///< label layouts wider than the column, by label width
 };
 
 /// Program text for a markup cell: '&' and '<' kept as typed.

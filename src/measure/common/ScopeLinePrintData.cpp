@@ -62,6 +62,20 @@ std::shared_ptr<const QList<data::FieldDef>> fieldsOf(const data::DataSet& ds)
     return std::make_shared<const QList<data::FieldDef>>(ds.fieldDefs());
 }
 
+std::unique_ptr<FormattedTable> detailRows(data::Connection& c, const DomainDescriptor& domain,
+                                           const DetailTable& detail, const QVariant& line)
+{
+    auto rows = std::make_unique<FormattedTable>(c, detail.table);
+    rows->setReadOnly(true);
+    if (!detail.index.isEmpty())
+        rows->setIndexName(detail.index);
+    // Every row of the line's positions in one read, not one read per position.
+    rows->setFilter(QStringLiteral("m.\"%1\" IN (SELECT NumerRec FROM \"%2\" WHERE NrZleceniaZakr = ?)")
+                        .arg(detail.linkField, domain.positionTable),
+                    {line});
+    return rows;
+}
+
 void readPositions(PositionSession& session, ScopeLinePrintData& out)
 {
     const DomainDescriptor& domain = session.domain();
@@ -72,35 +86,35 @@ void readPositions(PositionSession& session, ScopeLinePrintData& out)
     positions.setReadOnly(true);
     positions.setIndexName(QStringLiteral("ZlecenieZakres"));
     positions.setFilter(QStringLiteral("m.\"NrZleceniaZakr\" = ?"), {line});
-    std::unique_ptr<FormattedTable> rows;
-    if (!domain.resultsTable().isEmpty()) {
-        rows = std::make_unique<FormattedTable>(c, domain.resultsTable());
-        rows->setReadOnly(true);
-        if (!domain.resultsIndex().isEmpty())
-            rows->setIndexName(domain.resultsIndex());
-        // Every row of the line's positions in one read, not one read per position.
-        rows->setFilter(QStringLiteral("m.\"%1\" IN (SELECT NumerRec FROM \"%2\" WHERE NrZleceniaZakr = ?)")
-                            .arg(domain.resultsLink(), domain.positionTable),
-                        {line});
-    }
-    applyDisplayFormats(domain, out.method, positions, rows.get());
+    applyDisplayFormats(domain, out.method, positions, nullptr);
     positions.open();
     const auto positionFields = fieldsOf(positions);
     QHash<qint64, int> byKey;
     const int key = positions.fieldIndex(QStringLiteral("NumerRec"));
     for (int r = 0; r < positions.recordCount(); ++r) {
         byKey.insert(positions.valueAt(r, key).toLongLong(), int(out.positions.size()));
-        out.positions.append({PrintRecord(positionFields, positions, r), {}});
+        out.positions.append({PrintRecord(positionFields, positions, r), {}, {}});
     }
-    if (!rows)
-        return;
-    rows->open();
-    const auto rowFields = fieldsOf(*rows);
-    const int link = rows->fieldIndex(domain.resultsLink());
-    for (int r = 0; r < rows->recordCount(); ++r) {
-        const auto it = byKey.constFind(rows->valueAt(r, link).toLongLong());
-        if (it != byKey.constEnd())
-            out.positions[*it].rows.append(PrintRecord(rowFields, *rows, r));
+
+    const QString firstTable = domain.resultsTable();
+    for (const DetailTable& detail : domain.details) {
+        if (detail.master != domain.positionTable)
+            continue;
+        const auto rows = detailRows(c, domain, detail, line);
+        applyDisplayFormats(domain, out.method, positions, rows.get());
+        rows->open();
+        const auto rowFields = fieldsOf(*rows);
+        const int link = rows->fieldIndex(detail.linkField);
+        for (int r = 0; r < rows->recordCount(); ++r) {
+            const auto it = byKey.constFind(rows->valueAt(r, link).toLongLong());
+            if (it == byKey.constEnd())
+                continue;
+            PrintedPosition& position = out.positions[*it];
+            PrintRecord record(rowFields, *rows, r);
+            if (detail.table == firstTable)
+                position.rows.append(record);
+            position.details[detail.table].append(std::move(record));
+        }
     }
 }
 

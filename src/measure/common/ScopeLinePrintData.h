@@ -5,6 +5,7 @@
 #include "PrintRecord.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,7 +17,12 @@ class PositionSession;
 /// A position of the scope line with its result rows, as printed.
 struct PrintedPosition {
     PrintRecord position;
-    QList<PrintRecord> rows;
+    QList<PrintRecord> rows; ///< rows of the domain's first detail table
+    /// Rows of every table directly below the position, by table (the first
+    /// table's rows included).
+    QHash<QString, QList<PrintRecord>> details;
+
+    QList<PrintRecord> rowsOf(const QString& table) const { return details.value(table); }
 };
 
 /// Everything a measurement protocol or card prints about one scope line,

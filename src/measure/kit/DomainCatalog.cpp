@@ -4,6 +4,7 @@
 #include "measure/noise/NoiseDescription.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace tvx::measure {
 
@@ -68,6 +69,10 @@ const Identity kIdentities[] = {
     {"IC", "Odporność cieplna zestawu odzieży", "", "", "", "", -1, -1, -1, -1},
 };
 
+// The method catalogue lists the domains in program order, fibres last.
+const char* const kMethodCatalogueOrder[] = {"CD", "CS", "GT", "PD", "PS", "HS", "HW", "HZ", "DO", "DM",
+                                             "MU", "MG", "MZ", "OS", "OE", "WL", "WW", "IC", "PW"};
+
 DomainDescription identity(const Identity& i)
 {
     DomainDescription d;
@@ -81,6 +86,9 @@ DomainDescription identity(const Identity& i)
     d.resultTableRank = i.resultTable;
     d.assessmentRank = i.assessment;
     d.dateUnionRank = i.dateUnion;
+    for (int r = 0; r < int(std::size(kMethodCatalogueOrder)); ++r)
+        if (d.code == QLatin1String(kMethodCatalogueOrder[r]))
+            d.methodCatalogueRank = r;
     d.chemical = d.code == QLatin1String("CD") || d.code == QLatin1String("CS") || d.code == QLatin1String("GT");
     d.inGeneralReport = d.code != QLatin1String("HZ") && d.code != QLatin1String("IC");
     if (d.code == QLatin1String("CD"))
@@ -109,6 +117,7 @@ DomainDescription merged(const DomainDescription& identityOf, DomainDescription 
     built.resultTableRank = identityOf.resultTableRank;
     built.assessmentRank = identityOf.assessmentRank;
     built.dateUnionRank = identityOf.dateUnionRank;
+    built.methodCatalogueRank = identityOf.methodCatalogueRank;
     built.positionTableKnown = identityOf.positionTableKnown;
     return built;
 }

@@ -86,6 +86,7 @@ struct DomainDescription {
     int resultTableRank = -1;
     int assessmentRank = -1;
     int dateUnionRank = -1; ///< the order position tables are united for the report's dates
+    int methodCatalogueRank = -1; ///< the method catalogue's order of domains
 
     // Tables.
     QString positionTable;      ///< "HALZLEC"; linked to its scope line by NrZleceniaZakr
@@ -103,6 +104,7 @@ struct DomainDescription {
     QStringList positionInputs;   ///< position fields the computation reads
     QStringList positionOutputs;  ///< position fields the computation writes (indices included)
     QStringList rowResultFields;  ///< computed row fields shown with WynikMiejsc decimals
+    QStringList rowFineFields;    ///< row fields shown with two decimals more (sample masses)
     QStringList resultFields;     ///< position fields shown with WynikMiejsc decimals
     QStringList multipleFields;   ///< position fields shown with KrotnoscMiejsc decimals
     QString mainResultField;      ///< filled once "Oblicz" has run

@@ -2,7 +2,7 @@
 
 #include "NoiseCalculator.h"
 #include "NoiseDescription.h"
-#include "NoisePrintText.h"
+#include "measure/common/PrintText.h"
 #include "measure/common/ReportLines.h"
 #include "platform/print/Report.h"
 #include "platform/system/Formats.h"
@@ -34,7 +34,7 @@ void assessment(ReportLines& out, const PrintRecord& p, const MethodSettings& me
     };
     for (const auto& r : kRows)
         out.row(row, {r.caption, formats::general(r.limit),
-                      escapeMarkup(levelWithUncertainty(p, QLatin1String(r.level),
+                      escapeMarkup(valueWithUncertainty(p, QLatin1String(r.level),
                                                         QLatin1String(r.uncertainty), method)),
                       p.text(QLatin1String(r.multiple))});
 }
@@ -47,7 +47,7 @@ void exposure(ReportLines& out, const PrintRecord& p, const MethodSettings& meth
     out.labelValue(v.exposureTime + QStringLiteral(" T<sub>e</sub>"),
                    withUnit(QStringLiteral("Te"), QStringLiteral("min")));
     out.labelValue(v.workingTime, withUnit(QStringLiteral("CzasTrwaniaDniaRob"), v.workingTimeUnit));
-    const QString laeq = levelWithUncertainty(p, QStringLiteral("LAEQTe"), QStringLiteral("ULAEQTe"), method);
+    const QString laeq = valueWithUncertainty(p, QStringLiteral("LAEQTe"), QStringLiteral("ULAEQTe"), method);
     out.labelValue(QStringLiteral("Równoważny poziom dźwięku za czas ekspozycji:"),
                    laeq.isEmpty() ? QString() : QStringLiteral("LAeq,Te = ") + laeq + QStringLiteral(" dB"));
 }

@@ -2,7 +2,7 @@
 
 #include "NoiseCalculator.h"
 #include "NoiseDescription.h"
-#include "NoisePrintText.h"
+#include "measure/common/PrintText.h"
 #include "measure/common/ReportLines.h"
 #include "platform/print/Report.h"
 #include "platform/system/Formats.h"
@@ -37,7 +37,7 @@ void result(CardLines& card, const PrintedPosition& position, const ScopeLinePri
     card.tableRow(layout, QStringLiteral("WYNIK POMIARU"),
                   {QStringLiteral("<b>Wskaźnik oceny</b>"), QStringLiteral("<b>Narażenie</b>")});
     for (const Index& i : indexes(v)) {
-        const QString value = levelWithUncertainty(position.position, QLatin1String(i.level),
+        const QString value = valueWithUncertainty(position.position, QLatin1String(i.level),
                                                    QLatin1String(i.uncertainty), data.method);
         card.tableRow(layout, QString(),
                       {i.caption.trimmed() + QLatin1Char(' ') + i.symbol,

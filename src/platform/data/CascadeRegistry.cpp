@@ -54,11 +54,15 @@ void CascadeRegistry::deleteDependants(const Connection& c, const QString& paren
         // while the deeper levels run their own.
         QList<QVariantMap> children;
         QSqlQuery q = c.exec(QStringLiteral("SELECT rowid AS tvx_rowid, *") + where, {parentValue});
+        const TableDef* def = c.schema().table(link.childTable);
         while (q.next()) {
             const QSqlRecord rec = q.record();
             QVariantMap child;
-            for (int i = 0; i < rec.count(); ++i)
-                child.insert(rec.fieldName(i), rec.value(i));
+            for (int i = 0; i < rec.count(); ++i) {
+                // Rules name fields as declared; the engine may report them in lower case.
+                const FieldDef* f = def ? def->field(rec.fieldName(i)) : nullptr;
+                child.insert(f ? f->name : rec.fieldName(i), rec.value(i));
+            }
             children.append(child);
         }
         q.finish();

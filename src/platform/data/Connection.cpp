@@ -28,7 +28,7 @@ void Connection::open(const QString& file, bool readOnly, bool createIfMissing)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
         db.setDatabaseName(file);
-        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kLockWaitMs);
         if (readOnly)
             options += QStringLiteral(";QSQLITE_OPEN_READONLY");
         db.setConnectOptions(options);
@@ -43,12 +43,71 @@ void Connection::open(const QString& file, bool readOnly, bool createIfMissing)
     file_ = file;
     readOnly_ = readOnly;
     depth_ = 0;
+    dialect_ = SqlDialect(Engine::Sqlite);
     try {
         exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
         if (!readOnly)
             exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
         // A file that is not a database fails here rather than at the first table.
         exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+QString ServerLocation::describe() const
+{
+    if (!service.isEmpty())
+        return QStringLiteral("service=%1").arg(service);
+    QString s = database;
+    if (!host.isEmpty())
+        s += QLatin1Char('@') + host;
+    if (port > 0)
+        s += QLatin1Char(':') + QString::number(port);
+    return s;
+}
+
+void Connection::openServer(const ServerLocation& where, bool readOnly)
+{
+    close();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name_);
+        if (!db.isValid()) {
+            QSqlDatabase::removeDatabase(name_);
+            throw DatabaseError(QStringLiteral("Brak sterownika PostgreSQL (QPSQL); zainstaluj pakiet "
+                                               "libqt6sql6-psql."));
+        }
+        QStringList options{QStringLiteral("connect_timeout=10"),
+                            QStringLiteral("application_name=Tervenix")};
+        if (!where.service.isEmpty())
+            options << QStringLiteral("service=%1").arg(where.service);
+        db.setConnectOptions(options.join(QLatin1Char(';')));
+        db.setDatabaseName(where.database);
+        db.setHostName(where.host);
+        if (where.port > 0)
+            db.setPort(where.port);
+        db.setUserName(where.user);
+        if (!db.open()) {
+            const DatabaseError err = toDatabaseError(db.lastError(), where.describe());
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name_);
+            throw err;
+        }
+    }
+    file_ = where.describe();
+    readOnly_ = readOnly;
+    depth_ = 0;
+    dialect_ = SqlDialect(Engine::Postgres);
+    try {
+        if (!where.schema.isEmpty())
+            exec(QStringLiteral("SET search_path TO %1").arg(quoted(where.schema)));
+        exec(QStringLiteral("SET lock_timeout = %1").arg(kLockWaitMs));
+        exec(QStringLiteral("SET client_min_messages = warning"));
+        if (readOnly)
+            exec(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
+        else
+            exec(dialect_.collationSetupSql());
     } catch (...) {
         close();
         throw;
@@ -112,6 +171,16 @@ void Connection::exec(QSqlQuery& query) const
 
 QSqlQuery Connection::exec(const QString& sql, const QVariantList& params) const
 {
+    if (params.isEmpty()) {
+        // Run directly: PostgreSQL cannot prepare commands such as SET or BEGIN.
+        if (!isOpen())
+            throw DatabaseError(QStringLiteral("Database is not open"));
+        QSqlQuery q(database());
+        q.setForwardOnly(true);
+        if (!q.exec(sql))
+            throw toDatabaseError(q.lastError(), sql);
+        return q;
+    }
     QSqlQuery q = prepare(sql);
     for (const QVariant& p : params)
         q.addBindValue(p);
@@ -119,10 +188,19 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& params) const
     return q;
 }
 
+QVariant Connection::insert(const QString& sql, const QVariantList& params) const
+{
+    if (dialect_.isPostgres()) {
+        QSqlQuery q = exec(dialect_.insertReturningRowId(sql), params);
+        return q.next() ? q.value(0) : QVariant();
+    }
+    return exec(sql, params).lastInsertId();
+}
+
 void Connection::begin()
 {
     if (depth_ == 0)
-        exec(QStringLiteral("BEGIN"));
+        exec(readOnly_ ? QStringLiteral("BEGIN") : dialect_.beginWriteSql());
     else
         exec(QStringLiteral("SAVEPOINT sp%1").arg(depth_));
     ++depth_;

@@ -3,6 +3,7 @@
 #include "CascadeRegistry.h"
 #include "RecordGuards.h"
 #include "Schema.h"
+#include "SqlDialect.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -13,12 +14,27 @@
 
 namespace tvx::data {
 
-/// One named connection to one SQLite database file, set up as the program
-/// needs it: links kept in code (foreign keys off), a rollback journal that
-/// leaves a single file, a busy timeout for a file shared over the network,
-/// and the Polish-aware text functions. It also carries the declared schema,
-/// the deletion cascades and the record guards, so they apply to every table
-/// opened on it whichever form deletes or posts.
+/// A PostgreSQL database as the alias names it. The password is never ours
+/// to keep: libpq finds it in the user's ~/.pgpass or a service file.
+struct ServerLocation {
+    QString host;     ///< host name, address, or the folder of a unix socket; empty = libpq's default
+    int port = 0;     ///< 0 = libpq's default
+    QString database; ///< the database name
+    QString user;     ///< empty = libpq's default (the login name)
+    QString schema;   ///< empty = the user's default schema; else tables live in this schema
+    QString service;  ///< a libpq service name (pg_service.conf), instead of the fields above
+
+    /// How the location is shown in messages: "baza@host:port".
+    QString describe() const;
+};
+
+/// One named connection to one database, set up as the program needs it.
+/// SQLite: one file, links kept in code (foreign keys off), a rollback
+/// journal that leaves a single file, a busy timeout for a file shared over
+/// the network, and the Polish-aware text functions. PostgreSQL: a server
+/// database with the collation POLISH and a lock timeout. It also carries
+/// the declared schema, the deletion cascades and the record guards, so they
+/// apply to every table opened on it whichever form deletes or posts.
 class Connection {
 public:
     explicit Connection(QString name = QStringLiteral("Tervenix"));
@@ -29,12 +45,18 @@ public:
     /// Opens `file`. A missing file is created only when `createIfMissing`;
     /// otherwise, and on any other failure, throws DatabaseError.
     void open(const QString& file, bool readOnly = false, bool createIfMissing = true);
+    /// Connects to a PostgreSQL database; throws DatabaseError when the
+    /// server cannot be reached or refuses the user.
+    void openServer(const ServerLocation& where, bool readOnly = false);
     void close();
     bool isOpen() const;
     bool isReadOnly() const { return readOnly_; }
+    /// The database file (SQLite) or the server location's description (PostgreSQL).
     QString filePath() const { return file_; }
     const QString& name() const { return name_; }
     QSqlDatabase database() const;
+    /// The SQL that differs between the engines, for the engine of this connection.
+    const SqlDialect& dialect() const { return dialect_; }
 
     /// The declared tables; a Table opened on this connection takes its definition from here.
     void setSchema(std::shared_ptr<const Schema> schema) { schema_ = std::move(schema); }
@@ -53,6 +75,12 @@ public:
     void exec(QSqlQuery& query) const;
     /// Prepares, binds `params` in order and executes.
     QSqlQuery exec(const QString& sql, const QVariantList& params = {}) const;
+    /// Executes an INSERT and gives the new row's identity (its
+    /// auto-increment key where the table has one).
+    QVariant insert(const QString& sql, const QVariantList& params = {}) const;
+
+    /// How long a statement waits for another computer's lock before it fails.
+    static constexpr int kLockWaitMs = 10000;
 
     /// Nested transactions: the outermost is a real one, inner ones are savepoints.
     void begin();
@@ -65,6 +93,7 @@ private:
     QString file_;
     bool readOnly_ = false;
     int depth_ = 0;
+    SqlDialect dialect_;
     std::shared_ptr<const Schema> schema_;
     CascadeRegistry cascades_;
     RecordGuards guards_;

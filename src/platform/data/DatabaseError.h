@@ -18,6 +18,7 @@ public:
         KeyViolation = 9729,      ///< a unique index would hold a value twice
         RequiredMissing = 11950,  ///< a not-null constraint with its own message failed
         ConstraintFailed = 11972, ///< a field constraint failed
+        NewerSchema = 20001,      ///< the database was made by a newer version of the program
     };
 
     explicit DatabaseError(const QString& message, QList<int> codes = {});

@@ -1,5 +1,7 @@
 #include "PolishText.h"
 
+#include <QList>
+
 namespace tvx::data::polish {
 
 namespace {
@@ -17,35 +19,59 @@ int weight(QChar c)
     return low.unicode() < 'a' ? low.unicode() : low.unicode() + 2000;
 }
 
-bool likeAt(const QString& t, int ti, const QString& p, int pi, QChar esc)
+// One element of a LIKE pattern after escapes are resolved.
+struct PatternItem {
+    enum Kind { Char, AnyOne, AnyRun } kind;
+    QChar c;
+};
+
+QList<PatternItem> parsePattern(const QString& p, QChar esc)
 {
-    while (pi < p.size()) {
-        const QChar pc = p[pi];
-        if (!esc.isNull() && pc == esc && pi + 1 < p.size()) {
-            if (ti >= t.size() || t[ti].toLower() != p[pi + 1].toLower())
-                return false;
-            ++ti;
-            pi += 2;
+    QList<PatternItem> items;
+    items.reserve(p.size());
+    for (qsizetype i = 0; i < p.size(); ++i) {
+        const QChar pc = p[i];
+        if (!esc.isNull() && pc == esc && i + 1 < p.size())
+            items.append({PatternItem::Char, p[++i]});
+        else if (pc == u'%') {
+            if (items.isEmpty() || items.last().kind != PatternItem::AnyRun)
+                items.append({PatternItem::AnyRun, QChar()});
+        } else if (pc == u'_')
+            items.append({PatternItem::AnyOne, QChar()});
+        else
+            items.append({PatternItem::Char, pc});
+    }
+    return items;
+}
+
+// Matches with at most one resumption point: the last '%' seen. Each '%'
+// that is passed commits everything before it, since the pieces between two
+// '%' have a fixed length and their leftmost match is always the best one.
+// The work is therefore bounded by text length times pattern length, never
+// exponential in the number of '%'.
+bool matchItems(const QString& t, const QList<PatternItem>& p)
+{
+    qsizetype ti = 0, pi = 0;
+    qsizetype resumePattern = -1, resumeText = 0;
+    while (ti < t.size()) {
+        if (pi < p.size() && p[pi].kind == PatternItem::AnyRun) {
+            resumePattern = ++pi;
+            resumeText = ti;
             continue;
         }
-        if (pc == u'%') {
-            while (pi < p.size() && p[pi] == u'%')
-                ++pi;
-            if (pi == p.size())
-                return true;
-            for (int k = ti; k <= t.size(); ++k)
-                if (likeAt(t, k, p, pi, esc))
-                    return true;
-            return false;
+        if (pi < p.size() && (p[pi].kind == PatternItem::AnyOne || p[pi].c == t[ti])) {
+            ++pi;
+            ++ti;
+            continue;
         }
-        if (ti >= t.size())
+        if (resumePattern < 0)
             return false;
-        if (pc != u'_' && t[ti].toLower() != pc.toLower())
-            return false;
-        ++ti;
-        ++pi;
+        pi = resumePattern;
+        ti = ++resumeText;
     }
-    return ti == t.size();
+    while (pi < p.size() && p[pi].kind == PatternItem::AnyRun)
+        ++pi;
+    return pi == p.size();
 }
 
 } // namespace
@@ -71,7 +97,10 @@ bool containsIgnoringCase(const QString& haystack, const QString& needle)
 
 bool like(const QString& text, const QString& pattern, QChar escape)
 {
-    return likeAt(text, 0, pattern, 0, escape);
+    // Case is folded once, up front, so the match compares plain characters.
+    const QString foldedEscape = escape.isNull() ? QString() : lower(QString(escape));
+    const QChar esc = foldedEscape.size() == 1 ? foldedEscape[0] : escape;
+    return matchItems(lower(text), parsePattern(lower(pattern), esc));
 }
 
 int compare(const QString& a, const QString& b)

@@ -15,6 +15,8 @@ bool containsIgnoringCase(const QString& haystack, const QString& needle);
 
 /// The SQL LIKE match with '%' and '_' wildcards, case-insensitive for
 /// Polish letters too; `escape` (if not null) makes the next character literal.
+/// Both texts are case-folded first; the match then takes time proportional
+/// to the text's length times the pattern's, whatever the number of '%'.
 bool like(const QString& text, const QString& pattern, QChar escape = QChar());
 
 /// Polish alphabetical order: a ą b c ć d e ę f g h i j k l ł m n ń o ó p q r

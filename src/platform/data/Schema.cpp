@@ -19,6 +19,12 @@ const QString kMetaTable = QStringLiteral("TVX_SCHEMA");
 void run(QSqlDatabase& db, const QString& sql, const QVariantList& params = {})
 {
     QSqlQuery q(db);
+    if (params.isEmpty()) {
+        // Run directly: PostgreSQL cannot prepare DDL or transaction commands.
+        if (!q.exec(sql))
+            throw toDatabaseError(q.lastError(), sql);
+        return;
+    }
     if (!q.prepare(sql))
         throw toDatabaseError(q.lastError(), sql);
     for (const QVariant& p : params)
@@ -27,11 +33,15 @@ void run(QSqlDatabase& db, const QString& sql, const QVariantList& params = {})
         throw toDatabaseError(q.lastError(), sql);
 }
 
-QStringList column(QSqlDatabase& db, const QString& sql, int col)
+QStringList column(QSqlDatabase& db, const QString& sql, int col, const QVariantList& params = {})
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(sql))
+    if (!q.prepare(sql))
+        throw toDatabaseError(q.lastError(), sql);
+    for (const QVariant& p : params)
+        q.addBindValue(p);
+    if (!q.exec())
         throw toDatabaseError(q.lastError(), sql);
     QStringList out;
     while (q.next())
@@ -39,25 +49,21 @@ QStringList column(QSqlDatabase& db, const QString& sql, int col)
     return out;
 }
 
-QString columnDefinition(const FieldDef& f)
-{
-    if (f.type == FieldType::AutoInc)
-        return quoted(f.name) + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
-    return quoted(f.name) + QLatin1Char(' ') + sqlTypeOf(f.type);
-}
-
-void createTable(QSqlDatabase& db, const TableDef& t)
+void createTable(QSqlDatabase& db, const TableDef& t, const SqlDialect& dialect)
 {
     QStringList cols;
     for (const FieldDef& f : t.fields())
         if (f.isStored())
-            cols << columnDefinition(f);
-    run(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(t.name()), cols.join(QStringLiteral(", "))));
+            cols << dialect.columnDefinition(f);
+    const QString rowId = dialect.rowIdDefinition(t.keyField());
+    if (!rowId.isEmpty())
+        cols << rowId;
+    run(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(dialect.identifier(t.name()), cols.join(QStringLiteral(", "))));
 }
 
-void addMissingColumns(QSqlDatabase& db, const TableDef& t)
+void addMissingColumns(QSqlDatabase& db, const TableDef& t, const SqlDialect& dialect)
 {
-    const QStringList existing = column(db, QStringLiteral("PRAGMA table_info(%1)").arg(quoted(t.name())), 1);
+    const QStringList existing = column(db, dialect.columnNamesSql(t.name()), 0, {t.name()});
     for (const FieldDef& f : t.fields()) {
         if (!f.isStored() || existing.contains(f.name.toUpper()))
             continue;
@@ -65,11 +71,11 @@ void addMissingColumns(QSqlDatabase& db, const TableDef& t)
         // keep addressing rows by rowid.
         if (f.type == FieldType::AutoInc)
             continue;
-        run(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoted(t.name()), columnDefinition(f)));
+        run(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoted(t.name()), dialect.columnDefinition(f)));
     }
 }
 
-void createIndexes(QSqlDatabase& db, const TableDef& t)
+void createIndexes(QSqlDatabase& db, const TableDef& t, const SqlDialect& dialect)
 {
     for (const IndexDef& ix : t.indexes()) {
         QStringList cols;
@@ -77,41 +83,30 @@ void createIndexes(QSqlDatabase& db, const TableDef& t)
             cols << quoted(c);
         run(db, QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
                     .arg(ix.unique ? QStringLiteral("UNIQUE ") : QString(),
-                         quoted(t.name() + QLatin1Char('_') + ix.name), quoted(t.name()),
+                         dialect.identifier(t.name() + QLatin1Char('_') + ix.name), quoted(t.name()),
                          cols.join(QStringLiteral(", "))));
     }
 }
 
-QString storedFingerprint(QSqlDatabase& db)
+QString storedValue(QSqlDatabase& db, const QString& key)
 {
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT Wartosc FROM %1 WHERE Klucz = 'fingerprint'").arg(kMetaTable)))
+    // A database without the bookkeeping table simply has no stamp yet, and
+    // the statement fails.
+    if (!q.prepare(QStringLiteral("SELECT Wartosc FROM %1 WHERE Klucz = ?").arg(kMetaTable)))
+        return {};
+    q.addBindValue(key);
+    if (!q.exec())
         return {};
     return q.next() ? q.value(0).toString() : QString();
 }
 
-} // namespace
-
-QString sqlTypeOf(FieldType type)
+QString storedFingerprint(QSqlDatabase& db)
 {
-    switch (type) {
-    case FieldType::AutoInc:
-    case FieldType::Integer:
-    case FieldType::Short:
-    case FieldType::Boolean:
-        return QStringLiteral("INTEGER");
-    case FieldType::Float:
-        return QStringLiteral("REAL");
-    case FieldType::Graphic:
-        return QStringLiteral("BLOB");
-    case FieldType::Text:
-    case FieldType::Memo:
-    case FieldType::Date:
-    case FieldType::Time:
-        return QStringLiteral("TEXT");
-    }
-    return QStringLiteral("TEXT");
+    return storedValue(db, QStringLiteral("fingerprint"));
 }
+
+} // namespace
 
 TableDef& Schema::add(const TableDef& table)
 {
@@ -148,34 +143,55 @@ QString Schema::fingerprint() const
     return QString::fromLatin1(h.result().toHex());
 }
 
-bool Schema::isAppliedTo(QSqlDatabase& db) const
+int Schema::storedVersion(QSqlDatabase& db)
 {
-    return storedFingerprint(db) == fingerprint();
+    return storedValue(db, QStringLiteral("version")).toInt();
 }
 
-void Schema::apply(QSqlDatabase& db) const
+void Schema::refuseNewer(QSqlDatabase& db, const QString& where) const
 {
+    const int stored = storedVersion(db);
+    if (stored <= version_)
+        return;
+    throw DatabaseError(QStringLiteral("Baza danych %1 pochodzi z nowszej wersji programu Tervenix (wersja bazy "
+                                       "%2, ta wersja programu zna wersje do %3). Ta wersja programu nie może "
+                                       "jej otworzyć; baza danych nie została zmieniona. Zainstaluj nowszą "
+                                       "wersję programu Tervenix.")
+                            .arg(where)
+                            .arg(stored)
+                            .arg(version_),
+                        {DatabaseError::NewerSchema});
+}
+
+bool Schema::isAppliedTo(QSqlDatabase& db) const
+{
+    return storedFingerprint(db) == fingerprint() && storedVersion(db) == version_;
+}
+
+void Schema::apply(QSqlDatabase& db, const SqlDialect& dialect) const
+{
+    refuseNewer(db, db.databaseName());
     const QString wanted = fingerprint();
-    if (storedFingerprint(db) == wanted)
+    if (isAppliedTo(db))
         return;
 
     run(db, QStringLiteral("BEGIN"));
     try {
         run(db, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Klucz TEXT PRIMARY KEY, Wartosc TEXT)")
                     .arg(kMetaTable));
-        const QStringList existing =
-            column(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), 0);
+        // Another computer may have upgraded it while this one waited for the lock.
+        refuseNewer(db, db.databaseName());
+        const QStringList existing = column(db, dialect.tableNamesSql(), 0);
         for (const TableDef& t : tables_) {
             if (existing.contains(t.name().toUpper()))
-                addMissingColumns(db, t);
+                addMissingColumns(db, t, dialect);
             else
-                createTable(db, t);
-            createIndexes(db, t);
+                createTable(db, t, dialect);
+            createIndexes(db, t, dialect);
         }
-        run(db,
-            QStringLiteral("INSERT OR REPLACE INTO %1 (Klucz, Wartosc) VALUES ('fingerprint', ?)")
-                .arg(kMetaTable),
-            {wanted});
+        const QString upsert = dialect.upsertSql(kMetaTable, QStringLiteral("Klucz"), QStringLiteral("Wartosc"));
+        run(db, upsert, {QStringLiteral("fingerprint"), wanted});
+        run(db, upsert, {QStringLiteral("version"), QString::number(version_)});
         run(db, QStringLiteral("COMMIT"));
     } catch (...) {
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));

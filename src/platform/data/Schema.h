@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SqlDialect.h"
 #include "TableDef.h"
 
 #include <QHash>
@@ -25,16 +26,25 @@ public:
     /// unchanged schema costs one read at connect.
     QString fingerprint() const;
 
-    /// Brings `db` up to this schema inside one transaction. Throws DatabaseError.
-    void apply(QSqlDatabase& db) const;
+    /// The version of the program's schema. A database stamped with a higher
+    /// one was made by a newer program: it is refused, never changed.
+    void setVersion(int version) { version_ = version; }
+    int version() const { return version_; }
+
+    /// Brings `db` up to this schema inside one transaction and stamps it
+    /// with this version. Throws DatabaseError, code NewerSchema, without
+    /// touching the database when its stamp is higher than this version.
+    void apply(QSqlDatabase& db, const SqlDialect& dialect = SqlDialect()) const;
     /// True when `db` was last brought up to exactly this schema.
     bool isAppliedTo(QSqlDatabase& db) const;
+    /// Throws DatabaseError (code NewerSchema) when `db` was stamped by a newer program.
+    void refuseNewer(QSqlDatabase& db, const QString& where) const;
+    /// The version stamped in `db`; 0 for a database without a stamp.
+    static int storedVersion(QSqlDatabase& db);
 
 private:
     QList<TableDef> tables_;
+    int version_ = 0;
 };
-
-/// SQLite column type of a field type.
-QString sqlTypeOf(FieldType type);
 
 } // namespace tvx::data

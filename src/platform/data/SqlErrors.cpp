@@ -8,8 +8,8 @@ DatabaseError toDatabaseError(const QSqlError& error, const QString& context)
 {
     const QString text = error.text();
     const QString native = error.nativeErrorCode();
-    // 2067 = SQLITE_CONSTRAINT_UNIQUE, 1555 = SQLITE_CONSTRAINT_PRIMARYKEY
-    if (native == QLatin1String("2067") || native == QLatin1String("1555") ||
+    // 2067 = SQLITE_CONSTRAINT_UNIQUE, 1555 = SQLITE_CONSTRAINT_PRIMARYKEY, 23505 = PostgreSQL's unique_violation
+    if (native == QLatin1String("2067") || native == QLatin1String("1555") || native == QLatin1String("23505") ||
         text.contains(QLatin1String("UNIQUE constraint failed"))) {
         return DatabaseError(QStringLiteral("Key violation."), {DatabaseError::KeyViolation});
     }
@@ -21,7 +21,12 @@ DatabaseError toDatabaseError(const QSqlError& error, const QString& context)
 
 QString quoted(const QString& identifier)
 {
-    QString s = identifier;
+    // Lower case: PostgreSQL folds unquoted names so, SQLite ignores the case
+    // of ASCII letters; one spelling then fits both engines and unquoted SQL.
+    QString s;
+    s.reserve(identifier.size());
+    for (QChar c : identifier)
+        s += (c >= u'A' && c <= u'Z') ? QChar(c.unicode() + 32) : c;
     s.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + s + QLatin1Char('"');
 }

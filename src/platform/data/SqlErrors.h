@@ -11,7 +11,8 @@ namespace tvx::data {
 /// driver's text.
 DatabaseError toDatabaseError(const QSqlError& error, const QString& context = {});
 
-/// Double-quoted SQL identifier.
+/// Double-quoted SQL identifier, its ASCII letters in lower case, so that it
+/// names the same column as the unquoted name on both engines.
 QString quoted(const QString& identifier);
 
 } // namespace tvx::data

@@ -69,7 +69,8 @@ QString Table::orderClause() const
             // Text sorts in Polish alphabetical order, as the lists show it.
             const FieldDef* fd = def_.field(f);
             const bool text = fd && (fd->type == FieldType::Text || fd->type == FieldType::Memo);
-            order << mainColumn(f) + (text ? QStringLiteral(" COLLATE POLISH") : QString());
+            order << connection().dialect().orderTerm(mainColumn(f) +
+                                                      (text ? QStringLiteral(" COLLATE POLISH") : QString()));
         }
     }
     order << kMain + QStringLiteral(".rowid");
@@ -266,8 +267,7 @@ QVariant Table::insertRecord()
                             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                   .arg(quoted(def_.name()), cols.join(QStringLiteral(", ")),
                                        marks.join(QStringLiteral(", ")));
-    QSqlQuery q = connection().exec(sql, values);
-    return q.lastInsertId();
+    return connection().insert(sql, values);
 }
 
 void Table::updateRecord()

@@ -83,7 +83,8 @@ public:
     /// A field of the dataset's current record, shown with its display text.
     BandItem& field(double x, double y, double w, double h, data::DataSet& dataSet, const QString& name,
                     const TextStyle& style = {});
-    /// Markup text with sub- and superscripts: "L<sub>EX,8h</sub> [dB]".
+    /// Markup text with sub- and superscripts: "L<sub>EX,8h</sub> [dB]"; with
+    /// `wordWrap` in its style it breaks into lines to fit the box, as plain text does.
     BandItem& richText(double x, double y, double w, double h, TextSource markup,
                        const TextStyle& style = {});
     /// The page number, "n / N" unless another pattern is given ("Strona %1 z %2").

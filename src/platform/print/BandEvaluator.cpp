@@ -17,7 +17,7 @@ constexpr double kEpsilon = 0.01;
 void fitLines(PageItem& item, bool stretch)
 {
     const double lineHeight = TextMetrics::lineHeight(item.style);
-    const double needed = item.lines.size() * lineHeight;
+    const double needed = double(item.lines.size()) * lineHeight;
     if (needed <= item.rect.height() + kEpsilon)
         return;
     if (stretch) {
@@ -25,6 +25,7 @@ void fitLines(PageItem& item, bool stretch)
         return;
     }
     const int keep = std::max(1, int(std::floor(item.rect.height() / lineHeight + kEpsilon)));
+    item.cutLines = int(item.lines.size()) - keep;
     item.lines = item.lines.mid(0, keep);
 }
 
@@ -33,6 +34,13 @@ QStringList textLines(const QString& text, const TextStyle& style, double boxWid
     if (!style.wordWrap)
         return text.split(QLatin1Char('\n'));
     return TextMetrics::wrap(text, style, boxWidth - 2 * TextMetrics::kTextPadding);
+}
+
+QStringList markupLines(const QString& markup, const TextStyle& style, double boxWidth)
+{
+    if (!style.wordWrap)
+        return RichText::lines(markup);
+    return RichText::wrap(markup, style, boxWidth - 2 * TextMetrics::kTextPadding);
 }
 
 } // namespace
@@ -61,7 +69,7 @@ BandEvaluator::Result BandEvaluator::evaluate(const Band& band)
             break;
         case BandItem::Kind::RichText:
             item.kind = PageItem::Kind::RichText;
-            item.lines = RichText::lines(source.text.evaluate());
+            item.lines = markupLines(source.text.evaluate(), source.style, source.rect.width());
             fitLines(item, stretch);
             break;
         case BandItem::Kind::Line:

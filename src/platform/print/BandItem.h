@@ -17,7 +17,7 @@ namespace tvx::print {
 struct BandItem {
     enum class Kind {
         Text,       ///< plain text: `text` in `style`, optionally word-wrapped
-        RichText,   ///< `text` is markup with <sub>, <sup>, <b>, <i>, <br> (see RichText)
+        RichText,   ///< `text` is markup with <sub>, <sup>, <b>, <i>, <br> (see RichText), wrapped like Text
         PageNumber, ///< "n / N": `pattern` with %1 = this page, %2 = page count
         Line,       ///< from `line.p1()` to `line.p2()`, `penWidth` thick
         Box,        ///< the outline of `rect`, filled with `fill` when it is valid

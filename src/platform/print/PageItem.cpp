@@ -1,8 +1,22 @@
 #include "PageItem.h"
 
 #include "RichText.h"
+#include "TextMetrics.h"
+
+#include <algorithm>
 
 namespace tvx::print {
+
+double PageItem::textTop() const
+{
+    const double block = double(lines.size()) * TextMetrics::lineHeight(style);
+    const double spare = std::max(0.0, rect.height() - block);
+    if (style.align & Qt::AlignBottom)
+        return rect.top() + spare;
+    if (style.align & Qt::AlignVCenter)
+        return rect.top() + spare / 2;
+    return rect.top();
+}
 
 QString PageItem::plainText() const
 {

@@ -23,6 +23,11 @@ struct PageItem {
     double penWidth = 0.2; ///< mm
     QColor fill;           ///< Box: filled when valid
     QImage image;
+    /// Text lines the layout dropped because the band does not grow to hold them.
+    int cutLines = 0;
+
+    /// Text: the top of the first line inside the box, after vertical alignment.
+    double textTop() const;
 
     /// What the item reads as: the lines joined by spaces, markup removed;
     /// empty for lines and boxes, "[obraz]" for a picture.

@@ -64,18 +64,6 @@ private:
         return pen;
     }
 
-    // The top of the first line inside the box, after vertical alignment.
-    double blockTop(const PageItem& item) const
-    {
-        const double block = item.lines.size() * TextMetrics::lineHeight(item.style);
-        const double spare = std::max(0.0, item.rect.height() - block);
-        if (item.style.align & Qt::AlignBottom)
-            return item.rect.top() + spare;
-        if (item.style.align & Qt::AlignVCenter)
-            return item.rect.top() + spare / 2;
-        return item.rect.top();
-    }
-
     void frame(const PageItem& item)
     {
         if (!item.style.frame)
@@ -93,7 +81,7 @@ private:
         const double lineHeight = TextMetrics::lineHeight(item.style);
         const double pad = TextMetrics::kTextPadding;
         const Qt::Alignment h = item.style.align & Qt::AlignHorizontal_Mask;
-        double top = blockTop(item);
+        double top = item.textTop();
         for (const QString& line : item.lines) {
             const QRectF box(item.rect.left() + pad, top, item.rect.width() - 2 * pad, lineHeight);
             p_.drawText(dots(box), int(h | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip), line);
@@ -108,7 +96,7 @@ private:
         const double lineHeight = TextMetrics::lineHeight(item.style);
         const double ascent = TextMetrics::ascent(item.style);
         const double pad = TextMetrics::kTextPadding;
-        double top = blockTop(item);
+        double top = item.textTop();
         for (const QString& markup : item.lines) {
             const QList<RichText::Line> parsed = RichText::parse(markup);
             const RichText::Line line = parsed.isEmpty() ? RichText::Line() : parsed.first();

@@ -2,6 +2,7 @@
 
 #include "LaidOutPage.h"
 #include "PageSetup.h"
+#include "TextOverflow.h"
 
 #include <QList>
 #include <QString>
@@ -15,6 +16,9 @@ struct PreparedReport {
     QString title;
     PageSetup page;
     QList<LaidOutPage> pages;
+    /// The texts that do not fit where the report put them (see TextFit), in
+    /// page order; empty for a report that prints as designed.
+    QList<TextOverflow> overflows;
 
     int pageCount() const { return int(pages.size()); }
 };

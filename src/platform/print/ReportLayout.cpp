@@ -1,6 +1,7 @@
 #include "ReportLayout.h"
 
 #include "BandEvaluator.h"
+#include "TextFit.h"
 
 #include <QSet>
 
@@ -30,6 +31,8 @@ public:
         putAll(report_.bands(BandKind::Summary));
         finishPage();
         numberPages();
+        for (const LaidOutPage& page : std::as_const(out_.pages))
+            out_.overflows << TextFit::check(page, out_.page);
         return std::move(out_);
     }
 

@@ -12,6 +12,7 @@ namespace tvx::print {
 /// footers at its bottom; page numbers "n / N" are filled in once the page
 /// count is known. The data rows are walked from first to eof and a dataset is
 /// put back on its record afterwards, also when a band's function throws.
+/// Every text that does not fit its box is listed in the result's `overflows`.
 class ReportLayout {
 public:
     static PreparedReport prepare(Report& report);

@@ -2,6 +2,8 @@
 
 #include "TextMetrics.h"
 
+#include <algorithm>
+
 namespace tvx::print {
 
 namespace {
@@ -116,29 +118,150 @@ QString RichText::plain(const QString& markup)
     return out.join(QLatin1Char('\n'));
 }
 
+QString RichText::toMarkup(const Line& line)
+{
+    QString m;
+    for (const Run& run : line) {
+        QString t = run.text;
+        t.replace(QLatin1Char('&'), QStringLiteral("&amp;"))
+            .replace(QLatin1Char('<'), QStringLiteral("&lt;"))
+            .replace(QLatin1Char('>'), QStringLiteral("&gt;"));
+        if (run.shift == Shift::Sub)
+            t = QStringLiteral("<sub>") + t + QStringLiteral("</sub>");
+        else if (run.shift == Shift::Super)
+            t = QStringLiteral("<sup>") + t + QStringLiteral("</sup>");
+        if (run.italic)
+            t = QStringLiteral("<i>") + t + QStringLiteral("</i>");
+        if (run.bold)
+            t = QStringLiteral("<b>") + t + QStringLiteral("</b>");
+        m += t;
+    }
+    return m;
+}
+
 QStringList RichText::lines(const QString& markup)
 {
-    // Re-split on the parsed structure so that <br> and '\n' both count, and
-    // give each line back as markup of its runs.
+    // Re-split on the parsed structure so that <br> and '\n' both count.
     QStringList out;
-    for (const Line& line : parse(markup)) {
-        QString m;
-        for (const Run& run : line) {
-            QString t = run.text;
-            t.replace(QLatin1Char('&'), QStringLiteral("&amp;"))
-                .replace(QLatin1Char('<'), QStringLiteral("&lt;"))
-                .replace(QLatin1Char('>'), QStringLiteral("&gt;"));
-            if (run.shift == Shift::Sub)
-                t = QStringLiteral("<sub>") + t + QStringLiteral("</sub>");
-            else if (run.shift == Shift::Super)
-                t = QStringLiteral("<sup>") + t + QStringLiteral("</sup>");
-            if (run.italic)
-                t = QStringLiteral("<i>") + t + QStringLiteral("</i>");
-            if (run.bold)
-                t = QStringLiteral("<b>") + t + QStringLiteral("</b>");
-            m += t;
+    for (const Line& line : parse(markup))
+        out << toMarkup(line);
+    return out;
+}
+
+namespace {
+
+bool sameLook(const RichText::Run& a, const RichText::Run& b)
+{
+    return a.bold == b.bold && a.italic == b.italic && a.shift == b.shift;
+}
+
+// Appends `text` in the look of `look`, joining the last run when it looks the same,
+// so that a line is measured as the renderer draws it: run by run.
+void append(RichText::Line& line, const RichText::Run& look, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    if (!line.isEmpty() && sameLook(line.last(), look)) {
+        line.last().text += text;
+        return;
+    }
+    RichText::Run run = look;
+    run.text = text;
+    line << run;
+}
+
+void appendLine(RichText::Line& line, const RichText::Line& more)
+{
+    for (const RichText::Run& run : more)
+        append(line, run, run.text);
+}
+
+qsizetype length(const RichText::Line& line)
+{
+    qsizetype n = 0;
+    for (const RichText::Run& run : line)
+        n += run.text.size();
+    return n;
+}
+
+// The characters [from, from + count) of a line, with their looks.
+RichText::Line slice(const RichText::Line& line, qsizetype from, qsizetype count)
+{
+    RichText::Line out;
+    qsizetype pos = 0;
+    for (const RichText::Run& run : line) {
+        const qsizetype begin = std::max(from, pos), end = std::min(from + count, pos + run.text.size());
+        if (begin < end)
+            append(out, run, run.text.mid(begin - pos, end - begin));
+        pos += run.text.size();
+    }
+    return out;
+}
+
+struct Word {
+    RichText::Run gap; ///< the look of the space before the word
+    RichText::Line text;
+};
+
+QList<Word> words(const RichText::Line& line)
+{
+    QList<Word> out;
+    Word current;
+    bool pendingGap = false;
+    for (const RichText::Run& run : line) {
+        for (const QChar c : run.text) {
+            if (c.isSpace()) {
+                if (!current.text.isEmpty()) {
+                    out << current;
+                    current = Word();
+                }
+                if (!pendingGap) {
+                    current.gap = run;
+                    pendingGap = true;
+                }
+                continue;
+            }
+            pendingGap = false;
+            append(current.text, run, QString(c));
         }
-        out << m;
+    }
+    if (!current.text.isEmpty())
+        out << current;
+    return out;
+}
+
+} // namespace
+
+QStringList RichText::wrap(const QString& markup, const TextStyle& base, double maxWidth)
+{
+    QStringList out;
+    for (const Line& paragraph : parse(markup)) {
+        Line line;
+        bool started = false;
+        for (const Word& word : words(paragraph)) {
+            Line candidate = line;
+            if (started)
+                append(candidate, word.gap, QStringLiteral(" "));
+            appendLine(candidate, word.text);
+            if (width(candidate, base) <= maxWidth) {
+                line = candidate;
+                started = true;
+                continue;
+            }
+            if (started)
+                out << toMarkup(line);
+            Line rest = word.text;
+            while (length(rest) > 1 && width(rest, base) > maxWidth) {
+                qsizetype n = 1;
+                while (n < length(rest) && width(slice(rest, 0, n + 1), base) <= maxWidth)
+                    ++n;
+                out << toMarkup(slice(rest, 0, n));
+                rest = slice(rest, n, length(rest) - n);
+            }
+            line = rest;
+            started = true;
+        }
+        out << toMarkup(line);
     }
     return out;
 }

@@ -29,6 +29,13 @@ public:
     static QString plain(const QString& markup);
     /// The markup split at its line breaks, each piece still markup.
     static QStringList lines(const QString& markup);
+    /// The markup broken into lines no wider than `maxWidth` mm in `base`: at
+    /// its line breaks, then at spaces (a run of spaces counts as one); a word
+    /// longer than a whole line is cut between characters. Each line is markup
+    /// keeping its runs' bold, italic, sub- and superscript.
+    static QStringList wrap(const QString& markup, const TextStyle& base, double maxWidth);
+    /// One line of runs written back as markup.
+    static QString toMarkup(const Line& line);
 
     /// The style a run is drawn in: the base with the run's bold and italic,
     /// smaller for sub- and superscripts.

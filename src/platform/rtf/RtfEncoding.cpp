@@ -29,7 +29,7 @@ const std::bitset<0x10000>& cp1250Set()
 
 bool RtfEncoding::isCp1250(QChar c)
 {
-    return cp1250Set().test(c.unicode());
+    return c.unicode() < 0x80 || cp1250Set().test(c.unicode());
 }
 
 QString RtfEncoding::unicodeEscape(QChar c)

@@ -24,14 +24,17 @@ bool isSpecial(QChar c)
     return c == u'{' || c == u'}' || c == u'\\';
 }
 
-// Reads a control word at text[i] == '\\' followed by a letter.
-RtfToken controlWord(QStringView text, qsizetype i)
+// Reads a control word at text[i] == '\\' followed by a letter; its letters
+// are in `name`, and kept in the token only when `keepName`.
+RtfToken controlWord(QStringView text, qsizetype i, QStringView& name, bool keepName)
 {
     RtfToken t{RtfToken::Kind::ControlWord, i, 0, {}, {}};
     qsizetype j = i + 1;
     while (j < text.size() && isAsciiLetter(text[j]))
         ++j;
-    t.name = text.mid(i + 1, j - i - 1).toString();
+    name = text.mid(i + 1, j - i - 1);
+    if (keepName)
+        t.name = name.toString();
     qsizetype digits = j;
     if (digits < text.size() && text[digits] == u'-')
         ++digits;
@@ -65,16 +68,17 @@ void takeUnicodeFallback(QStringView text, RtfToken& t)
         t.length += 1;
 }
 
-RtfToken escape(QStringView text, qsizetype i)
+RtfToken escape(QStringView text, qsizetype i, bool keepName)
 {
     if (i + 1 >= text.size())
         return {RtfToken::Kind::Invalid, i, 1, {}, {}};
     const QChar c = text[i + 1];
     if (isAsciiLetter(c)) {
-        RtfToken t = controlWord(text, i);
-        if (t.name == u"u" && t.parameter)
+        QStringView name;
+        RtfToken t = controlWord(text, i, name, keepName);
+        if (name == u"u" && t.parameter)
             takeUnicodeFallback(text, t);
-        else if (t.name == u"bin" && t.parameter && *t.parameter > 0)
+        else if (name == u"bin" && t.parameter && *t.parameter > 0)
             t.length = qMin(text.size() - i, t.length + *t.parameter);
         return t;
     }
@@ -100,9 +104,12 @@ int lineOf(QStringView text, qsizetype pos)
 
 } // namespace
 
-QList<RtfToken> RtfScanner::tokenize(QStringView text)
+// Calls `visit` with each token in order; stops early when it returns false.
+// The whole-document checks scan this way, token by token, without keeping a
+// list of a multi-megabyte report's tokens.
+template <typename Visit>
+void scan(QStringView text, Visit&& visit, bool keepNames = false)
 {
-    QList<RtfToken> tokens;
     qsizetype i = 0;
     while (i < text.size()) {
         const QChar c = text[i];
@@ -112,16 +119,29 @@ QList<RtfToken> RtfScanner::tokenize(QStringView text)
         else if (c == u'}')
             t = {RtfToken::Kind::GroupClose, i, 1, {}, {}};
         else if (c == u'\\')
-            t = escape(text, i);
+            t = escape(text, i, keepNames);
         else {
             qsizetype j = i + 1;
             while (j < text.size() && !isSpecial(text[j]))
                 ++j;
             t = {RtfToken::Kind::Text, i, j - i, {}, {}};
         }
-        tokens.append(t);
+        if (!visit(t))
+            return;
         i += t.length;
     }
+}
+
+QList<RtfToken> RtfScanner::tokenize(QStringView text)
+{
+    QList<RtfToken> tokens;
+    scan(
+        text,
+        [&tokens](const RtfToken& t) {
+            tokens.append(t);
+            return true;
+        },
+        true);
     return tokens;
 }
 
@@ -129,39 +149,45 @@ std::optional<RtfGroupSpan> RtfScanner::enclosingGroup(QStringView text, qsizety
 {
     QList<qsizetype> open;
     int depth = 0;
-    for (const RtfToken& t : tokenize(text)) {
+    std::optional<RtfGroupSpan> found;
+    scan(text, [&](const RtfToken& t) {
         // Braces are one character each, so each lies wholly before or after the range.
         if (t.pos < pos) {
             if (t.kind == RtfToken::Kind::GroupOpen)
                 open.append(t.pos);
             else if (t.kind == RtfToken::Kind::GroupClose && !open.isEmpty())
                 open.removeLast();
-            continue;
+            return true;
         }
         if (open.isEmpty())
-            return std::nullopt;
+            return false;
         if (t.pos < pos + length)
-            continue;
+            return true;
         if (t.kind == RtfToken::Kind::GroupOpen)
             ++depth;
-        else if (t.kind == RtfToken::Kind::GroupClose && depth-- == 0)
-            return RtfGroupSpan{open.last(), t.pos};
-    }
-    return std::nullopt;
+        else if (t.kind == RtfToken::Kind::GroupClose && depth-- == 0) {
+            found = RtfGroupSpan{open.last(), t.pos};
+            return false;
+        }
+        return true;
+    });
+    return found;
 }
 
 bool RtfScanner::isBalanced(QStringView text)
 {
     int depth = 0;
-    for (const RtfToken& t : tokenize(text)) {
+    bool wellFormed = true;
+    scan(text, [&](const RtfToken& t) {
         if (t.kind == RtfToken::Kind::Invalid)
-            return false;
-        if (t.kind == RtfToken::Kind::GroupOpen)
+            wellFormed = false;
+        else if (t.kind == RtfToken::Kind::GroupOpen)
             ++depth;
         else if (t.kind == RtfToken::Kind::GroupClose && --depth < 0)
-            return false;
-    }
-    return depth == 0;
+            wellFormed = false;
+        return wellFormed;
+    });
+    return wellFormed && depth == 0;
 }
 
 RtfCheck RtfScanner::checkDocument(QStringView text)
@@ -171,27 +197,26 @@ RtfCheck RtfScanner::checkDocument(QStringView text)
     };
     int depth = 0;
     bool closed = false;
-    for (const RtfToken& t : tokenize(text)) {
+    std::optional<RtfCheck> failure;
+    scan(text, [&](const RtfToken& t) {
         const bool blank =
             t.kind == RtfToken::Kind::Text && t.length > 0 && text.mid(t.pos, t.length).trimmed().isEmpty();
         if (closed && !blank)
-            return fail(QStringLiteral("Tekst za końcem dokumentu RTF"), t.pos);
-        switch (t.kind) {
-        case RtfToken::Kind::Invalid:
-            return fail(QStringLiteral("Niedokończony znak sterujący RTF"), t.pos);
-        case RtfToken::Kind::GroupOpen:
+            failure = fail(QStringLiteral("Tekst za końcem dokumentu RTF"), t.pos);
+        else if (t.kind == RtfToken::Kind::Invalid)
+            failure = fail(QStringLiteral("Niedokończony znak sterujący RTF"), t.pos);
+        else if (t.kind == RtfToken::Kind::GroupOpen)
             ++depth;
-            break;
-        case RtfToken::Kind::GroupClose:
+        else if (t.kind == RtfToken::Kind::GroupClose) {
             if (--depth < 0)
-                return fail(QStringLiteral("Nadmiarowy znak \"}\" w dokumencie RTF"), t.pos);
+                failure = fail(QStringLiteral("Nadmiarowy znak \"}\" w dokumencie RTF"), t.pos);
             closed = depth == 0;
-            break;
-        default:
-            if (depth == 0 && !blank)
-                return fail(QStringLiteral("Tekst przed początkiem dokumentu RTF"), t.pos);
-        }
-    }
+        } else if (depth == 0 && !blank)
+            failure = fail(QStringLiteral("Tekst przed początkiem dokumentu RTF"), t.pos);
+        return !failure;
+    });
+    if (failure)
+        return *failure;
     if (depth > 0)
         return {false, QStringLiteral("Dokument RTF nie zamyka %1 grup (brak znaku \"}\").").arg(depth)};
     if (!closed)

@@ -24,6 +24,7 @@ void RtfWriter::begin()
 {
     document_.clear();
     loaded_.clear();
+    styled_.clear();
     messages_.clear();
     if (escaper_.fellBack())
         notice(escaper_.message());
@@ -49,12 +50,26 @@ const QStringList& RtfWriter::load(const QString& name)
     return it.value();
 }
 
+const QStringList& RtfWriter::styled(const QString& name)
+{
+    // The style is the writer's for its whole life, so each fragment is styled
+    // once however many rows print it.
+    auto it = styled_.constFind(name);
+    if (it == styled_.cend()) {
+        QStringList lines = load(name);
+        for (QString& line : lines)
+            line = style_.apply(line);
+        it = styled_.insert(name, lines);
+    }
+    return it.value();
+}
+
 void RtfWriter::fragment(const QString& name, const Placeholders& values)
 {
     // A copy: a table writer called from a line may load other fragments meanwhile.
-    const QStringList lines = load(name);
+    const QStringList lines = styled(name);
     for (const QString& line : lines)
-        processLine(style_.apply(line), values);
+        processLine(line, values);
 }
 
 void RtfWriter::copy(const QString& name)
@@ -87,6 +102,7 @@ void RtfWriter::finish(const QString& path)
         {
             w.document_.clear();
             w.loaded_.clear();
+            w.styled_.clear();
         }
     } clear{*this};
     document_.append(QStringLiteral("}"));

@@ -88,6 +88,7 @@ private:
     };
 
     const QStringList& load(const QString& name);
+    const QStringList& styled(const QString& name);
     void processLine(const QString& line, const Placeholders& values);
     QList<Hit> findPlaceholders(const QString& line, const Placeholders& values) const;
     QString substituted(const QString& line, qsizetype from, qsizetype to, const QList<Hit>& hits) const;
@@ -102,6 +103,7 @@ private:
     RtfDocument document_;
     QStringList messages_;
     QHash<QString, QStringList> loaded_;
+    QHash<QString, QStringList> styled_; ///< loaded_ with the style applied
 };
 
 } // namespace tvx::rtf

@@ -57,17 +57,27 @@ char encode(char16_t c)
 
 QByteArray toCp1250(const QString& text)
 {
-    QByteArray out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            out.append('?');
+    // One byte per code unit at most: written in place, trimmed at the end
+    // (a report of several megabytes passes through here).
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* to = out.data();
+    qsizetype n = 0;
+    const char16_t* from = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = from[i];
+        if (c < 0x80) {
+            to[n++] = static_cast<char>(c);
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(from[i + 1])) {
+            to[n++] = '?';
             ++i;
             continue;
         }
-        out.append(encode(c.unicode()));
+        to[n++] = encode(c);
     }
+    out.truncate(n);
     return out;
 }
 

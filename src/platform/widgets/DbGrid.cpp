@@ -28,6 +28,11 @@ DbGrid::DbGrid(data::DataSet* dataSet, QList<GridColumn> columns, QWidget* paren
         setColumnWidth(i, std::max(model_->columns()[i].width, title));
     }
 
+    // Re-reading the rows (after a post, say) clears the view's current cell; the cursor stays in its column.
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (current.isValid())
+            column_ = current.column();
+    });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { onViewRowChanged(current); });
     connect(dataSet, &data::DataSet::currentChanged, this, &DbGrid::followCursor);
@@ -70,7 +75,7 @@ void DbGrid::followCursor()
     if (row < 0 || row >= model_->rowCount())
         return;
     syncing_ = true;
-    const int column = std::max(currentIndex().column(), 0);
+    const int column = currentIndex().isValid() ? currentIndex().column() : std::min(column_, model_->columnCount() - 1);
     setCurrentIndex(model_->index(row, column));
     syncing_ = false;
 }

@@ -36,6 +36,7 @@ private:
 
     DataSetModel* model_;
     bool syncing_ = false;
+    int column_ = 0; ///< the column of the cursor, kept while the rows are re-read
 };
 
 } // namespace tvx::widgets

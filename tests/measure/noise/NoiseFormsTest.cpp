@@ -172,6 +172,38 @@ TEST_F(NoiseFormsTest, ValueListCellsTakeDigitsSeparatorsAndTheDecimalCommaOnly)
     form.results().cancel();
 }
 
+TEST_F(NoiseFormsTest, TheMemoFollowsTheCellUnderTheCursorWhenItIsEdited)
+{
+    makeTask(position, QStringLiteral("240"), QStringLiteral("80 81"), QStringLiteral("95"), QStringLiteral("120"));
+    makeTask(position, QStringLiteral("240"), QStringLiteral("90"), QStringLiteral("101"), QStringLiteral("125"));
+    TForm31 form(*session);
+    tvx::widgets::DbGrid* grid = form.grid();
+    grid->setCurrentIndex(grid->model()->index(0, TForm31::Levels));
+    form.showCell(0, TForm31::Levels);
+    ASSERT_EQ(form.memo()->toPlainText(), QStringLiteral("80\n81"));
+
+    // Typed into the cell under the cursor: the memo lists the new values, no click needed.
+    type(form, 0, TForm31::Levels, QStringLiteral("85,2; 86 87"));
+    EXPECT_EQ(form.memo()->toPlainText(), QStringLiteral("85,2\n86\n87"));
+    form.results().post();
+    // Posting re-reads the rows; the cursor stays on its cell and the memo with it.
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, TForm31::Levels));
+    EXPECT_EQ(form.memo()->toPlainText(), QStringLiteral("85,2\n86\n87"));
+
+    // On another value list of the same row, an edit there shows that list.
+    grid->setCurrentIndex(grid->model()->index(0, TForm31::Maxima));
+    type(form, 0, TForm31::Maxima, QStringLiteral("96 97,5"));
+    EXPECT_EQ(form.memo()->toPlainText(), QStringLiteral("96\n97,5"));
+    form.results().post();
+
+    // An edit of the second row, with the cursor there, replaces the first row's values in the memo.
+    grid->setCurrentIndex(grid->model()->index(1, TForm31::Levels));
+    type(form, 1, TForm31::Levels, QStringLiteral("91 92"));
+    EXPECT_EQ(form.memo()->toPlainText(), QStringLiteral("91\n92"));
+    form.results().post();
+    EXPECT_EQ(count(QStringLiteral("HALWYNIKI"), QStringLiteral("NrHalZlec = ? AND LAEQi = '91 92'"), {position}), 1);
+}
+
 TEST_F(NoiseFormsTest, NieToTheRecalculationQuestionKeepsTheStoredResults)
 {
     const qint64 task = makeTask(position, QStringLiteral("480"), QStringLiteral("85"), QStringLiteral("100"),

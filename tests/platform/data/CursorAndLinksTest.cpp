@@ -13,6 +13,8 @@ protected:
     void SetUp() override
     {
         DataFixture::SetUp();
+        if (IsSkipped())
+            return;
         // Two masters, each with two details, each detail with lines.
         for (int m = 1; m <= 2; ++m) {
             conn.exec(QStringLiteral("INSERT INTO MASTER (Nazwa, Adres) VALUES (?, 'x')"),
@@ -53,7 +55,7 @@ protected:
 
 } // namespace
 
-TEST_F(LinksTest, CursorMovesAndBofEofFlags)
+TEST_P(LinksTest, CursorMovesAndBofEofFlags)
 {
     EXPECT_EQ(master->recordCount(), 2);
     EXPECT_EQ(master->recNo(), 1);
@@ -75,7 +77,7 @@ TEST_F(LinksTest, CursorMovesAndBofEofFlags)
     EXPECT_EQ(master->recNo(), 2);
 }
 
-TEST_F(LinksTest, MovingTheMasterRefetchesEveryLevelBelow)
+TEST_P(LinksTest, MovingTheMasterRefetchesEveryLevelBelow)
 {
     EXPECT_EQ(detail->recordCount(), 2);
     EXPECT_EQ(detail->field(QStringLiteral("Opis")).asString(), QStringLiteral("M1D1"));
@@ -90,7 +92,7 @@ TEST_F(LinksTest, MovingTheMasterRefetchesEveryLevelBelow)
     EXPECT_EQ(scrolls, 1);
 }
 
-TEST_F(LinksTest, DetailOfAnUnpostedMasterIsEmptyAndNewDetailTakesTheLink)
+TEST_P(LinksTest, DetailOfAnUnpostedMasterIsEmptyAndNewDetailTakesTheLink)
 {
     master->append();
     EXPECT_TRUE(detail->isEmpty());
@@ -109,7 +111,7 @@ TEST_F(LinksTest, DetailOfAnUnpostedMasterIsEmptyAndNewDetailTakesTheLink)
     EXPECT_EQ(detail->recordCount(), 3);
 }
 
-TEST_F(LinksTest, LookupFollowsTheKeyAndTheLookedUpRecord)
+TEST_P(LinksTest, LookupFollowsTheKeyAndTheLookedUpRecord)
 {
     conn.exec(QStringLiteral("INSERT INTO KAT (Nazwa) VALUES ('Hałas'), ('Pyły')"));
     detail->edit();
@@ -125,7 +127,7 @@ TEST_F(LinksTest, LookupFollowsTheKeyAndTheLookedUpRecord)
     EXPECT_EQ(detail->field(QStringLiteral("KatNazwa")).asString(), QStringLiteral("Pyły przemysłowe"));
 }
 
-TEST_F(LinksTest, QueryBindsNamedAndMasterLinkedParameters)
+TEST_P(LinksTest, QueryBindsNamedAndMasterLinkedParameters)
 {
     Query q(
         conn,
@@ -141,7 +143,7 @@ TEST_F(LinksTest, QueryBindsNamedAndMasterLinkedParameters)
     EXPECT_THROW(q.field(QStringLiteral("Opis")).setValue(QStringLiteral("x")), tvx::data::DatabaseError);
 }
 
-TEST_F(LinksTest, DeletingARecordRunsTheRegisteredCascadeInOneTransaction)
+TEST_P(LinksTest, DeletingARecordRunsTheRegisteredCascadeInOneTransaction)
 {
     conn.cascades().addChild(QStringLiteral("MASTER"),
                              {QStringLiteral("DETAIL"), QStringLiteral("NrMaster")});
@@ -175,7 +177,7 @@ TEST_F(LinksTest, DeletingARecordRunsTheRegisteredCascadeInOneTransaction)
     EXPECT_EQ(detail->recordCount(), 2);
 }
 
-TEST_F(LinksTest, IndexOrderSortsTextInPolishAlphabetOrder)
+TEST_P(LinksTest, IndexOrderSortsTextInPolishAlphabetOrder)
 {
     conn.exec(QStringLiteral("DELETE FROM MASTER"));
     for (const char* name : {"Toluen", "n-Heksan", "Ącetal", "Azot", "Żelazo", "zynk"})
@@ -187,3 +189,5 @@ TEST_F(LinksTest, IndexOrderSortsTextInPolishAlphabetOrder)
         order << master->field(QStringLiteral("Kod")).asString();
     EXPECT_EQ(order.join(' '), QStringLiteral("Azot Ącetal n-Heksan Toluen zynk Żelazo"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, LinksTest, tvx::test::kBothEngines, tvx::test::engineName);

@@ -4,6 +4,7 @@
 #include "platform/data/DatabaseError.h"
 #include "platform/data/Table.h"
 #include "support/TempHome.h"
+#include "support/TestServer.h"
 
 #include <QDir>
 #include <QSqlQuery>
@@ -15,11 +16,27 @@
 namespace tvx::test {
 
 /// A small three-level schema (client-like master, orders-like detail, lines
-/// below them) and a lookup table, on a fresh SQLite file in a temporary home.
-class DataFixture : public ::testing::Test {
+/// below them) and a lookup table, on a fresh database of the engine the
+/// test runs on: a SQLite file in a temporary home, or a schema of its own on
+/// the tests' PostgreSQL server.
+class DataFixture : public ::testing::TestWithParam<data::Engine> {
 protected:
+    bool onServer() const { return GetParam() == data::Engine::Postgres; }
+
+    /// Opens `c` on this test's database (the same one each time).
+    void openDatabase(data::Connection& c)
+    {
+        if (onServer())
+            c.openServer(server->location());
+        else
+            c.open(QDir(home.path()).filePath(QStringLiteral("test.sqlite")));
+    }
+
     void SetUp() override
     {
+        TVX_REQUIRE_ENGINE(GetParam());
+        if (onServer())
+            server = std::make_unique<ServerSchema>();
         using data::FieldType;
         auto schema = std::make_shared<data::Schema>();
         data::TableDef master(QStringLiteral("MASTER"));
@@ -59,10 +76,11 @@ protected:
         schema->add(kat);
 
         conn.setSchema(schema);
-        conn.open(QDir(home.path()).filePath(QStringLiteral("test.sqlite")));
+        openDatabase(conn);
         QSqlDatabase db = conn.database();
-        schema->apply(db);
+        schema->apply(db, conn.dialect());
     }
+    void TearDown() override { conn.close(); }
 
     /// Rows of `table` in the database file, whatever the datasets show.
     int countRows(const QString& table, const QString& where = {})
@@ -83,6 +101,7 @@ protected:
     }
 
     TempHome home;
+    std::unique_ptr<ServerSchema> server;
     data::Connection conn{QStringLiteral("test")};
 };
 

@@ -3,6 +3,7 @@
 #include "platform/data/DatabaseError.h"
 #include "platform/data/PolishText.h"
 
+#include <QElapsedTimer>
 #include <QSqlRecord>
 
 using tvx::data::Connection;
@@ -19,25 +20,23 @@ QString scalar(Connection& c, const QString& sql, const QVariantList& params = {
 }
 } // namespace
 
-TEST_F(SqlTest, UpperLowerAndLikeFoldPolishLetters)
+TEST_P(SqlTest, UpperLowerAndLikeFoldPolishLetters)
 {
     EXPECT_EQ(scalar(conn, QStringLiteral("SELECT upper(?)"), {QStringLiteral("żółć gęślą")}),
               QStringLiteral("ŻÓŁĆ GĘŚLĄ"));
     EXPECT_EQ(scalar(conn, QStringLiteral("SELECT lower(?)"), {QStringLiteral("ŹDŹBŁO")}),
               QStringLiteral("źdźbło"));
     conn.exec(QStringLiteral("INSERT INTO KAT (Nazwa) VALUES ('Żuraw'), ('zuraw'), ('Łódź')"));
-    EXPECT_EQ(
-        scalar(conn, QStringLiteral("SELECT count(*) FROM KAT WHERE Nazwa LIKE ?"), {QStringLiteral("ż%")}),
-        QStringLiteral("1"));
-    EXPECT_EQ(
-        scalar(conn, QStringLiteral("SELECT count(*) FROM KAT WHERE Nazwa LIKE ?"), {QStringLiteral("%ÓDŹ")}),
-        QStringLiteral("1"));
-    EXPECT_EQ(scalar(conn, QStringLiteral("SELECT count(*) FROM KAT WHERE Nazwa LIKE ?"),
-                     {QStringLiteral("_uraw")}),
-              QStringLiteral("2"));
+    const QString like = QStringLiteral("SELECT count(*) FROM KAT WHERE ") +
+                         conn.dialect().likeIgnoringCase(QStringLiteral("Nazwa"));
+    using tvx::data::SqlDialect;
+    EXPECT_EQ(scalar(conn, like, {SqlDialect::likePattern(QStringLiteral("ż%"))}), QStringLiteral("1"));
+    EXPECT_EQ(scalar(conn, like, {SqlDialect::likePattern(QStringLiteral("%ÓDŹ"))}), QStringLiteral("1"));
+    EXPECT_EQ(scalar(conn, like, {SqlDialect::likePattern(QStringLiteral("_uraw"))}), QStringLiteral("2"));
+    EXPECT_EQ(scalar(conn, like, {SqlDialect::likePattern(QStringLiteral("%Ą%"))}), QStringLiteral("0"));
 }
 
-TEST_F(SqlTest, PolishCollationSortsInAlphabetOrder)
+TEST_P(SqlTest, PolishCollationSortsInAlphabetOrder)
 {
     for (const char* w :
          {"żaba", "zebra", "Ćma", "cebula", "ąb", "azot", "łąka", "lis", "źrebię", "Ósemka", "oko"})
@@ -59,7 +58,56 @@ TEST(PolishText, LikeHonoursEscapeAndAnchors)
     EXPECT_FALSE(like(QStringLiteral("abc"), QStringLiteral("ąb%")));
 }
 
-TEST_F(SqlTest, NestedTransactionRollsBackOnlyItsOwnWork)
+TEST(PolishText, LikeTakesTimeLinearInTheTextWhateverThePattern)
+{
+    using tvx::data::polish::like;
+    const QString name64 = QString(63, u'a') + u'c'; // a 64-letter name
+    const QString manyA = QString(4000, u'a');
+    struct Case {
+        QString text, pattern;
+        bool matches;
+    };
+    const QList<Case> cases{
+        {name64, QStringLiteral("%a%a%a%a%a%a%a%a%a%b"), false},
+        {name64, QStringLiteral("%a%a%a%a%a%a%a%a%a%c"), true},
+        {name64, QStringLiteral("%A%A%A%A%A%A%A%A%A%A%A%A%A%A%A%A%A%A%A%A%b%"), false},
+        {manyA, QStringLiteral("%a%a%a%a%a%a%a%a%a%a%a%a%a%a%a%a%b"), false},
+        {manyA, QStringLiteral("%_%_%_%_%_%_%_%_%_%_%_%_%_%_%_%_%b"), false},
+        {manyA + u'b', QStringLiteral("%a%a%a%a%a%a%a%a%a%a%a%a%a%a%a%a%b"), true},
+        {manyA, QStringLiteral("%aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab%"), false},
+        {QStringLiteral("Zakład Łódź"), QStringLiteral("%ŁÓ%ź"), true},
+        {QStringLiteral("abcabd"), QStringLiteral("%ab_"), true},
+        {QStringLiteral("abcabd"), QStringLiteral("a%c%d"), true},
+        {QStringLiteral("abcabd"), QStringLiteral("a%c%c"), false},
+        {QStringLiteral(""), QStringLiteral("%"), true},
+        {QStringLiteral(""), QStringLiteral("_"), false},
+        {QStringLiteral("ab"), QStringLiteral("a%%%b"), true},
+    };
+    for (const Case& c : cases) {
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(like(c.text, c.pattern), c.matches) << c.pattern.toStdString();
+        // The backtracking match took over a minute on the first case.
+        EXPECT_LT(timer.elapsed(), 200) << c.pattern.toStdString();
+    }
+}
+
+TEST_P(SqlTest, LikeInSqlIsLinearForTheSearchOfALongName)
+{
+    const QString name64 = QString(64, u'a');
+    conn.exec(QStringLiteral("INSERT INTO KAT (Nazwa) VALUES (?)"), {name64});
+    QElapsedTimer timer;
+    timer.start();
+    const QString sql = QStringLiteral("SELECT count(*) FROM KAT WHERE ") +
+                        conn.dialect().likeIgnoringCase(QStringLiteral("Nazwa"));
+    EXPECT_EQ(scalar(conn, sql, {tvx::data::SqlDialect::containsPattern(QStringLiteral("a%a%a%a%a%a%a%a%a%b"))}),
+              QStringLiteral("0"));
+    EXPECT_EQ(scalar(conn, sql, {tvx::data::SqlDialect::containsPattern(QStringLiteral("A%A%A%a%a%a%a%a%a%A"))}),
+              QStringLiteral("1"));
+    EXPECT_LT(timer.elapsed(), 500);
+}
+
+TEST_P(SqlTest, NestedTransactionRollsBackOnlyItsOwnWork)
 {
     conn.begin();
     conn.exec(QStringLiteral("INSERT INTO KAT (Nazwa) VALUES ('outer')"));
@@ -72,7 +120,7 @@ TEST_F(SqlTest, NestedTransactionRollsBackOnlyItsOwnWork)
     EXPECT_EQ(conn.transactionDepth(), 0);
 }
 
-TEST_F(SqlTest, OlderDatabaseGainsNewTablesColumnsAndIndexesKeepingRows)
+TEST_P(SqlTest, OlderDatabaseGainsNewTablesColumnsAndIndexesKeepingRows)
 {
     conn.exec(QStringLiteral("INSERT INTO KAT (Nazwa) VALUES ('stary')"));
     conn.close();
@@ -89,24 +137,61 @@ TEST_F(SqlTest, OlderDatabaseGainsNewTablesColumnsAndIndexesKeepingRows)
     newer->add(extra);
 
     conn.setSchema(newer);
-    conn.open(QDir(home.path()).filePath(QStringLiteral("test.sqlite")));
+    openDatabase(conn);
     QSqlDatabase db = conn.database();
-    newer->apply(db);
+    newer->apply(db, conn.dialect());
 
     EXPECT_EQ(scalar(conn, QStringLiteral("SELECT Nazwa FROM KAT")), QStringLiteral("stary"));
-    EXPECT_EQ(
-        scalar(conn, QStringLiteral("SELECT count(*) FROM pragma_table_info('KAT') WHERE name = 'Waga'")),
-        QStringLiteral("1"));
-    EXPECT_EQ(
-        scalar(conn, QStringLiteral(
-                         "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'KAT_Nazwa'")),
-        QStringLiteral("1"));
+    EXPECT_EQ(scalar(conn, QStringLiteral("SELECT count(*) FROM (%1) AS c WHERE lower(c.%2) = 'waga'")
+                               .arg(conn.dialect().columnNamesSql(QStringLiteral("KAT")),
+                                    onServer() ? QStringLiteral("column_name") : QStringLiteral("name")),
+                     {QStringLiteral("KAT")}),
+              QStringLiteral("1"));
+    const QString indexes = onServer() ? QStringLiteral("SELECT count(*) FROM pg_indexes WHERE schemaname = "
+                                                        "current_schema() AND indexname = 'kat_nazwa'")
+                                       : QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = "
+                                                        "'index' AND lower(name) = 'kat_nazwa'");
+    EXPECT_EQ(scalar(conn, indexes), QStringLiteral("1"));
     tvx::data::Table nowa(conn, QStringLiteral("NOWA"));
     nowa.open();
     EXPECT_TRUE(nowa.isEmpty());
     // Applying the same schema again is a no-op.
-    newer->apply(db);
+    newer->apply(db, conn.dialect());
     EXPECT_EQ(countRows(QStringLiteral("KAT")), 1);
+}
+
+TEST_P(SqlTest, DatabaseOfANewerProgramIsRefusedAndKeepsItsStamp)
+{
+    auto ours = std::make_shared<Schema>(conn.schema());
+    ours->setVersion(3);
+    QSqlDatabase db = conn.database();
+    ours->apply(db, conn.dialect());
+    ASSERT_EQ(Schema::storedVersion(db), 3);
+    const QString fingerprint = scalar(conn, QStringLiteral("SELECT Wartosc FROM TVX_SCHEMA WHERE Klucz = 'fingerprint'"));
+
+    // An older program declares one table less and knows version 2 only.
+    auto older = std::make_shared<Schema>();
+    for (const TableDef& t : ours->tables())
+        if (t.name() != QStringLiteral("KAT"))
+            older->add(t);
+    TableDef extra(QStringLiteral("STARA"));
+    extra.autoInc();
+    older->add(extra);
+    older->setVersion(2);
+    try {
+        older->apply(db, conn.dialect());
+        FAIL() << "a newer database must be refused";
+    } catch (const tvx::data::DatabaseError& e) {
+        EXPECT_TRUE(e.codes().contains(tvx::data::DatabaseError::NewerSchema));
+        EXPECT_TRUE(e.message().contains(QStringLiteral("nowszej wersji programu"))) << e.what();
+    }
+    EXPECT_EQ(Schema::storedVersion(db), 3);
+    EXPECT_EQ(scalar(conn, QStringLiteral("SELECT Wartosc FROM TVX_SCHEMA WHERE Klucz = 'fingerprint'")),
+              fingerprint);
+    EXPECT_EQ(scalar(conn, QStringLiteral("SELECT count(*) FROM (%1) AS t").arg(conn.dialect().tableNamesSql())),
+              QString::number(ours->tables().size() + 1)); // and the bookkeeping table
+    // The same or a newer program opens it.
+    EXPECT_NO_THROW(ours->apply(db, conn.dialect()));
 }
 
 TEST(ConnectionTest, MissingFileIsAnErrorWhenItMayNotBeCreated)
@@ -119,3 +204,5 @@ TEST(ConnectionTest, MissingFileIsAnErrorWhenItMayNotBeCreated)
                  tvx::data::DatabaseError);
     EXPECT_FALSE(c.isOpen());
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, SqlTest, tvx::test::kBothEngines, tvx::test::engineName);

@@ -9,7 +9,7 @@ using tvx::data::Table;
 
 using EditingTest = tvx::test::DataFixture;
 
-TEST_F(EditingTest, AppendedRecordIsWrittenOnPostAndGetsItsKey)
+TEST_P(EditingTest, AppendedRecordIsWrittenOnPostAndGetsItsKey)
 {
     Table t(conn, QStringLiteral("MASTER"));
     t.open();
@@ -19,7 +19,7 @@ TEST_F(EditingTest, AppendedRecordIsWrittenOnPostAndGetsItsKey)
     EXPECT_EQ(countRows(QStringLiteral("MASTER"), QStringLiteral("Nazwa = 'Huta'")), 1);
 }
 
-TEST_F(EditingTest, FailedPostKeepsStateAndTypedValuesAndWritesNothing)
+TEST_P(EditingTest, FailedPostKeepsStateAndTypedValuesAndWritesNothing)
 {
     Table t(conn, QStringLiteral("MASTER"));
     t.open();
@@ -45,7 +45,7 @@ TEST_F(EditingTest, FailedPostKeepsStateAndTypedValuesAndWritesNothing)
     EXPECT_EQ(countRows(QStringLiteral("MASTER")), 1);
 }
 
-TEST_F(EditingTest, RequiredFieldWithoutMessageGivesEngineStyleText)
+TEST_P(EditingTest, RequiredFieldWithoutMessageGivesEngineStyleText)
 {
     Table t(conn, QStringLiteral("MASTER"));
     t.open();
@@ -60,7 +60,7 @@ TEST_F(EditingTest, RequiredFieldWithoutMessageGivesEngineStyleText)
     }
 }
 
-TEST_F(EditingTest, CancelledInsertLeavesNoRowAndReturnsToPreviousRecord)
+TEST_P(EditingTest, CancelledInsertLeavesNoRowAndReturnsToPreviousRecord)
 {
     Table t(conn, QStringLiteral("MASTER"));
     t.open();
@@ -76,7 +76,7 @@ TEST_F(EditingTest, CancelledInsertLeavesNoRowAndReturnsToPreviousRecord)
     EXPECT_EQ(countRows(QStringLiteral("MASTER")), 2);
 }
 
-TEST_F(EditingTest, CancelledEditRestoresValues)
+TEST_P(EditingTest, CancelledEditRestoresValues)
 {
     Table t(conn, QStringLiteral("MASTER"));
     t.open();
@@ -88,7 +88,7 @@ TEST_F(EditingTest, CancelledEditRestoresValues)
     EXPECT_EQ(countRows(QStringLiteral("MASTER"), QStringLiteral("Nazwa = 'A'")), 1);
 }
 
-TEST_F(EditingTest, SettingAFieldOutsideEditOrInsertIsRefused)
+TEST_P(EditingTest, SettingAFieldOutsideEditOrInsertIsRefused)
 {
     Table t(conn, QStringLiteral("MASTER"));
     t.open();
@@ -98,7 +98,7 @@ TEST_F(EditingTest, SettingAFieldOutsideEditOrInsertIsRefused)
     EXPECT_THROW(t.field(QStringLiteral("NumerRec")).setValue(5), DatabaseError);
 }
 
-TEST_F(EditingTest, ReadOnlyTableRefusesChangesWithCannotModify)
+TEST_P(EditingTest, ReadOnlyTableRefusesChangesWithCannotModify)
 {
     Table t(conn, QStringLiteral("MASTER"));
     t.open();
@@ -112,7 +112,7 @@ TEST_F(EditingTest, ReadOnlyTableRefusesChangesWithCannotModify)
     }
 }
 
-TEST_F(EditingTest, DuplicateUniqueKeyIsAKeyViolationAndKeepsTheRecord)
+TEST_P(EditingTest, DuplicateUniqueKeyIsAKeyViolationAndKeepsTheRecord)
 {
     Table t(conn, QStringLiteral("MASTER"));
     t.open();
@@ -135,7 +135,7 @@ TEST_F(EditingTest, DuplicateUniqueKeyIsAKeyViolationAndKeepsTheRecord)
     EXPECT_EQ(t.field(QStringLiteral("Nazwa")).asString(), QStringLiteral("B"));
 }
 
-TEST_F(EditingTest, TextLongerThanItsFieldIsRefusedBeforeWriting)
+TEST_P(EditingTest, TextLongerThanItsFieldIsRefusedBeforeWriting)
 {
     Table t(conn, QStringLiteral("MASTER"));
     t.open();
@@ -146,7 +146,7 @@ TEST_F(EditingTest, TextLongerThanItsFieldIsRefusedBeforeWriting)
     EXPECT_EQ(countRows(QStringLiteral("MASTER")), 0);
 }
 
-TEST_F(EditingTest, NullsEmptyTextsDatesAndBooleans)
+TEST_P(EditingTest, NullsEmptyTextsDatesAndBooleans)
 {
     Table t(conn, QStringLiteral("MASTER"));
     t.open();
@@ -176,7 +176,7 @@ TEST_F(EditingTest, NullsEmptyTextsDatesAndBooleans)
     EXPECT_EQ(t.field(QStringLiteral("Sprawny")).displayText(), QString());
 }
 
-TEST_F(EditingTest, MalformedTypedNumberIsAFormatErrorAndChangesNothing)
+TEST_P(EditingTest, MalformedTypedNumberIsAFormatErrorAndChangesNothing)
 {
     Table t(conn, QStringLiteral("MASTER"));
     t.open();
@@ -188,7 +188,7 @@ TEST_F(EditingTest, MalformedTypedNumberIsAFormatErrorAndChangesNothing)
     EXPECT_DOUBLE_EQ(t.field(QStringLiteral("Kwota")).asFloat(), 2.5);
 }
 
-TEST_F(EditingTest, UntouchedNewRecordIsDroppedWhenTheCursorMoves)
+TEST_P(EditingTest, UntouchedNewRecordIsDroppedWhenTheCursorMoves)
 {
     Table t(conn, QStringLiteral("MASTER"));
     t.addNewRecord([](Table& r) { r.field(QStringLiteral("Kwota")).setValue(1.0); });
@@ -201,7 +201,7 @@ TEST_F(EditingTest, UntouchedNewRecordIsDroppedWhenTheCursorMoves)
     EXPECT_EQ(countRows(QStringLiteral("MASTER")), 1);
 }
 
-TEST_F(EditingTest, ModifiedRecordIsPostedWhenTheCursorMoves)
+TEST_P(EditingTest, ModifiedRecordIsPostedWhenTheCursorMoves)
 {
     Table t(conn, QStringLiteral("MASTER"));
     t.open();
@@ -213,7 +213,7 @@ TEST_F(EditingTest, ModifiedRecordIsPostedWhenTheCursorMoves)
     EXPECT_EQ(countRows(QStringLiteral("MASTER"), QStringLiteral("Nazwa = 'B2'")), 1);
 }
 
-TEST_F(EditingTest, HooksRunAroundPostAndGuardsCanRefuse)
+TEST_P(EditingTest, HooksRunAroundPostAndGuardsCanRefuse)
 {
     QStringList calls;
     Table t(conn, QStringLiteral("MASTER"));
@@ -236,7 +236,7 @@ TEST_F(EditingTest, HooksRunAroundPostAndGuardsCanRefuse)
     EXPECT_EQ(t.state(), DataSet::State::Insert);
 }
 
-TEST_F(EditingTest, RemovedHookNoLongerRuns)
+TEST_P(EditingTest, RemovedHookNoLongerRuns)
 {
     int runs = 0;
     Table t(conn, QStringLiteral("MASTER"));
@@ -247,3 +247,5 @@ TEST_F(EditingTest, RemovedHookNoLongerRuns)
     addMaster(t, QStringLiteral("B"));
     EXPECT_EQ(runs, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, EditingTest, tvx::test::kBothEngines, tvx::test::engineName);

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "FieldDef.h"
+
+#include <QString>
+
+namespace tvx::data {
+
+/// The database engines the program runs on.
+enum class Engine {
+    Sqlite,   ///< the embedded default: one file in the data directory
+    Postgres, ///< the shared database of several computers, through QPSQL
+};
+
+/// Every piece of SQL that only one engine accepts, so that the rest of the
+/// program writes one SQL for both. Identifiers are written unquoted or
+/// through `quoted()` (which folds them to lower case, as PostgreSQL does with
+/// unquoted names and SQLite ignores), never as a quoted mixed-case name.
+///
+/// Both engines keep: the hidden row identity `rowid` (an identity column of
+/// every PostgreSQL table, equal to the auto-increment key where there is
+/// one), keys that are never reused, the collation `POLISH`, Polish-aware
+/// `upper`/`lower`, dates as ISO text, NULLs sorting first.
+class SqlDialect {
+public:
+    explicit SqlDialect(Engine engine = Engine::Sqlite) : engine_(engine) {}
+    Engine engine() const { return engine_; }
+    bool isPostgres() const { return engine_ == Engine::Postgres; }
+
+    /// The Qt SQL driver of the engine.
+    QString driverName() const;
+
+    /// A name as CREATE writes it: SQLite keeps the declared spelling (which
+    /// `SELECT *` then reports), PostgreSQL the lower case it folds names to.
+    QString identifier(const QString& name) const;
+
+    /// Column definition of a stored field in CREATE TABLE / ADD COLUMN.
+    QString columnDefinition(const FieldDef& field) const;
+    /// Extra column definitions a table needs beyond its fields (PostgreSQL's
+    /// row identity), given the table's auto-increment key ("" if none).
+    QString rowIdDefinition(const QString& keyField) const;
+
+    /// SQL listing the table names of the database (one column).
+    QString tableNamesSql() const;
+    /// SQL listing the column names of `table` (one column, bound value: the table name).
+    QString columnNamesSql(const QString& table) const;
+    /// Writes the value of a key in a two-column key/value table.
+    QString upsertSql(const QString& table, const QString& keyColumn, const QString& valueColumn) const;
+
+    /// An INSERT that gives back the new row's identity as its one result row.
+    QString insertReturningRowId(const QString& insertSql) const;
+    /// Sort term of `expression`, so that NULLs come first on both engines.
+    QString orderTerm(const QString& expression, bool descending = false) const;
+
+    /// The condition "`expression` matches the pattern bound at `parameter`,
+    /// ignoring letter case", Polish letters included. The bound value must
+    /// come from `likePattern`. Matching is linear in the text on both engines.
+    QString likeIgnoringCase(const QString& expression, const QString& parameter = QStringLiteral("?")) const;
+    /// The bound value for `likeIgnoringCase`: the pattern folded to upper case.
+    static QString likePattern(const QString& pattern);
+    /// `likePattern` of "%text%": the text anywhere.
+    static QString containsPattern(const QString& text);
+
+    /// Creates the collation POLISH where the engine keeps it in the database
+    /// (PostgreSQL; SQLite registers it on each connection).
+    QString collationSetupSql() const;
+
+    /// Starts a write transaction that waits for other writers rather than
+    /// failing (SQLite takes the write lock at once).
+    QString beginWriteSql() const;
+
+private:
+    Engine engine_;
+};
+
+} // namespace tvx::data
