@@ -75,7 +75,19 @@ QFileDevice::Permissions newFilePermissions()
 
 } // namespace
 
-SafeFileWriter::SafeFileWriter(const QString& target) : target_(QFileInfo(target).absoluteFilePath())
+namespace {
+
+/// The file a write to `target` must replace: a symbolic link (an ini file
+/// kept elsewhere, say) is followed, so the link stays a link.
+QString fileToReplace(const QString& target)
+{
+    const QFileInfo info(target);
+    return info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+}
+
+} // namespace
+
+SafeFileWriter::SafeFileWriter(const QString& target) : target_(fileToReplace(target))
 {
     const QFileInfo info(target_);
     // Hidden, beside the target: the rename stays on one file system.

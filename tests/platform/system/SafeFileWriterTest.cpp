@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -132,4 +133,16 @@ TEST(SafeFileWriter, UncommittedWriterLeavesTheOldFile)
     }
     EXPECT_EQ(contentOf(path), QByteArray("[BAZA]\n"));
     EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("Tervenix.INI")});
+}
+
+TEST(SafeFileWriter, ALinkStaysALinkAndItsFileIsReplaced)
+{
+    QTemporaryDir dir;
+    const QString real = dir.filePath(QStringLiteral("wspolne.ini"));
+    const QString link = dir.filePath(QStringLiteral("Tervenix.INI"));
+    put(real, "[BAZA]\n");
+    ASSERT_TRUE(QFile::link(real, link));
+    ASSERT_TRUE(writeFileSafely(link, "[BAZA]\nSieciowa=1\n"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(contentOf(real), QByteArray("[BAZA]\nSieciowa=1\n"));
 }
