@@ -8,8 +8,8 @@
 #include "measure/common/PositionSession.h"
 #include "measure/common/ScopeLinePrintData.h"
 #include "measure/noise/NoiseDescription.h"
-#include "measure/noise/TForm30.h"
-#include "measure/noise/TRaport1.h"
+#include "measure/noise/NoisePositionsForm.h"
+#include "measure/noise/NoiseProtocol.h"
 #include "platform/print/ReportLayout.h"
 #include "platform/system/AppSettings.h"
 #include "platform/system/ScriptedInteraction.h"
@@ -107,7 +107,7 @@ void BM_OpenNoisePositionsList(benchmark::State& state)
     int rows = 0;
     for (auto _ : state) {
         tvx::measure::PositionSession session(*w.module, tvx::measure::builtDomains(), noise());
-        tvx::measure::noise::TForm30 list(session);
+        tvx::measure::noise::NoisePositionsForm list(session);
         rows = list.grid()->model()->rowCount();
         benchmark::DoNotOptimize(rows);
     }
@@ -121,7 +121,7 @@ void BM_LayoutNoiseProtocol(benchmark::State& state)
     int pages = 0;
     for (auto _ : state) {
         tvx::measure::PositionSession session(*w.module, tvx::measure::builtDomains(), noise());
-        auto report = tvx::measure::noise::TRaport1::build(tvx::measure::loadScopeLinePrintData(session), tvx::measure::noise::dailyNoise());
+        auto report = tvx::measure::noise::NoiseProtocol::build(tvx::measure::loadScopeLinePrintData(session), tvx::measure::noise::dailyNoise());
         pages = tvx::print::ReportLayout::prepare(*report).pageCount();
         benchmark::DoNotOptimize(pages);
     }

@@ -1,7 +1,7 @@
 #include "MainWindowLayout.h"
 
 #include "GridPanel.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/Paths.h"
 #include "platform/widgets/DbGrid.h"
@@ -44,7 +44,7 @@ struct NamedGrid {
     GridPanel* panel;
 };
 
-QList<NamedGrid> grids(const TForm1& window)
+QList<NamedGrid> grids(const MainWindow& window)
 {
     return {{"KolumnyKlienci", window.clientsPanel()},
             {"KolumnyZlecenia", window.ordersPanel()},
@@ -66,7 +66,7 @@ bool savedMaximized()
     return ini.boolValue(kSection, QStringLiteral("Maksymalne"), true);
 }
 
-bool restore(TForm1& window)
+bool restore(MainWindow& window)
 {
     IniFile ini;
     if (!QFile::exists(file()) || !ini.load(file()))
@@ -92,7 +92,7 @@ bool restore(TForm1& window)
     return true;
 }
 
-bool save(const TForm1& window)
+bool save(const MainWindow& window)
 {
     IniFile ini;
     if (QFile::exists(file()))

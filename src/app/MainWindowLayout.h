@@ -4,7 +4,7 @@
 
 namespace tvx::app {
 
-class TForm1;
+class MainWindow;
 
 /// What the main window remembers between starts: its size and position (or
 /// that it was maximised), the positions of its splitters and the column
@@ -17,9 +17,9 @@ namespace mainWindowLayout {
 QString file();
 /// Applies what was saved to `window` (before it is shown). True when a saved
 /// layout was found; false leaves the window as built.
-bool restore(TForm1& window);
+bool restore(MainWindow& window);
 /// Saves the current layout of `window`; false when it could not be written.
-bool save(const TForm1& window);
+bool save(const MainWindow& window);
 /// True when the saved layout says the window was maximised (or nothing was saved).
 bool savedMaximized();
 

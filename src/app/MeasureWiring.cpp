@@ -2,12 +2,12 @@
 
 #include "GridPanel.h"
 #include "NavigationColumn.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 #include "db/DatabaseModule.h"
 #include "measure/MeasureDomains.h"
 #include "measure/common/DomainDispatcher.h"
 #include "measure/common/DomainRegistry.h"
-#include "measure/common/TForm116.h"
+#include "measure/common/CardSettingsForm.h"
 #include "platform/widgets/DbGrid.h"
 #include "platform/widgets/ErrorHandling.h"
 
@@ -20,7 +20,7 @@ void registerMeasureModule(db::DatabaseModule& database)
     measure::builtDomains().install(database);
 }
 
-void wireMeasureForms(TForm1& window, db::DatabaseModule& database)
+void wireMeasureForms(MainWindow& window, db::DatabaseModule& database)
 {
     const auto enterResults = [&window, &database] {
         measure::openScopeLinePositions(database, measure::builtDomains(), &window);
@@ -31,7 +31,7 @@ void wireMeasureForms(TForm1& window, db::DatabaseModule& database)
     window.navigation()->setHandler(QStringLiteral("USTAWIENIA"), QStringLiteral(" Karta pomiarów"),
                                     [&window, &database] {
                                         widgets::guarded([&window, &database] {
-                                            measure::TForm116 form(database.connection(), &window);
+                                            measure::CardSettingsForm form(database.connection(), &window);
                                             form.exec();
                                         });
                                     });

@@ -6,11 +6,11 @@ class DatabaseModule;
 
 namespace tvx::app {
 
-class TForm1;
+class MainWindow;
 
 /// Declares the measurement domains' tables, cascades, guards and sample rows before the database connects.
 void registerMeasureModule(db::DatabaseModule& database);
 /// Connects "Wprowadź wyniki badań" and the measurement items of the main window.
-void wireMeasureForms(TForm1& window, db::DatabaseModule& database);
+void wireMeasureForms(MainWindow& window, db::DatabaseModule& database);
 
 } // namespace tvx::app

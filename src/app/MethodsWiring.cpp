@@ -1,12 +1,12 @@
 #include "MethodsWiring.h"
 
 #include "NavigationColumn.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 #include "db/DatabaseModule.h"
 #include "methods/MethodRules.h"
 #include "methods/ReferencePickers.h"
-#include "methods/TForm16.h"
-#include "methods/TForm5.h"
+#include "methods/LaboratoryForm.h"
+#include "methods/MethodCatalogForm.h"
 #include "platform/widgets/ErrorHandling.h"
 
 namespace tvx::app {
@@ -18,7 +18,7 @@ void registerMethodsModule(db::DatabaseModule& database)
     methods::addMethodRules(database.connection());
 }
 
-void wireMethodsForms(TForm1& window, db::DatabaseModule& database)
+void wireMethodsForms(MainWindow& window, db::DatabaseModule& database)
 {
     NavigationColumn* nav = window.navigation();
     auto guardedAction = [](std::function<void()> action) {
@@ -32,12 +32,12 @@ void wireMethodsForms(TForm1& window, db::DatabaseModule& database)
 
     const QString lab = QStringLiteral("LABORATORIUM");
     nav->setHandler(lab, QStringLiteral(" Ogólne"), guardedAction([&window, &database] {
-                        methods::TForm16 form(database.connection(), &window);
+                        methods::LaboratoryForm form(database.connection(), &window);
                         form.exec();
                     }));
     nav->setHandler(lab, QStringLiteral(" Personel"), list(ReferenceList::Staff));
     nav->setHandler(lab, QStringLiteral(" Metody badawcze"), guardedAction([&window, &database] {
-                        methods::TForm5 form(database, &window);
+                        methods::MethodCatalogForm form(database, &window);
                         form.exec();
                     }));
 

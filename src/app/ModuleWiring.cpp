@@ -5,7 +5,7 @@
 #include "OrdersWiring.h"
 #include "PrintWiring.h"
 #include "ReportsWiring.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 #include "db/DatabaseModule.h"
 
 namespace tvx::app {
@@ -18,7 +18,7 @@ void registerModules(db::DatabaseModule& database)
     registerReportsModule(database);
 }
 
-void wireForms(TForm1& window, db::DatabaseModule& database)
+void wireForms(MainWindow& window, db::DatabaseModule& database)
 {
     wirePrintPath(window);
     wireMethodsForms(window, database);

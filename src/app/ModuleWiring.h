@@ -6,7 +6,7 @@ class DatabaseModule;
 
 namespace tvx::app {
 
-class TForm1;
+class MainWindow;
 
 /// Lets each subsystem declare its tables, cascades and record guards on the
 /// database module before it connects.
@@ -15,6 +15,6 @@ void registerModules(db::DatabaseModule& database);
 /// Connects the main window's buttons and navigation items to the forms of
 /// the subsystems built into this program, and gives every print command the
 /// window's progress bar and the preview its owner.
-void wireForms(TForm1& window, db::DatabaseModule& database);
+void wireForms(MainWindow& window, db::DatabaseModule& database);
 
 } // namespace tvx::app

@@ -6,11 +6,11 @@ class DatabaseModule;
 
 namespace tvx::app {
 
-class TForm1;
+class MainWindow;
 
 /// Declares the orders subsystem's tables, cascades and guards before the database connects.
 void registerOrdersModule(db::DatabaseModule& database);
 /// Connects the main window's buttons and items to the orders subsystem's forms.
-void wireOrdersForms(TForm1& window, db::DatabaseModule& database);
+void wireOrdersForms(MainWindow& window, db::DatabaseModule& database);
 
 } // namespace tvx::app

@@ -1,6 +1,6 @@
 #include "PrintWiring.h"
 
-#include "TForm1.h"
+#include "MainWindow.h"
 #include "platform/print/PrintPath.h"
 
 #include <QCoreApplication>
@@ -9,7 +9,7 @@
 
 namespace tvx::app {
 
-void wirePrintPath(TForm1& window)
+void wirePrintPath(MainWindow& window)
 {
     // The hooks outlive no window: a closed window leaves them doing nothing.
     const QPointer<QProgressBar> bar = window.progressBar();

@@ -2,11 +2,11 @@
 
 namespace tvx::app {
 
-class TForm1;
+class MainWindow;
 
 /// Every print command of the program shows its progress on the main window's
 /// status-bar progress bar, from the start of the command to its end, and
 /// the print preview belongs to the main window.
-void wirePrintPath(TForm1& window);
+void wirePrintPath(MainWindow& window);
 
 } // namespace tvx::app

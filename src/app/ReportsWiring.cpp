@@ -1,10 +1,10 @@
 #include "ReportsWiring.h"
 
-#include "TForm1.h"
+#include "MainWindow.h"
 #include "db/DatabaseModule.h"
 #include "reports/ReportDefaults.h"
 #include "reports/ReportSettingsSchema.h"
-#include "reports/TForm132.h"
+#include "reports/ReportBuilderForm.h"
 
 namespace tvx::app {
 
@@ -15,7 +15,7 @@ void registerReportsModule(db::DatabaseModule& database)
         [](data::Connection& connection) { reports::ensureReportDefaults(connection); });
 }
 
-void wireReportsForms(TForm1& window, db::DatabaseModule& database)
+void wireReportsForms(MainWindow& window, db::DatabaseModule& database)
 {
     window.wireButton(
         window.ordersPanel(), QStringLiteral("Sprawozdanie z badań (zbiorcze)"),

@@ -6,11 +6,11 @@ class DatabaseModule;
 
 namespace tvx::app {
 
-class TForm1;
+class MainWindow;
 
 /// Declares the test report's settings tables before the database connects.
 void registerReportsModule(db::DatabaseModule& database);
 /// Connects the two test report buttons and the report settings item of the main window.
-void wireReportsForms(TForm1& window, db::DatabaseModule& database);
+void wireReportsForms(MainWindow& window, db::DatabaseModule& database);
 
 } // namespace tvx::app

@@ -4,8 +4,8 @@
 #include "ModuleWiring.h"
 #include "QtTranslations.h"
 #include "StartupProbe.h"
-#include "TForm1.h"
-#include "TPaswortF.h"
+#include "MainWindow.h"
+#include "PasswordDialog.h"
 #include "db/DatabaseModule.h"
 #include "db/ErrorReporter.h"
 #include "platform/system/AppSettings.h"
@@ -99,8 +99,8 @@ int runTervenix(QApplication& app, Interaction* scripted, std::function<QString(
 
     answerStartupMessagesForProbes();
     StartupChecks checks;
-    checks.askPassword = askPassword ? std::move(askPassword) : [] { return TPaswortF::ask(); };
-    TForm1 window(database, checks);
+    checks.askPassword = askPassword ? std::move(askPassword) : [] { return PasswordDialog::ask(); };
+    MainWindow window(database, checks);
     wireForms(window, database);
     // The layout of the last start, if any: size, splitters, column widths.
     if (mainWindowLayout::restore(window) && !mainWindowLayout::savedMaximized()) {

@@ -1,9 +1,9 @@
 #include "StartupProbe.h"
 
-#include "TForm1.h"
-#include "TForm128.h"
+#include "MainWindow.h"
+#include "OptionsDialog.h"
 #include "db/DatabaseModule.h"
-#include "methods/TForm16.h"
+#include "methods/LaboratoryForm.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -16,14 +16,14 @@ namespace tvx::app {
 
 namespace {
 
-void saveScreenshots(TForm1& window, db::DatabaseModule& database, const QString& folder)
+void saveScreenshots(MainWindow& window, db::DatabaseModule& database, const QString& folder)
 {
     QDir().mkpath(folder);
     QTextStream err(stderr);
     const QString mainPicture = QDir(folder).filePath(QStringLiteral("okno-glowne.png"));
     if (window.grab().save(mainPicture))
         err << mainPicture << '\n';
-    TForm128 options(database, &window);
+    OptionsDialog options(database, &window);
     options.show();
     QApplication::processEvents();
     const QString optionsPicture = QDir(folder).filePath(QStringLiteral("opcje.png"));
@@ -31,7 +31,7 @@ void saveScreenshots(TForm1& window, db::DatabaseModule& database, const QString
         err << optionsPicture << '\n';
     options.close();
     // The laboratory form, opened as its navigation item opens it.
-    methods::TForm16 laboratory(database.connection(), &window);
+    methods::LaboratoryForm laboratory(database.connection(), &window);
     laboratory.show();
     QApplication::processEvents();
     const QString laboratoryPicture = QDir(folder).filePath(QStringLiteral("dane-laboratorium.png"));
@@ -53,7 +53,7 @@ void answerStartupMessagesForProbes()
         static int shown = 0;
         QWidget* modal = QApplication::activeModalWidget();
         auto* dialog = qobject_cast<QDialog*>(modal);
-        if (!dialog || qobject_cast<TForm128*>(dialog))
+        if (!dialog || qobject_cast<OptionsDialog*>(dialog))
             return;
         if (!folder.isEmpty()) {
             QDir().mkpath(folder);
@@ -64,7 +64,7 @@ void answerStartupMessagesForProbes()
     timer->start(200);
 }
 
-bool scheduleStartupProbes(TForm1& window, db::DatabaseModule& database, qint64 processStartMs)
+bool scheduleStartupProbes(MainWindow& window, db::DatabaseModule& database, qint64 processStartMs)
 {
     const QString folder = qEnvironmentVariable("TERVENIX_SCREENSHOTS");
     const bool probe = qEnvironmentVariableIsSet("TERVENIX_STARTUP_PROBE");

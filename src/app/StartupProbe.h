@@ -8,7 +8,7 @@ class DatabaseModule;
 
 namespace tvx::app {
 
-class TForm1;
+class MainWindow;
 
 /// Hooks for scripts that check the program from outside, driven by the
 /// environment (the program itself takes no arguments):
@@ -18,7 +18,7 @@ class TForm1;
 ///    pictures of it, of the options dialog and of the laboratory form as PNG
 ///    files there and quit.
 /// Returns true when a probe was scheduled.
-bool scheduleStartupProbes(TForm1& window, db::DatabaseModule& database, qint64 processStartMs);
+bool scheduleStartupProbes(MainWindow& window, db::DatabaseModule& database, qint64 processStartMs);
 
 /// While a probe runs nobody sits at the screen: messages shown during the
 /// start (the first-start greeting) are pictured into the screenshot folder,

@@ -47,7 +47,7 @@ struct DomainLayout {
     bool multiplePlacesEnabled = true; ///< KrotnoscMiejsc can be typed
     bool factorFieldsEnabled = false;  ///< Cecha, CechaKrotko, MetodaPobProbekPow
     QString ppmFactorCaption;          ///< PrzelicznikPPMnaMG shown with this caption; empty: hidden
-    bool ireq = false;                 ///< the "IREQ" button (TForm106) of cold environments
+    bool ireq = false;                 ///< the "IREQ" button (ColdUncertaintyDialog) of cold environments
     bool factorRequiredOnPost = false; ///< Cecha, CechaKrotko and the sampling method must be filled
 
     const UncertaintyGroup& groupOf(Budget budget) const;

@@ -113,8 +113,8 @@ void uncertaintySection(QList<CardLine>& out, const MethodCardData& card, const 
                  card);
     }
     for (int i = 0; i < 3; ++i)
-        if (layout.groups[i].shown && layout.groups[i].budget != Budget::None)
-            budgetRows(out, layout.groups[i], card.budgets[i]);
+        if (layout.groups[std::size_t(i)].shown && layout.groups[std::size_t(i)].budget != Budget::None)
+            budgetRows(out, layout.groups[std::size_t(i)], card.budgets[std::size_t(i)]);
 }
 
 } // namespace

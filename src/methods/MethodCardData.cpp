@@ -92,7 +92,7 @@ MethodCardData loadMethodCard(const data::Connection& c, const QVariant& method)
                        .arg(budgetTable(budgets[i])),
                    {method});
         while (b.next())
-            card.budgets[i].append({b.value(0).toString(), b.value(1).toDouble(), b.value(2).toBool(),
+            card.budgets[std::size_t(i)].append({b.value(0).toString(), b.value(1).toDouble(), b.value(2).toBool(),
                                     b.value(3).toDouble(), b.value(4).toDouble()});
     }
     return card;

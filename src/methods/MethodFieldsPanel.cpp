@@ -113,10 +113,10 @@ MethodFieldsPanel::MethodFieldsPanel(data::Table& method, Use use, QWidget* pare
 
     const QString standard = editor ? QStringLiteral("Standardowa") : QStringLiteral("Składowa standardowa");
     for (int i = 0; i < 3; ++i) {
-        groups_[i] = new UncertaintyGroupBox(i + 1, method_, standard, editor);
-        connect(groups_[i]->budgetButton(), &QPushButton::clicked, this,
+        groups_[std::size_t(i)] = new UncertaintyGroupBox(i + 1, method_, standard, editor);
+        connect(groups_[std::size_t(i)]->budgetButton(), &QPushButton::clicked, this,
                 [this, i] { Q_EMIT budgetRequested(i); });
-        layout->addWidget(groups_[i]);
+        layout->addWidget(groups_[std::size_t(i)]);
     }
     ireq_ = ui::button(QStringLiteral("IREQ"), QStringLiteral("Niepewność wskaźnika IREQmin"), "ireqButton");
     connect(ireq_, &QPushButton::clicked, this, &MethodFieldsPanel::ireqRequested);
@@ -179,9 +179,9 @@ void MethodFieldsPanel::applyLayout()
     ownUnit_->setText(layout.ownEstimateUnit);
     ownEstimate_->setVisible(own);
     for (int i = 0; i < 3; ++i) {
-        groups_[i]->apply(layout.groups[i]);
+        groups_[std::size_t(i)]->apply(layout.groups[std::size_t(i)]);
         if (own)
-            groups_[i]->hide();
+            groups_[std::size_t(i)]->hide();
     }
     ireq_->setVisible(editor && layout.ireq);
 }

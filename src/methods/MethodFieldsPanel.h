@@ -34,7 +34,7 @@ public:
     /// units, visibility and enabled state.
     void applyLayout();
 
-    UncertaintyGroupBox* group(int index) const { return groups_[index]; } ///< 0, 1, 2
+    UncertaintyGroupBox* group(int index) const { return groups_[std::size_t(index)]; } ///< 0, 1, 2
     QWidget* ownEstimate() const { return ownEstimate_; }
     QPushButton* ireqButton() const { return ireq_; }
     widgets::DbEdit* multiplePlaces() const { return multiple_; }

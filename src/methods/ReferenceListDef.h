@@ -54,7 +54,7 @@ struct ReferenceListDef {
 
     QString helpFile;    ///< "Pomoc" opens Help/<helpFile>; empty: no help button
     QString note;        ///< text under the grid (the reminder to check an official list)
-    bool search = false; ///< "Znajdź" (TForm6)
+    bool search = false; ///< "Znajdź" (LimitValueSearchDialog)
     /// Read-only fields under the grid, one line per entry (TForm4's agent panel).
     QList<QStringList> panelRows;
     /// CSV import of a read-only list (maintenance only).

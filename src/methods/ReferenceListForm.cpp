@@ -1,7 +1,7 @@
 #include "ReferenceListForm.h"
 
 #include "FormHelpers.h"
-#include "TForm6.h"
+#include "LimitValueSearchDialog.h"
 #include "platform/data/Table.h"
 #include "platform/system/Interaction.h"
 #include "platform/widgets/DbEdit.h"
@@ -188,7 +188,7 @@ void ReferenceListForm::dismiss()
 
 void ReferenceListForm::search()
 {
-    TForm6 dialog(connection_, *table_, filter_, filterParams_, this);
+    LimitValueSearchDialog dialog(connection_, *table_, filter_, filterParams_, this);
     dialog.exec();
 }
 

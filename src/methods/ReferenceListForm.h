@@ -49,7 +49,7 @@ public:
     /// The closing buttons.
     void choose();
     void dismiss();
-    /// "Znajdź": the search dialog TForm6 over this list's rows.
+    /// "Znajdź": the search dialog LimitValueSearchDialog over this list's rows.
     void search();
     /// Imports `path` after the replace-or-add question; reports problems
     /// through the Interaction service. True when rows were imported.

@@ -6,9 +6,9 @@
 #include "app/Startup.h"
 #include "platform/system/SingleInstanceGuard.h"
 #include "app/NavigationColumn.h"
-#include "app/TForm1.h"
-#include "app/TForm138.h"
-#include "app/TForm2.h"
+#include "app/MainWindow.h"
+#include "app/MethodHelpDialog.h"
+#include "app/ExitDialog.h"
 #include "platform/widgets/DbGrid.h"
 #include "platform/widgets/Style.h"
 
@@ -24,20 +24,20 @@
 using tvx::Interaction;
 using tvx::app::GridPanel;
 using tvx::app::StartupChecks;
-using tvx::app::TForm1;
+using tvx::app::MainWindow;
 
 namespace {
 
 class MainWindowTest : public tvx::test::AppFixture {
 protected:
-    std::unique_ptr<TForm1> makeWindow(StartupChecks checks = {})
+    std::unique_ptr<MainWindow> makeWindow(StartupChecks checks = {})
     {
         if (!checks.askPassword)
             checks.askPassword = [this] {
                 ++passwordPrompts;
                 return QString();
             };
-        auto w = std::make_unique<TForm1>(*module, checks);
+        auto w = std::make_unique<MainWindow>(*module, checks);
         ui.clear(); // the first-start greeting is not what these tests look at
         return w;
     }
@@ -174,7 +174,7 @@ TEST_F(MainWindowTest, WrongPasswordClosesTheWindowAfterTheSettingsStep)
     tvx::settings().password = QStringLiteral("Abc");
     StartupChecks checks;
     checks.askPassword = [] { return QStringLiteral("abc"); }; // letter case counts
-    auto w = std::make_unique<TForm1>(*module, checks);
+    auto w = std::make_unique<MainWindow>(*module, checks);
     w->show();
     EXPECT_TRUE(w->passwordRefused());
     EXPECT_EQ(count(QStringLiteral("USTAWIENIA"), QStringLiteral("FirstOpen = 0")), 1);
@@ -190,7 +190,7 @@ TEST_F(MainWindowTest, NoPasswordNoPromptAndRightPasswordOpens)
     tvx::settings().password = QStringLiteral("tajne");
     StartupChecks checks;
     checks.askPassword = [] { return QStringLiteral("tajne"); };
-    auto second = std::make_unique<TForm1>(*module, checks);
+    auto second = std::make_unique<MainWindow>(*module, checks);
     EXPECT_FALSE(second->passwordRefused());
 }
 
@@ -201,7 +201,7 @@ TEST_F(MainWindowTest, ExitDialogEndsOnlyOnYes)
     for (const char* button : {"no", "yes"}) {
         QTimer::singleShot(0, [button] {
             for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<tvx::app::TForm2*>(top))
+                if (auto* d = qobject_cast<tvx::app::ExitDialog*>(top))
                     d->findChild<QPushButton*>(QString::fromLatin1(button))->click();
         });
         w->askExit();
@@ -217,7 +217,7 @@ TEST_F(MainWindowTest, MethodHelpChooserListsPdfFilesAndOpensTheChosenOne)
         QFile f(QDir(folder).filePath(QString::fromUtf8(name)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    tvx::app::TForm138 chooser(folder);
+    tvx::app::MethodHelpDialog chooser(folder);
     QStringList names = chooser.fileNames();
     names.sort();
     EXPECT_EQ(names, (QStringList{QStringLiteral("Hałas.pdf"), QStringLiteral("Pyły.pdf")}));
@@ -327,7 +327,7 @@ TEST_F(MainWindowTest, WrongPasswordIsNeverLetInWhateverStartupShows)
         tvx::settings().password = QStringLiteral("tajne");
         StartupChecks checks;
         checks.askPassword = [] { return QStringLiteral("zle"); };
-        TForm1 w(*module, checks);
+        MainWindow w(*module, checks);
         int offers = 0;
         w.setControlDueOffer([&] { ++offers; });
         EXPECT_EQ(w.controlDue(), m.control);
@@ -351,7 +351,7 @@ TEST_F(MainWindowTest, RightPasswordShowsTheWindowAndOffersTheControlSearchOnce)
     tvx::settings().password = QStringLiteral("tajne");
     StartupChecks checks;
     checks.askPassword = [] { return QStringLiteral("tajne"); };
-    TForm1 w(*module, checks);
+    MainWindow w(*module, checks);
     int offers = 0;
     w.setControlDueOffer([&] { ++offers; });
     w.show();

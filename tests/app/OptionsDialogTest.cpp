@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 
 #include "app/PasswordChange.h"
-#include "app/TForm128.h"
+#include "app/OptionsDialog.h"
 #include "platform/system/IniFile.h"
 
 #include <QLineEdit>
@@ -9,7 +9,7 @@
 #include <QTest>
 
 using tvx::Interaction;
-using tvx::app::TForm128;
+using tvx::app::OptionsDialog;
 using OptionsTest = tvx::test::AppFixture;
 
 namespace {
@@ -33,7 +33,7 @@ TEST(PasswordChange, RulesOfTheCheck)
 
 TEST_F(OptionsTest, IntervalArrowsNeverGoBelowOne)
 {
-    TForm128 options(*module);
+    OptionsDialog options(*module);
     auto& record = options.settingsRecord();
     options.stepInterval(QStringLiteral("ArchiwizujCo"), +1);
     EXPECT_EQ(record.field(QStringLiteral("ArchiwizujCo")).asInteger(), 31);
@@ -47,7 +47,7 @@ TEST_F(OptionsTest, IntervalArrowsNeverGoBelowOne)
 
 TEST_F(OptionsTest, CloseAsksAboutChangedRecordAndCancelStaysOpen)
 {
-    TForm128 options(*module);
+    OptionsDialog options(*module);
     options.show();
     options.stepInterval(QStringLiteral("KontrolujWPBCo"), +1);
     ui.answerKomunikat(Interaction::Cancel);
@@ -66,7 +66,7 @@ TEST_F(OptionsTest, CloseAsksAboutChangedRecordAndCancelStaysOpen)
 TEST_F(OptionsTest, PasswordTabChecksAndStoresTheNewPassword)
 {
     tvx::settings().password = QStringLiteral("stare");
-    TForm128 options(*module);
+    OptionsDialog options(*module);
     options.show();
     options.currentPassword()->setText(QStringLiteral("STARE"));
     options.newPassword()->setText(QStringLiteral("nowe"));
@@ -95,7 +95,7 @@ TEST_F(OptionsTest, PasswordTabChecksAndStoresTheNewPassword)
 
 TEST_F(OptionsTest, FailedNetworkTestSwitchesToLocal)
 {
-    TForm128 options(*module);
+    OptionsDialog options(*module);
     options.chooseNetwork(true);
     EXPECT_TRUE(options.directoryEdit()->isEnabled());
     options.directoryEdit()->setText(QStringLiteral("/nie/ma/serwera"));
@@ -111,7 +111,7 @@ TEST_F(OptionsTest, FailedNetworkTestSwitchesToLocal)
 
 TEST_F(OptionsTest, ChosenFolderLosesItsTrailingSeparator)
 {
-    TForm128 options(*module);
+    OptionsDialog options(*module);
     options.chooseNetwork(true);
     ui.answerPath(QStringLiteral("/mnt/tervenix/"));
     options.browseDatabaseDirectory();
@@ -124,7 +124,7 @@ TEST_F(OptionsTest, ChosenFolderLosesItsTrailingSeparator)
 TEST_F(OptionsTest, AliasFlagDisablesTheLocationChoice)
 {
     tvx::settings().useAlias = true;
-    TForm128 options(*module);
+    OptionsDialog options(*module);
     EXPECT_FALSE(options.localRadio()->isEnabled());
     EXPECT_FALSE(options.directoryEdit()->isEnabled());
 }
@@ -141,7 +141,7 @@ TEST_F(OptionsTest, TypedIntervalsStayAtOneOrMore)
         {"KontrolujWPBCo", "-5", 5},     // the minus sign is not taken
         {"KontrolujWPBNaOkres", "", 1},  // emptied
     };
-    TForm128 options(*module);
+    OptionsDialog options(*module);
     options.show();
     for (const Case& c : cases) {
         auto* edit = options.findChild<QLineEdit*>(QLatin1String(c.field));

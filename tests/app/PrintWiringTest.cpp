@@ -1,7 +1,7 @@
 // A print command run from the program's main window shows its progress on
 // the window's status-bar progress bar and the preview belongs to the window.
 #include "app/ModuleWiring.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "db/DatabaseModule.h"
 #include "platform/print/PrintPath.h"
 #include "platform/print/TWydruk.h"
@@ -27,7 +27,7 @@ protected:
         module->connectAtStart(tvx::settings(), ui);
         tvx::app::StartupChecks checks;
         checks.askPassword = [] { return QString(); };
-        window = std::make_unique<tvx::app::TForm1>(*module, checks);
+        window = std::make_unique<tvx::app::MainWindow>(*module, checks);
         tvx::app::wireForms(*window, *module);
     }
     void TearDown() override
@@ -40,7 +40,7 @@ protected:
     tvx::test::TempHome home;
     tvx::ScriptedInteraction ui;
     std::unique_ptr<tvx::db::DatabaseModule> module;
-    std::unique_ptr<tvx::app::TForm1> window;
+    std::unique_ptr<tvx::app::MainWindow> window;
 };
 
 TEST_F(PrintWiringTest, APrintCommandShowsTheProgressBarAndThePreviewBelongsToTheWindow)

@@ -2,7 +2,7 @@
 
 #include "methods/BudgetForm.h"
 #include "methods/BudgetGridDelegate.h"
-#include "methods/TForm90.h"
+#include "methods/MethodEditor.h"
 #include "methods/UncertaintyBudget.h"
 #include "platform/data/Table.h"
 #include "platform/widgets/DbGrid.h"
@@ -128,7 +128,7 @@ TEST_F(BudgetFormTest, TheEditorStoresTheRoundedResultsAndPostsTheMethod)
 {
     connection().exec(QStringLiteral("DELETE FROM NIEPEWNOSCI_B WHERE NrMetody = ?"),
                       {method->field(QStringLiteral("NumerRec")).value()});
-    tvx::methods::TForm90 editor(connection(), *method);
+    tvx::methods::MethodEditor editor(connection(), *method);
     tvx::test::whenShown<BudgetForm>([this](BudgetForm* form) {
         addRow(*form, "Miernik", 0.5, "w jednostkach", "równomierny k=1,73");
         addRow(*form, "Kalibrator", 2, "w %", "normalny k=1");
@@ -148,7 +148,7 @@ TEST_F(BudgetFormTest, TheEditorStoresTheRoundedResultsAndPostsTheMethod)
 
 TEST_F(BudgetFormTest, ZamknijAtOnceReturnsTheValuesPassedIn)
 {
-    tvx::methods::TForm90 editor(connection(), *method);
+    tvx::methods::MethodEditor editor(connection(), *method);
     const double before = method->field(QStringLiteral("NiepewnoscBwJedn")).asFloat();
     tvx::test::whenShown<BudgetForm>([](BudgetForm* form) { form->closeWithResults(); });
     editor.openBudget(0);

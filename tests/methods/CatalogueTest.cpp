@@ -4,10 +4,10 @@
 #include "methods/MethodFieldsPanel.h"
 #include "methods/ReferenceListForm.h"
 #include "methods/Refusal.h"
-#include "methods/TForm35.h"
-#include "methods/TForm5.h"
-#include "methods/TForm90.h"
-#include "methods/TForm91.h"
+#include "methods/MethodDeletionDialog.h"
+#include "methods/MethodCatalogForm.h"
+#include "methods/MethodEditor.h"
+#include "methods/MethodDomainDialog.h"
 #include "methods/UncertaintyGroupBox.h"
 #include "platform/data/Query.h"
 #include "platform/data/Table.h"
@@ -25,8 +25,8 @@
 #include <QTimer>
 
 using tvx::Interaction;
-using tvx::methods::TForm5;
-using tvx::methods::TForm90;
+using tvx::methods::MethodCatalogForm;
+using tvx::methods::MethodEditor;
 
 namespace {
 
@@ -86,11 +86,11 @@ TEST_F(CatalogueTest, AMethodUsedByTwoOrdersIsNotDeletedAndTheBlockListNamesBoth
     makeOrder(client, QStringLiteral("21/2026"), QStringLiteral("2026-04-01"), method);
     makeOrder(client, QStringLiteral("22/2026"), QStringLiteral("2026-05-04"), method);
 
-    TForm5 catalogue(*module);
+    MethodCatalogForm catalogue(*module);
     ASSERT_TRUE(catalogue.methods().locate(QStringLiteral("NumerRec"), method));
     QStringList listed;
     QString printed;
-    tvx::test::whenShown<tvx::methods::TForm35>([&](tvx::methods::TForm35* blocked) {
+    tvx::test::whenShown<tvx::methods::MethodDeletionDialog>([&](tvx::methods::MethodDeletionDialog* blocked) {
         tvx::data::Query& q = blocked->orders();
         for (q.first(); !q.eof(); q.next()) {
             listed << q.field(QStringLiteral("NazwaSkrocona")).asString() + QLatin1Char(' ') +
@@ -122,7 +122,7 @@ TEST_F(CatalogueTest, AMethodUsedByTwoOrdersIsNotDeletedAndTheBlockListNamesBoth
 TEST_F(CatalogueTest, AnUnusedMethodIsDeletedAfterTheQuestionAndThePositionFollows)
 {
     const qint64 method = unusedMethod();
-    TForm5 catalogue(*module);
+    MethodCatalogForm catalogue(*module);
     const int total = catalogue.methods().recordCount();
     catalogue.methods().last();
     EXPECT_EQ(catalogue.positionLabel()->text(), QStringLiteral("Metoda %1 z %1").arg(total));
@@ -140,10 +140,10 @@ TEST_F(CatalogueTest, AnUnusedMethodIsDeletedAfterTheQuestionAndThePositionFollo
 
 TEST_F(CatalogueTest, ADomainChoiceClosedWithoutAChoiceAddsNoMethod)
 {
-    TForm5 catalogue(*module);
+    MethodCatalogForm catalogue(*module);
     const int total = catalogue.methods().recordCount();
     bool nextWasEnabled = true;
-    tvx::test::whenShown<tvx::methods::TForm91>([&](tvx::methods::TForm91* choice) {
+    tvx::test::whenShown<tvx::methods::MethodDomainDialog>([&](tvx::methods::MethodDomainDialog* choice) {
         nextWasEnabled = choice->nextButton()->isEnabled();
         choice->reject();
     });
@@ -152,7 +152,7 @@ TEST_F(CatalogueTest, ADomainChoiceClosedWithoutAChoiceAddsNoMethod)
     EXPECT_EQ(catalogue.methods().recordCount(), total);
     EXPECT_FALSE(catalogue.methods().isEditing());
 
-    tvx::methods::TForm91 choice;
+    tvx::methods::MethodDomainDialog choice;
     choice.choose(QStringLiteral("HZ"));
     EXPECT_TRUE(choice.nextButton()->isEnabled());
     EXPECT_EQ(choice.chosenDomain(), QStringLiteral("HZ"));
@@ -160,11 +160,11 @@ TEST_F(CatalogueTest, ADomainChoiceClosedWithoutAChoiceAddsNoMethod)
 
 TEST_F(CatalogueTest, ANewMethodGetsItsDomainAndIsSavedFromTheEditor)
 {
-    TForm5 catalogue(*module);
+    MethodCatalogForm catalogue(*module);
     const int total = catalogue.methods().recordCount();
-    tvx::test::whenShown<tvx::methods::TForm91>([this](tvx::methods::TForm91* choice) {
+    tvx::test::whenShown<tvx::methods::MethodDomainDialog>([this](tvx::methods::MethodDomainDialog* choice) {
         choice->choose(QStringLiteral("OS"));
-        whenShownLater<TForm90>([](TForm90* editor) {
+        whenShownLater<MethodEditor>([](MethodEditor* editor) {
             tvx::data::Table& m = *qobject_cast<tvx::data::Table*>(
                 editor->panel()->findChild<tvx::widgets::DbEdit*>(QStringLiteral("Opis"))->dataSet());
             EXPECT_EQ(m.state(), tvx::data::DataSet::State::Insert);
@@ -212,12 +212,12 @@ TEST_F(CatalogueTest, TheEditorLaysOutTheFieldsOfTheMethodsDomain)
         {"MZ", "Standardowa", "w %", true, true, false, "Niepewność sond temperaturowych", "°C", false, false,
          true},
     };
-    TForm5 catalogue(*module);
+    MethodCatalogForm catalogue(*module);
     tvx::data::Table& methods = catalogue.methods();
     for (const auto& c : cases) {
         methods.append();
         tvx::methods::startMethod(methods, QLatin1String(c.domain));
-        TForm90 editor(connection(), methods);
+        MethodEditor editor(connection(), methods);
         editor.show();
         QWidget* panel = editor.panel();
         const std::string d = c.domain;
@@ -250,10 +250,10 @@ TEST_F(CatalogueTest, TheEditorLaysOutTheFieldsOfTheMethodsDomain)
 
 TEST_F(CatalogueTest, TheOwnEstimateModeShowsOnlyTheLaboratorysValues)
 {
-    TForm5 catalogue(*module);
+    MethodCatalogForm catalogue(*module);
     tvx::data::Table& methods = catalogue.methods();
     ASSERT_TRUE(methods.locate(QStringLiteral("NumerRec"), sampleMethod(QStringLiteral("PD"))));
-    TForm90 editor(connection(), methods);
+    MethodEditor editor(connection(), methods);
     editor.show();
     QWidget* panel = editor.panel();
     auto visible = [&](const char* name) {
@@ -272,8 +272,8 @@ TEST_F(CatalogueTest, TheOwnEstimateModeShowsOnlyTheLaboratorysValues)
 
 TEST_F(CatalogueTest, TheMultiplePlacesTakeDigitsOnly)
 {
-    TForm5 catalogue(*module);
-    TForm90 editor(connection(), catalogue.methods());
+    MethodCatalogForm catalogue(*module);
+    MethodEditor editor(connection(), catalogue.methods());
     editor.show();
     auto* places = editor.panel()->multiplePlaces();
     places->setFocus();
@@ -289,10 +289,10 @@ TEST_F(CatalogueTest, TheMultiplePlacesTakeDigitsOnly)
 
 TEST_F(CatalogueTest, DetailsAndBudgetsOfAnUnsavedMethodAreRefusedWithTheirMessages)
 {
-    TForm5 catalogue(*module);
+    MethodCatalogForm catalogue(*module);
     catalogue.methods().append();
     tvx::methods::startMethod(catalogue.methods(), QStringLiteral("HS"));
-    TForm90 editor(connection(), catalogue.methods());
+    MethodEditor editor(connection(), catalogue.methods());
     using tvx::methods::MethodDetail;
     const struct {
         MethodDetail which;
@@ -319,10 +319,10 @@ TEST_F(CatalogueTest, DetailsAndBudgetsOfAnUnsavedMethodAreRefusedWithTheirMessa
 
 TEST_F(CatalogueTest, ClosingTheEditorWithChangesAsksAndNieDropsThem)
 {
-    TForm5 catalogue(*module);
+    MethodCatalogForm catalogue(*module);
     tvx::data::Table& methods = catalogue.methods();
     const QString before = methods.field(QStringLiteral("Opis")).asString();
-    TForm90 editor(connection(), methods);
+    MethodEditor editor(connection(), methods);
     editor.show();
     methods.edit();
     methods.field(QStringLiteral("Opis")).setValue(QStringLiteral("Zmieniony opis"));
@@ -343,13 +343,13 @@ TEST_F(CatalogueTest, AChosenChemicalAgentFillsTheFactorAndItsLimitValues)
            {});
     insert(QStringLiteral("INSERT INTO O_NDSNDN (Czynnik, Nazwa, Wartosc1L) VALUES ('P', 'Pył mąki', 4)"),
            {});
-    TForm5 catalogue(*module);
+    MethodCatalogForm catalogue(*module);
     tvx::data::Table& methods = catalogue.methods();
     ASSERT_TRUE(methods.locate(QStringLiteral("NumerRec"), sampleMethod(QStringLiteral("CD"))));
     methods.edit();
     methods.field(QStringLiteral("NDSP")).setValue(5.0);
     methods.post();
-    TForm90 editor(connection(), methods);
+    MethodEditor editor(connection(), methods);
     QStringList offered;
     tvx::test::whenShown<tvx::methods::ReferenceListForm>([&](tvx::methods::ReferenceListForm* list) {
         tvx::data::Table& t = list->table();
@@ -372,7 +372,7 @@ TEST_F(CatalogueTest, AChosenChemicalAgentFillsTheFactorAndItsLimitValues)
 
 TEST_F(CatalogueTest, TheCardGoesThroughThePrintPreview)
 {
-    TForm5 catalogue(*module);
+    MethodCatalogForm catalogue(*module);
     ASSERT_TRUE(catalogue.methods().locate(QStringLiteral("NumerRec"), sampleMethod(QStringLiteral("HS"))));
     QString printed;
     tvx::print::PrintPath::Hooks hooks;

@@ -63,7 +63,7 @@ const FieldCase kFields[] = {
 TEST(DomainLayoutTest, GroupsShowTheirDomainsCaptionsUnitsAndBudgets)
 {
     for (const GroupCase& c : kGroups) {
-        const auto& g = domainLayout(QLatin1String(c.domain)).groups[c.group];
+        const auto& g = domainLayout(QLatin1String(c.domain)).groups[std::size_t(c.group)];
         const std::string where = std::string(c.domain) + " group " + std::to_string(c.group + 1);
         EXPECT_EQ(g.shown, c.shown) << where;
         if (!c.shown)

@@ -1,6 +1,6 @@
 #include "MethodsFixture.h"
 
-#include "methods/TForm16.h"
+#include "methods/LaboratoryForm.h"
 #include "platform/data/Table.h"
 #include "platform/widgets/DbImage.h"
 
@@ -12,7 +12,7 @@
 #include <QFile>
 #include <QImage>
 
-using tvx::methods::TForm16;
+using tvx::methods::LaboratoryForm;
 
 namespace {
 class LaboratoryFormTest : public tvx::test::MethodsFixture {};
@@ -25,14 +25,14 @@ TEST_F(LaboratoryFormTest, APictureLoadedFromAFileKeepsItsBitmapAndPathAndCleari
     image.fill(Qt::blue);
     ASSERT_TRUE(image.save(bmp, "BMP"));
 
-    TForm16 form(connection());
+    LaboratoryForm form(connection());
     const struct {
-        TForm16::Picture which;
+        LaboratoryForm::Picture which;
         const char* picture;
         const char* path;
-    } cases[] = {{TForm16::Logo, "Logo", "LogoK"},
-                 {TForm16::Additional, "ZnakDodatkowy", "ZnakDodatkowyK"},
-                 {TForm16::Accreditation, "ZnakPCA", "ZnakPCAK"}};
+    } cases[] = {{LaboratoryForm::Logo, "Logo", "LogoK"},
+                 {LaboratoryForm::Additional, "ZnakDodatkowy", "ZnakDodatkowyK"},
+                 {LaboratoryForm::Accreditation, "ZnakPCA", "ZnakPCAK"}};
     for (const auto& c : cases) {
         ui.answerPath(bmp);
         form.loadPicture(c.which);
@@ -55,9 +55,9 @@ TEST_F(LaboratoryFormTest, AFileThatIsNoPictureChangesNothing)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("to nie jest obraz");
     f.close();
-    TForm16 form(connection());
+    LaboratoryForm form(connection());
     ui.answerPath(text);
-    form.loadPicture(TForm16::Logo);
+    form.loadPicture(LaboratoryForm::Logo);
     EXPECT_TRUE(form.table().field(QStringLiteral("Logo")).isNull());
     EXPECT_TRUE(form.table().field(QStringLiteral("LogoK")).isNull());
     EXPECT_EQ(ui.texts(), QStringList({QStringLiteral("Nie można wczytać grafiki z pliku: ") + text}));
@@ -70,8 +70,8 @@ TEST_F(LaboratoryFormTest, PictureFramesCoverNoButtonAndNoNote)
     image.fill(Qt::darkGreen);
     const QString bmp = QDir(home.path()).filePath(QStringLiteral("znak.bmp"));
     ASSERT_TRUE(image.save(bmp, "BMP"));
-    TForm16 form(connection());
-    for (TForm16::Picture which : {TForm16::Logo, TForm16::Additional, TForm16::Accreditation}) {
+    LaboratoryForm form(connection());
+    for (LaboratoryForm::Picture which : {LaboratoryForm::Logo, LaboratoryForm::Additional, LaboratoryForm::Accreditation}) {
         ui.answerPath(bmp);
         form.loadPicture(which);
     }

@@ -93,7 +93,7 @@ TEST_F(MethodCardTest, SectionsPrintInTheCardsOrder)
                             "Personel",          "Niepewność oprzyrządowania"};
     int at = -1;
     for (const QString& s : order) {
-        const int next = text.indexOf(s);
+        const int next = int(text.indexOf(s));
         EXPECT_GT(next, at) << s.toStdString();
         at = next;
     }

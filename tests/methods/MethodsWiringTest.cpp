@@ -1,10 +1,10 @@
 #include "app/ModuleWiring.h"
 #include "app/NavigationColumn.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "db/DatabaseModule.h"
 #include "methods/ReferenceListForm.h"
-#include "methods/TForm16.h"
-#include "methods/TForm5.h"
+#include "methods/LaboratoryForm.h"
+#include "methods/MethodCatalogForm.h"
 #include "platform/data/Table.h"
 #include "platform/system/AppSettings.h"
 #include "platform/system/ScriptedInteraction.h"
@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-using tvx::app::TForm1;
+using tvx::app::MainWindow;
 
 namespace {
 
@@ -34,7 +34,7 @@ protected:
             [this](const std::exception& e) { errors << QString::fromUtf8(e.what()); });
         tvx::app::StartupChecks checks;
         checks.askPassword = [] { return QString(); };
-        window = std::make_unique<TForm1>(*module, checks);
+        window = std::make_unique<MainWindow>(*module, checks);
         tvx::app::wireForms(*window, *module);
         ui.clear();
     }
@@ -52,7 +52,7 @@ protected:
     tvx::test::TempHome home;
     tvx::ScriptedInteraction ui;
     std::unique_ptr<tvx::db::DatabaseModule> module;
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<MainWindow> window;
     QStringList errors;
 };
 
@@ -86,14 +86,14 @@ TEST_F(MethodsWiringTest, TheLaboratoryAndLegalItemsOpenTheirForms)
         EXPECT_EQ(dismiss, c.dismissShown) << c.item;
     }
     bool labShown = false;
-    tvx::test::whenShown<tvx::methods::TForm16>([&](tvx::methods::TForm16* f) {
+    tvx::test::whenShown<tvx::methods::LaboratoryForm>([&](tvx::methods::LaboratoryForm* f) {
         labShown = true;
         f->close();
     });
     Q_EMIT item("LABORATORIUM", " Ogólne")->clicked();
     EXPECT_TRUE(labShown);
     bool catalogueShown = false;
-    tvx::test::whenShown<tvx::methods::TForm5>([&](tvx::methods::TForm5* f) {
+    tvx::test::whenShown<tvx::methods::MethodCatalogForm>([&](tvx::methods::MethodCatalogForm* f) {
         catalogueShown = f->methods().recordCount() > 0;
         f->close();
     });

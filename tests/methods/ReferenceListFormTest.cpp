@@ -4,7 +4,7 @@
 #include "methods/ReferenceImport.h"
 #include "methods/ReferenceListForm.h"
 #include "methods/ReferencePickers.h"
-#include "methods/TForm6.h"
+#include "methods/LimitValueSearchDialog.h"
 #include "platform/data/Table.h"
 #include "platform/widgets/DbNavigator.h"
 #include "platform/widgets/DialogDriver.h"
@@ -141,7 +141,7 @@ TEST_F(ReferenceListFormTest, TheSearchDialogSaysWhenNothingIsFoundAndWhenTheSea
 {
     addAgents({QStringLiteral("Toluen")});
     ReferenceListForm form(referenceListDef(ReferenceList::LimitValues), connection(), ListMode::Maintenance);
-    tvx::methods::TForm6 dialog(connection(), form.table(), {}, {});
+    tvx::methods::LimitValueSearchDialog dialog(connection(), form.table(), {}, {});
     dialog.textEdit()->setText(QStringLiteral("benzen"));
     dialog.findNext();
     dialog.textEdit()->setText(QStringLiteral("tolu"));

@@ -1,6 +1,6 @@
 #include "OrdersFixture.h"
 
-#include "orders/TForm19.h"
+#include "orders/ClientSearchDialog.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -9,7 +9,7 @@
 
 using tvx::Interaction;
 using tvx::orders::ClientSearchField;
-using tvx::orders::TForm19;
+using tvx::orders::ClientSearchDialog;
 
 namespace {
 
@@ -25,13 +25,13 @@ protected:
         module->connection().exec(QStringLiteral("DELETE FROM KLIENT"));
         module->clients().refresh();
     }
-    void search(TForm19& form, ClientSearchField field, const QString& text)
+    void search(ClientSearchDialog& form, ClientSearchField field, const QString& text)
     {
         form.textEdit()->setText(text);
         form.fieldButton(field)->click();
     }
     /// Presses "Znajdź" and tells the current client and any message shown.
-    QString press(TForm19& form)
+    QString press(ClientSearchDialog& form)
     {
         ui.clear();
         form.findButton()->click();
@@ -50,7 +50,7 @@ TEST_F(ClientSearchTest, HitsAreShownInTurnThenTheLastAgainThenTheEndMessage)
     makeClient(hits[2], {}, {}, QStringLiteral("ZOFIA KOWAL"));
     goTo(makeClient(QStringLiteral("Tartak"), {}, {}, QStringLiteral("Piotr Zając")));
 
-    TForm19 form(*module);
+    ClientSearchDialog form(*module);
     search(form, ClientSearchField::ContactPerson, QStringLiteral("kow"));
     for (const QString& expected : hits)
         EXPECT_EQ(press(form), expected);
@@ -66,7 +66,7 @@ TEST_F(ClientSearchTest, ASingleHitIsShownTwiceBeforeTheEndMessage)
 {
     makeClient(QStringLiteral("Cegielnia"));
     goTo(makeClient(QStringLiteral("Mleczarnia")));
-    TForm19 form(*module);
+    ClientSearchDialog form(*module);
     search(form, ClientSearchField::ShortName, QStringLiteral("ceg"));
     EXPECT_EQ(press(form), QStringLiteral("Cegielnia"));
     EXPECT_EQ(press(form), QStringLiteral("Cegielnia"));
@@ -78,7 +78,7 @@ TEST_F(ClientSearchTest, NoHitTellsTheTypedTextAndKeepsTheCurrentClient)
     const qint64 current = makeClient(QStringLiteral("Mleczarnia"));
     makeClient(QStringLiteral("Cegielnia"));
     goTo(current);
-    TForm19 form(*module);
+    ClientSearchDialog form(*module);
     search(form, ClientSearchField::FullName, QStringLiteral("Browar"));
     EXPECT_EQ(press(form), QString(kNotFound + QStringLiteral("Browar")));
     EXPECT_EQ(ui.shown()[0].caption, QStringLiteral("O.K."));
@@ -112,7 +112,7 @@ TEST_F(ClientSearchTest, LetterCaseOfPolishLettersIsIgnoredInEveryField)
                        c.field == ClientSearchField::Nip ? c.stored : QString(),
                        c.field == ClientSearchField::ContactPerson ? c.stored : QString());
         goTo(makeClient(other, other, other, other));
-        TForm19 form(*module);
+        ClientSearchDialog form(*module);
         search(form, c.field, c.typed);
         press(form);
         EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join(QLatin1Char('|')).toStdString();
@@ -126,7 +126,7 @@ TEST_F(ClientSearchTest, AnEmptyTextMatchesEveryClient)
     for (const QString& n : names)
         makeClient(n);
     module->clients().refresh();
-    TForm19 form(*module);
+    ClientSearchDialog form(*module);
     for (const QString& expected : names)
         EXPECT_EQ(press(form), expected);
     EXPECT_EQ(press(form), names.last());
@@ -138,7 +138,7 @@ TEST_F(ClientSearchTest, ChangingTheFieldOrTheTextStartsAgainFromTheFirstHit)
     makeClient(QStringLiteral("Kowal Jan"), {}, {}, QStringLiteral("Anna Nowak"));
     makeClient(QStringLiteral("Kowalski"), {}, {}, QStringLiteral("Nowakowa"));
     goTo(makeClient(QStringLiteral("Inny")));
-    TForm19 form(*module);
+    ClientSearchDialog form(*module);
     search(form, ClientSearchField::ShortName, QStringLiteral("kowal"));
     EXPECT_EQ(press(form), QStringLiteral("Kowal Jan"));
     EXPECT_EQ(press(form), QStringLiteral("Kowalski"));
@@ -158,7 +158,7 @@ TEST_F(ClientSearchTest, TheOrdersOfTheFoundClientFollow)
     const qint64 order = makeOrder(wanted, QStringLiteral("12/2026"));
     goTo(makeClient(QStringLiteral("Inny")));
     ASSERT_TRUE(module->orders().isEmpty());
-    TForm19 form(*module);
+    ClientSearchDialog form(*module);
     search(form, ClientSearchField::ShortName, QStringLiteral("odlew"));
     press(form);
     ASSERT_EQ(module->orders().recordCount(), 1);
@@ -167,7 +167,7 @@ TEST_F(ClientSearchTest, TheOrdersOfTheFoundClientFollow)
 
 TEST_F(ClientSearchTest, TheDialogOpensOnTheShortNameWithItsTexts)
 {
-    TForm19 form(*module);
+    ClientSearchDialog form(*module);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Znajdź klienta"));
     EXPECT_TRUE(form.fieldButton(ClientSearchField::ShortName)->isChecked());
     EXPECT_EQ(form.search().field(), ClientSearchField::ShortName);
@@ -182,7 +182,7 @@ TEST_F(ClientSearchTest, PatternsThatBacktrackedForMinutesAnswerAtOnceAndTheDial
     const QString longName = QString(63, u'a') + QStringLiteral("ł");
     makeClient(longName);
     goTo(makeClient(QStringLiteral("Inny")));
-    TForm19 form(*module);
+    ClientSearchDialog form(*module);
     struct Case {
         QString text;
         QString outcome;

@@ -1,8 +1,8 @@
 #include "OrdersFixture.h"
 
-#include "orders/TForm18.h"
-#include "orders/TForm20.h"
-#include "orders/TForm21.h"
+#include "orders/ClientForm.h"
+#include "orders/OrderForm.h"
+#include "orders/OrderSourceList.h"
 #include "platform/widgets/DbDateEdit.h"
 #include "platform/widgets/DbEdit.h"
 #include "platform/widgets/DbGrid.h"
@@ -13,9 +13,9 @@
 #include <QToolButton>
 
 using tvx::Interaction;
-using tvx::orders::TForm18;
-using tvx::orders::TForm20;
-using tvx::orders::TForm21;
+using tvx::orders::ClientForm;
+using tvx::orders::OrderForm;
+using tvx::orders::OrderSourceList;
 using tvx::test::clickChild;
 using tvx::test::whenShown;
 
@@ -39,9 +39,9 @@ protected:
 
 TEST_F(OrderFormTest, ClosingThePickerWithZamknijCopiesItsCurrentValue)
 {
-    TForm20 form(*module);
+    OrderForm form(*module);
     const QString chosen = QStringLiteral("Telefonicznie");
-    whenShown<TForm21>([chosen](TForm21* list) {
+    whenShown<OrderSourceList>([chosen](OrderSourceList* list) {
         EXPECT_FALSE(tvx::widgets::listSelection());
         EXPECT_EQ(list->windowTitle(), QStringLiteral("Sposób zgłoszenia zlecenia"));
         EXPECT_TRUE(list->table().locate(QStringLiteral("SposobZgloszenia"), chosen));
@@ -55,8 +55,8 @@ TEST_F(OrderFormTest, ClosingThePickerWithZamknijCopiesItsCurrentValue)
 TEST_F(OrderFormTest, AnulujInThePickerLeavesTheOrderUnchanged)
 {
     const QString before = submission();
-    TForm20 form(*module);
-    whenShown<TForm21>([](TForm21* list) {
+    OrderForm form(*module);
+    whenShown<OrderSourceList>([](OrderSourceList* list) {
         list->table().last();
         clickChild<QPushButton>(list, "cancel");
     });
@@ -70,8 +70,8 @@ TEST_F(OrderFormTest, AnEmptyChoiceClearsTheOrdersField)
 {
     module->connection().exec(
         QStringLiteral("INSERT INTO O_SPOSOBZGLOSZENIA (SposobZgloszenia) VALUES (NULL)"));
-    TForm20 form(*module);
-    whenShown<TForm21>([](TForm21* list) {
+    OrderForm form(*module);
+    whenShown<OrderSourceList>([](OrderSourceList* list) {
         ASSERT_TRUE(list->table().locate(QStringLiteral("SposobZgloszenia"), QVariant()));
         clickChild<QPushButton>(list, "close");
     });
@@ -81,7 +81,7 @@ TEST_F(OrderFormTest, AnEmptyChoiceClearsTheOrdersField)
 
 TEST_F(OrderFormTest, TheListRefusesAnAddWhileARowIsEdited)
 {
-    TForm21 list(module->connection(), TForm21::Use::Picker);
+    OrderSourceList list(module->connection(), OrderSourceList::Use::Picker);
     const int rows = list.table().recordCount();
     list.findChild<QToolButton*>(QStringLiteral("addAtEnd"))->click();
     EXPECT_EQ(list.table().state(), tvx::data::DataSet::State::Insert);
@@ -95,8 +95,8 @@ TEST_F(OrderFormTest, TheListRefusesAnAddWhileARowIsEdited)
 TEST_F(OrderFormTest, MaintenanceHidesAnuluj)
 {
     for (const auto& [use, shown] :
-         {std::pair{TForm21::Use::Picker, true}, std::pair{TForm21::Use::Maintenance, false}}) {
-        TForm21 list(module->connection(), use);
+         {std::pair{OrderSourceList::Use::Picker, true}, std::pair{OrderSourceList::Use::Maintenance, false}}) {
+        OrderSourceList list(module->connection(), use);
         EXPECT_EQ(!list.findChild<QPushButton*>(QStringLiteral("cancel"))->isHidden(), shown);
     }
 }
@@ -117,7 +117,7 @@ TEST_F(OrderFormTest, CalendarButtonsSetTheirDatesAndEditEvenWhenNothingIsChosen
         SCOPED_TRACE(c.field.toStdString());
         module->orders().cancel();
         const QVariant before = module->orders().field(c.field).value();
-        TForm20 form(*module);
+        OrderForm form(*module);
         ui.answerDate(c.answer);
         form.dateEdit(c.field)->calendarButton()->click();
         EXPECT_TRUE(module->orders().isEditing());
@@ -128,7 +128,7 @@ TEST_F(OrderFormTest, CalendarButtonsSetTheirDatesAndEditEvenWhenNothingIsChosen
 
 TEST_F(OrderFormTest, TheOrderFormShowsTheOrderFields)
 {
-    TForm20 form(*module);
+    OrderForm form(*module);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Zlecenie"));
     for (const char* field : {"SposobZgloszenia", "ZglaszajacyNazwisko", "ZglaszajocyTelefon",
                               "NumerEwidencyjnyZlecania", "NumerSprawozdania", "Uwagi"})
@@ -152,7 +152,7 @@ TEST_F(OrderFormTest, ClosingTheClientFormFollowsTheAnswer)
         SCOPED_TRACE(c.answer);
         const int clients = count(QStringLiteral("KLIENT"));
         module->clients().append();
-        TForm18 form(*module);
+        ClientForm form(*module);
         form.show();
         module->clients().field(QStringLiteral("NazwaSkrocona")).setValue(QStringLiteral("Nowy klient"));
         module->clients().field(QStringLiteral("Adres")).setValue(QStringLiteral("ul. Nowa 1"));

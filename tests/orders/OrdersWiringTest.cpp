@@ -3,11 +3,11 @@
 #include "app/GridPanel.h"
 #include "app/NavigationColumn.h"
 #include "app/OrdersWiring.h"
-#include "app/TForm1.h"
-#include "orders/TForm18.h"
-#include "orders/TForm19.h"
-#include "orders/TForm20.h"
-#include "orders/TForm22.h"
+#include "app/MainWindow.h"
+#include "orders/ClientForm.h"
+#include "orders/ClientSearchDialog.h"
+#include "orders/OrderForm.h"
+#include "orders/ScopeForm.h"
 #include "platform/widgets/DbDateEdit.h"
 #include "platform/widgets/DbEdit.h"
 #include "platform/widgets/DbGrid.h"
@@ -20,7 +20,7 @@
 
 using tvx::Interaction;
 using tvx::app::GridPanel;
-using tvx::app::TForm1;
+using tvx::app::MainWindow;
 using tvx::test::clickChild;
 using tvx::test::whenShown;
 
@@ -33,7 +33,7 @@ protected:
         OrdersFixture::SetUp();
         tvx::app::StartupChecks checks;
         checks.askPassword = [] { return QString(); };
-        window = std::make_unique<TForm1>(*module, checks);
+        window = std::make_unique<MainWindow>(*module, checks);
         tvx::app::wireOrdersForms(*window, *module);
         ui.clear();
     }
@@ -45,14 +45,14 @@ protected:
         b->click();
     }
 
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(OrdersWiringTest, AddingAClientOpensTheClientFormOnANewRecordThatIsSavedAfterwards)
 {
     const int clients = count(QStringLiteral("KLIENT"));
     bool shown = false;
-    whenShown<tvx::orders::TForm18>([&](tvx::orders::TForm18* form) {
+    whenShown<tvx::orders::ClientForm>([&](tvx::orders::ClientForm* form) {
         shown = true;
         EXPECT_EQ(form->windowTitle(), QStringLiteral("Klient"));
         EXPECT_EQ(module->clients().state(), tvx::data::DataSet::State::Insert);
@@ -86,13 +86,13 @@ TEST_F(OrdersWiringTest, EveryOrderButtonOpensItsForm)
     };
     const Case cases[] = {
         {window->clientsPanel(), QStringLiteral("Edytuj bieżącego klienta"),
-         [&] { whenShown<tvx::orders::TForm18>(closeOnShow); }},
+         [&] { whenShown<tvx::orders::ClientForm>(closeOnShow); }},
         {window->clientsPanel(), QStringLiteral("Znajdź klienta"),
-         [&] { whenShown<tvx::orders::TForm19>(closeOnShow); }},
+         [&] { whenShown<tvx::orders::ClientSearchDialog>(closeOnShow); }},
         {window->ordersPanel(), QStringLiteral("Edytuj bieżące zlecenie"),
-         [&] { whenShown<tvx::orders::TForm20>(closeOnShow); }},
+         [&] { whenShown<tvx::orders::OrderForm>(closeOnShow); }},
         {window->scopePanel(), QStringLiteral("Określ zakres zlecenia."),
-         [&] { whenShown<tvx::orders::TForm22>(closeOnShow); }},
+         [&] { whenShown<tvx::orders::ScopeForm>(closeOnShow); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hint.toStdString());
@@ -109,7 +109,7 @@ TEST_F(OrdersWiringTest, FindingAClientMovesTheMainWindowToIt)
     const qint64 wanted = makeClient(QStringLiteral("Browar Żywiec Testowy"));
     module->clients().refresh();
     module->clients().first();
-    whenShown<tvx::orders::TForm19>([](tvx::orders::TForm19* search) {
+    whenShown<tvx::orders::ClientSearchDialog>([](tvx::orders::ClientSearchDialog* search) {
         search->textEdit()->setText(QStringLiteral("ŻYWIEC"));
         search->findButton()->click();
         clickChild<QPushButton>(search, "close");
@@ -124,7 +124,7 @@ TEST_F(OrdersWiringTest, AnOrderAndItsScopeAreAddedFromTheMainWindow)
     const qint64 method = makeMethod(QStringLiteral("HS"), QStringLiteral("Hałas"));
     module->methods().refresh();
     const int orders = count(QStringLiteral("ZLECENIE"));
-    whenShown<tvx::orders::TForm20>([&](tvx::orders::TForm20* form) {
+    whenShown<tvx::orders::OrderForm>([&](tvx::orders::OrderForm* form) {
         QTest::keyClicks(form->edit(QStringLiteral("SposobZgloszenia")), QStringLiteral("E-mail"));
         QTest::keyClicks(form->dateEdit(QStringLiteral("DataPrzyjecia"))->edit(),
                          QStringLiteral("02.12.2026"));
@@ -140,7 +140,7 @@ TEST_F(OrdersWiringTest, AnOrderAndItsScopeAreAddedFromTheMainWindow)
     EXPECT_EQ(module->orders().field(QStringLiteral("DataPrzyjecia")).asDate(), QDate(2026, 12, 2));
     const qint64 order = module->orders().field(QStringLiteral("NumerRec")).asInt64();
 
-    whenShown<tvx::orders::TForm22>([&](tvx::orders::TForm22* form) {
+    whenShown<tvx::orders::ScopeForm>([&](tvx::orders::ScopeForm* form) {
         ASSERT_TRUE(form->methodList().locate(QStringLiteral("NumerRec"), method));
         form->addButton()->click();
         clickChild<QPushButton>(form, "close");

@@ -3,13 +3,13 @@
 #include "db/DomainNames.h"
 #include "orders/MethodDetailsView.h"
 #include "orders/OrderScope.h"
-#include "orders/TForm22.h"
+#include "orders/ScopeForm.h"
 #include "platform/widgets/DbGrid.h"
 
 #include <QPushButton>
 
 using tvx::Interaction;
-using tvx::orders::TForm22;
+using tvx::orders::ScopeForm;
 
 namespace {
 
@@ -28,7 +28,7 @@ protected:
         module->methods().refresh();
         goTo(client, order);
     }
-    static void chooseMethod(TForm22& form, qint64 method)
+    static void chooseMethod(ScopeForm& form, qint64 method)
     {
         ASSERT_TRUE(form.methodList().locate(QStringLiteral("NumerRec"), method));
     }
@@ -43,7 +43,7 @@ protected:
 
 TEST_F(ScopeFormTest, AddingAMethodTwiceToOneOrderIsRefusedAndLeavesOneLine)
 {
-    TForm22 form(*module);
+    ScopeForm form(*module);
     chooseMethod(form, noise);
     form.addButton()->click();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
@@ -65,7 +65,7 @@ TEST_F(ScopeFormTest, TheSameMethodMayBeInOtherOrders)
     const qint64 other = makeOrder(client, QStringLiteral("22/2026"));
     makeScopeLine(other, noise);
     goTo(client, order);
-    TForm22 form(*module);
+    ScopeForm form(*module);
     chooseMethod(form, noise);
     form.addButton()->click();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
@@ -79,7 +79,7 @@ TEST_F(ScopeFormTest, ALineAddedWithoutAnOrderIsRefusedAndLeavesNothingBehind)
     goTo(lonely);
     ASSERT_TRUE(module->orders().isEmpty());
     const int lines = count(QStringLiteral("ZAKRESZLECENIA"));
-    TForm22 form(*module);
+    ScopeForm form(*module);
     chooseMethod(form, dust);
     form.addButton()->click();
     ASSERT_EQ(errors.size(), 1);
@@ -105,7 +105,7 @@ TEST_F(ScopeFormTest, ALineShowsItsMethodsFieldsAsTheyAreNow)
 
     for (const auto& [aClient, anOrder] : {std::pair{client, order}, std::pair{otherClient, otherOrder}}) {
         goTo(aClient, anOrder);
-        TForm22 form(*module);
+        ScopeForm form(*module);
         ASSERT_EQ(module->scopeLines().recordCount(), 1);
         EXPECT_EQ(module->scopeLines().field(QStringLiteral("Zwiozek")).asString(),
                   QStringLiteral("Hałas ustalony"));
@@ -122,7 +122,7 @@ TEST_F(ScopeFormTest, ALineShowsItsMethodsFieldsAsTheyAreNow)
 
 TEST_F(ScopeFormTest, TheMethodListUsesShortDomainNamesAndTheDetailsTheFullOnes)
 {
-    TForm22 form(*module);
+    ScopeForm form(*module);
     chooseMethod(form, dust);
     const int row = form.methodList().recNo() - 1;
     EXPECT_EQ(form.methodGrid()->model()->index(row, 0).data().toString(),
@@ -144,7 +144,7 @@ TEST_F(ScopeFormTest, RemovingALineAsksAndOnlyYesRemovesItWithItsStaffAndEquipme
         assignEquipment(l, item);
     }
     goTo(client, order);
-    TForm22 form(*module);
+    ScopeForm form(*module);
     ASSERT_TRUE(module->scopeLines().locate(QStringLiteral("NumerRec"), line));
 
     struct Step {

@@ -1,7 +1,7 @@
 #include "ReportsFixture.h"
 
 #include "platform/rtf/PolishEscaper.h"
-#include "reports/TForm132.h"
+#include "reports/ReportBuilderForm.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -13,7 +13,7 @@
 using tvx::Interaction;
 using tvx::ScriptedInteraction;
 using tvx::reports::ReportTarget;
-using tvx::reports::TForm132;
+using tvx::reports::ReportBuilderForm;
 
 namespace {
 
@@ -24,13 +24,13 @@ protected:
         ReportsFixture::SetUp();
         order = sampleOrder();
     }
-    std::unique_ptr<TForm132> builder(const ReportTarget& target)
+    std::unique_ptr<ReportBuilderForm> builder(const ReportTarget& target)
     {
-        auto form = std::make_unique<TForm132>(*module, target, &bar);
+        auto form = std::make_unique<ReportBuilderForm>(*module, target, &bar);
         ui.clear();
         return form;
     }
-    static void create(TForm132& form) { form.createButton()->click(); }
+    static void create(ReportBuilderForm& form) { form.createButton()->click(); }
     int shellOpens() const
     {
         int n = 0;

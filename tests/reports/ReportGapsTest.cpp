@@ -5,7 +5,7 @@
 
 #include "reports/ReportAssembly.h"
 #include "reports/ReportGaps.h"
-#include "reports/TForm132.h"
+#include "reports/ReportBuilderForm.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +15,7 @@
 
 using tvx::reports::reportGaps;
 using tvx::reports::ReportTarget;
-using tvx::reports::TForm132;
+using tvx::reports::ReportBuilderForm;
 
 namespace {
 
@@ -99,14 +99,14 @@ TEST_F(ReportGapsTest, TheBuilderShowsTheGapsBeforeItStartsAndHeadsItsProgressLi
 {
     QProgressBar bar;
     {
-        TForm132 complete(*module, ReportTarget::wholeOrder(order), &bar);
+        ReportBuilderForm complete(*module, ReportTarget::wholeOrder(order), &bar);
         EXPECT_TRUE(complete.gaps().isEmpty());
         EXPECT_TRUE(complete.gapsLabel()->isHidden());
     }
 
     exec(QStringLiteral("UPDATE ZLECENIE SET NumerSprawozdania = NULL WHERE NumerRec = ?"), {order});
     exec(QStringLiteral("UPDATE LABORATORIUM SET Telefon = NULL"));
-    TForm132 form(*module, ReportTarget::wholeOrder(order), &bar);
+    ReportBuilderForm form(*module, ReportTarget::wholeOrder(order), &bar);
     const QStringList expected = gaps(ReportTarget::wholeOrder(order));
     ASSERT_EQ(expected.size(), 2);
     EXPECT_EQ(form.gaps(), expected);

@@ -2,10 +2,10 @@
 
 #include "app/GridPanel.h"
 #include "app/ReportsWiring.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "platform/data/Table.h"
 #include "platform/widgets/DialogDriver.h"
-#include "reports/TForm132.h"
+#include "reports/ReportBuilderForm.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -13,8 +13,8 @@
 #include <QToolButton>
 
 using tvx::app::GridPanel;
-using tvx::app::TForm1;
-using tvx::reports::TForm132;
+using tvx::app::MainWindow;
+using tvx::reports::ReportBuilderForm;
 
 namespace {
 
@@ -30,7 +30,7 @@ protected:
         ReportsFixture::SetUp();
         tvx::app::StartupChecks checks;
         checks.askPassword = [] { return QString(); };
-        window = std::make_unique<TForm1>(*module, checks);
+        window = std::make_unique<MainWindow>(*module, checks);
         tvx::app::wireReportsForms(*window, *module);
         order = sampleOrder();
         const QVariant client =
@@ -58,7 +58,7 @@ protected:
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&targets] {
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* form = qobject_cast<TForm132*>(w); form && form->isVisible()) {
+                if (auto* form = qobject_cast<ReportBuilderForm*>(w); form && form->isVisible()) {
                     targets << form->target();
                     form->reject();
                 }
@@ -68,7 +68,7 @@ protected:
         return targets;
     }
 
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<MainWindow> window;
     qint64 order = 0;
 };
 

@@ -5,7 +5,7 @@
 #include "CharacterFilter.h"
 #include "FormTools.h"
 #include "PositionSession.h"
-#include "TForm33.h"
+#include "DescriptionCopyForm.h"
 #include "db/DatabaseModule.h"
 #include "orders/ScopeEquipmentGrid.h"
 #include "orders/ScopeStaffGrid.h"
@@ -140,7 +140,7 @@ void DescriptionForm::cancelPosition()
 void DescriptionForm::copyDescription()
 {
     widgets::guarded([this] {
-        TForm33 copy(session_, this);
+        DescriptionCopyForm copy(session_, this);
         copy.exec();
     });
 }

@@ -178,7 +178,7 @@ double arithmeticMean(const QList<double>& values)
 {
     if (values.isEmpty())
         return 0;
-    return std::accumulate(values.begin(), values.end(), 0.0) / values.size();
+    return std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
 }
 
 bool spreadExceedsLimit(const QList<double>& levels)
@@ -271,7 +271,7 @@ double energyMean(const QList<double>& levels)
     double sum = 0;
     for (double l : levels)
         sum += std::pow(10.0, 0.1 * l);
-    const double mean = sum / levels.size();
+    const double mean = sum / double(levels.size());
     return mean > 0 ? 10.0 * std::log10(mean) : 0.0;
 }
 

@@ -1,11 +1,11 @@
 #include "NoiseDomain.h"
 
 #include "NoiseDescription.h"
-#include "TForm29.h"
-#include "TForm30.h"
-#include "TForm31.h"
-#include "TRaport1.h"
-#include "TRaport19.h"
+#include "NoiseDescriptionForm.h"
+#include "NoisePositionsForm.h"
+#include "NoiseResultsForm.h"
+#include "NoiseProtocol.h"
+#include "NoiseCards.h"
 #include "measure/common/ScopeLinePrintData.h"
 #include "measure/kit/DomainCatalog.h"
 #include "platform/print/Report.h"
@@ -49,15 +49,15 @@ DomainDescriptor noiseDomain(const QString& code)
     DomainDescriptor d(*domainCatalog().built(v.code));
     d.listCaption = v.title + QStringLiteral(" - lista stanowisk");
     d.listColumns = listColumns(v);
-    d.listForm = form<TForm30>();
-    d.descriptionForm = form<TForm29>();
-    d.resultsForm = form<TForm31>();
+    d.listForm = form<NoisePositionsForm>();
+    d.descriptionForm = form<NoiseDescriptionForm>();
+    d.resultsForm = form<NoiseResultsForm>();
     d.printouts = {
         {QStringLiteral("Drukuj protokół z badań"),
-         [&v](PositionSession& session) { return TRaport1::build(loadScopeLinePrintData(session), v); },
+         [&v](PositionSession& session) { return NoiseProtocol::build(loadScopeLinePrintData(session), v); },
          Printout::Kind::Protocol},
         {QStringLiteral("Drukuj karty badań"),
-         [&v](PositionSession& session) { return TRaport19::build(loadScopeLinePrintData(session), v); },
+         [&v](PositionSession& session) { return NoiseCards::build(loadScopeLinePrintData(session), v); },
          Printout::Kind::Cards},
     };
     return d;

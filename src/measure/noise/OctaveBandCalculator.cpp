@@ -10,7 +10,7 @@ double energySum(const BandLevels& bands, const BandLevels& correction)
 {
     double sum = 0;
     for (int b = 0; b < kBandCount; ++b)
-        sum += std::pow(10.0, 0.1 * (bands[b] - correction[b]));
+        sum += std::pow(10.0, 0.1 * (bands[std::size_t(b)] - correction[std::size_t(b)]));
     return sum;
 }
 

@@ -13,7 +13,7 @@ int weight(QChar c)
 {
     static const QString alphabet = QStringLiteral("aąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż");
     const QChar low = c.toLower();
-    const int i = alphabet.indexOf(low);
+    const int i = int(alphabet.indexOf(low));
     if (i >= 0)
         return 1000 + i;
     return low.unicode() < 'a' ? low.unicode() : low.unicode() + 2000;
@@ -105,8 +105,8 @@ bool like(const QString& text, const QString& pattern, QChar escape)
 
 int compare(const QString& a, const QString& b)
 {
-    const int n = std::min(a.size(), b.size());
-    for (int i = 0; i < n; ++i) {
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
         const int wa = weight(a[i]);
         const int wb = weight(b[i]);
         if (wa != wb)

@@ -13,7 +13,7 @@ const std::bitset<0x10000>& cp1250Set()
 {
     static const std::bitset<0x10000> set = [] {
         std::bitset<0x10000> s;
-        for (int b = 0; b < 0x80; ++b)
+        for (std::size_t b = 0; b < 0x80; ++b)
             s.set(b);
         QByteArray upper;
         for (int b = 0x80; b < 0x100; ++b)

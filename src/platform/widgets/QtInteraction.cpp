@@ -1,6 +1,6 @@
 #include "QtInteraction.h"
 
-#include "TForm181.h"
+#include "CalendarPicker.h"
 #include "TKomunikat.h"
 #include "platform/system/HelpTopics.h"
 
@@ -74,7 +74,7 @@ void QtInteraction::message(const QString& text, BoxKind kind, int helpContext)
 
 bool QtInteraction::pickDate(const QDate& start, QDate& chosen)
 {
-    return TForm181::pick(dialogParent(), start, chosen);
+    return CalendarPicker::pick(dialogParent(), start, chosen);
 }
 
 QString QtInteraction::pickFolder(const QString& prompt, const QString& startDir)

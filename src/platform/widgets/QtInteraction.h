@@ -7,7 +7,7 @@ class QWidget;
 namespace tvx::widgets {
 
 /// The Interaction service of the running program: the real dialogs. The
-/// three-button question is TKomunikat, the calendar TForm181; message boxes,
+/// three-button question is TKomunikat, the calendar CalendarPicker; message boxes,
 /// file and folder pickers and shell open use Qt's. Dialogs are parented to
 /// the window the user is working in. This is the only class of the program
 /// that uses QMessageBox, QFileDialog or QDesktopServices.

@@ -1,7 +1,7 @@
 #include "measure/MeasureFixture.h"
 
 #include "measure/common/CardSettings.h"
-#include "measure/common/TForm116.h"
+#include "measure/common/CardSettingsForm.h"
 #include "platform/widgets/DbCheckBox.h"
 #include "platform/widgets/RecordForm.h"
 
@@ -15,7 +15,7 @@ TEST_F(CardSettingsTest, ZastosujStoresAChoiceAndNieOnClosingDropsTheNext)
 {
     const tvx::measure::CardSettings before = tvx::measure::readCardSettings(module->connection());
     {
-        tvx::measure::TForm116 form(module->connection());
+        tvx::measure::CardSettingsForm form(module->connection());
         form.show();
         EXPECT_EQ(form.windowTitle(), QStringLiteral("Ustawienia - Karta wyników badań i pomiarów"));
         form.checkBox(QStringLiteral("KartaProcesy"))->click();

@@ -1,7 +1,7 @@
 #include "measure/MeasureFixture.h"
 
 #include "measure/common/DescriptionCopy.h"
-#include "measure/common/TForm33.h"
+#include "measure/common/DescriptionCopyForm.h"
 #include "measure/noise/NoiseDomain.h"
 #include "platform/data/Query.h"
 
@@ -86,7 +86,7 @@ TEST_F(DescriptionCopyTest, PasteFillsTheTargetFromTheChosenPositionOfTheSameCli
 
     auto session = noiseSession();
     session->positions().append();
-    tvx::measure::TForm33 copy(*session);
+    tvx::measure::DescriptionCopyForm copy(*session);
     ASSERT_EQ(copy.sources().recordCount(), 1); // only this client's named positions
     EXPECT_EQ(copy.sources().field(QStringLiteral("Stanowisko")).asString(), QStringLiteral("Spawacz"));
     copy.pasteButton()->click();

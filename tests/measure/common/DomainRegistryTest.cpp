@@ -2,7 +2,7 @@
 
 #include "db/DomainNames.h"
 #include "measure/common/DomainDispatcher.h"
-#include "measure/noise/TForm30.h"
+#include "measure/noise/NoisePositionsForm.h"
 #include "platform/data/Table.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 #include "app/GridPanel.h"
 #include "app/MeasureWiring.h"
 #include "app/NavigationColumn.h"
-#include "app/TForm1.h"
-#include "measure/common/TForm116.h"
-#include "measure/noise/TForm30.h"
+#include "app/MainWindow.h"
+#include "measure/common/CardSettingsForm.h"
+#include "measure/noise/NoisePositionsForm.h"
 #include "platform/widgets/DbGrid.h"
 #include "platform/widgets/DialogDriver.h"
 
@@ -22,7 +22,7 @@ protected:
         MeasureFixture::SetUp();
         tvx::app::StartupChecks checks;
         checks.askPassword = [] { return QString(); };
-        window = std::make_unique<tvx::app::TForm1>(*module, checks);
+        window = std::make_unique<tvx::app::MainWindow>(*module, checks);
         tvx::app::wireMeasureForms(*window, *module);
         client = makeClient(QStringLiteral("Huta Wiring"));
         order = makeOrder(client, QStringLiteral("M/1"));
@@ -37,14 +37,14 @@ protected:
         MeasureFixture::TearDown();
     }
 
-    std::unique_ptr<tvx::app::TForm1> window;
+    std::unique_ptr<tvx::app::MainWindow> window;
     qint64 client = 0, order = 0, line = 0;
 };
 
 TEST_F(MeasureWiringTest, TheButtonAndADoubleClickOnTheScopeLineOpenItsPositions)
 {
     int opened = 0;
-    const auto expectList = [&opened](tvx::measure::noise::TForm30* list) {
+    const auto expectList = [&opened](tvx::measure::noise::NoisePositionsForm* list) {
         ++opened;
         EXPECT_EQ(list->windowTitle(), QStringLiteral("Hałas słyszalny - lista stanowisk"));
         EXPECT_EQ(list->grid()->model()->rowCount(), 1);
@@ -52,9 +52,9 @@ TEST_F(MeasureWiringTest, TheButtonAndADoubleClickOnTheScopeLineOpenItsPositions
     };
     QToolButton* button = window->scopePanel()->button(QStringLiteral("Wprowadź wyniki badań"));
     ASSERT_TRUE(button && button->isEnabled());
-    whenShown<tvx::measure::noise::TForm30>(expectList);
+    whenShown<tvx::measure::noise::NoisePositionsForm>(expectList);
     button->click();
-    whenShown<tvx::measure::noise::TForm30>(expectList);
+    whenShown<tvx::measure::noise::NoisePositionsForm>(expectList);
     Q_EMIT window->scopePanel()->grid()->rowActivated();
     EXPECT_EQ(opened, 2);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
@@ -63,7 +63,7 @@ TEST_F(MeasureWiringTest, TheButtonAndADoubleClickOnTheScopeLineOpenItsPositions
 TEST_F(MeasureWiringTest, TheCardItemOfTheSettingsOpensTheCardSettings)
 {
     bool shown = false;
-    whenShown<tvx::measure::TForm116>([&shown](tvx::measure::TForm116* form) {
+    whenShown<tvx::measure::CardSettingsForm>([&shown](tvx::measure::CardSettingsForm* form) {
         shown = true;
         form->close();
     });

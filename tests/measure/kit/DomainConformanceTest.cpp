@@ -228,6 +228,6 @@ QStringList registeredCodes()
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, DomainConformanceTest, ::testing::ValuesIn(registeredCodes()),
-                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+                         [](const ::testing::TestParamInfo<QString>& tested) { return tested.param.toStdString(); });
 
 } // namespace

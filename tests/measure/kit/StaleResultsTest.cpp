@@ -5,7 +5,7 @@
 
 #include "measure/chemical/ChemicalResultsForm.h"
 #include "measure/kit/PositionCalculation.h"
-#include "measure/noise/TForm31.h"
+#include "measure/noise/NoiseResultsForm.h"
 #include "platform/widgets/DbEdit.h"
 
 namespace {
@@ -69,7 +69,7 @@ TEST_F(StaleResultsTest, DeletingAResultsRowClearsTheResults)
 TEST_F(StaleResultsTest, AnObliczThatStopsOnBadDataLeavesThePositionNotComputed)
 {
     module->connection().exec(QStringLiteral("UPDATE HALWYNIKI SET LAEQi = '250' WHERE NumerRec = ?"), {task});
-    tvx::measure::noise::TForm31 form(*session);
+    tvx::measure::noise::NoiseResultsForm form(*session);
     ui.answerKomunikat(tvx::Interaction::First); // compute again
     form.calculateClicked();
     EXPECT_TRUE(lex().isNull());

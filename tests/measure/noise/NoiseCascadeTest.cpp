@@ -1,7 +1,7 @@
 #include "measure/MeasureFixture.h"
 
-#include "measure/noise/TForm30.h"
-#include "measure/noise/TForm31.h"
+#include "measure/noise/NoisePositionsForm.h"
+#include "measure/noise/NoiseResultsForm.h"
 #include "platform/data/DatabaseError.h"
 #include "platform/data/Table.h"
 
@@ -54,7 +54,7 @@ TEST_F(NoiseCascadeTest, DeletingAPositionTakesItsTasksAndSpectraAndNothingElse)
     const qint64 gone = positionWithTasks(QStringLiteral("Do usunięcia"));
     const qint64 kept = positionWithTasks(QStringLiteral("Zostaje"));
     auto session = noiseSession();
-    tvx::measure::noise::TForm30 list(*session);
+    tvx::measure::noise::NoisePositionsForm list(*session);
     ASSERT_TRUE(session->positions().locate(QStringLiteral("NumerRec"), gone));
     ui.answerKomunikat(tvx::Interaction::First);
     list.deletePosition();
@@ -88,7 +88,7 @@ TEST_F(NoiseCascadeTest, AWriteThatFailsHalfwayStoresNothing)
     auto session = noiseSession();
     ASSERT_TRUE(session->positions().locate(QStringLiteral("NumerRec"), p));
     {
-        tvx::measure::noise::TForm31 form(*session);
+        tvx::measure::noise::NoiseResultsForm form(*session);
         form.calculateClicked();
         EXPECT_FALSE(form.results().isEditing());
         for (int r = 0; r < form.results().recordCount(); ++r)
@@ -108,7 +108,7 @@ TEST_F(NoiseCascadeTest, ABadItemInAnyRowStopsBeforeAnyRowIsWritten)
     auto session = noiseSession();
     ASSERT_TRUE(session->positions().locate(QStringLiteral("NumerRec"), p));
     {
-        tvx::measure::noise::TForm31 form(*session);
+        tvx::measure::noise::NoiseResultsForm form(*session);
         form.calculateClicked();
     }
     EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Błąd danych: kolumna 3, wiersz 2 ! Popraw dane.")});

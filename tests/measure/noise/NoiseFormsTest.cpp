@@ -3,10 +3,10 @@
 #include "measure/common/MethodSettings.h"
 #include "measure/noise/NoiseCalculator.h"
 #include "measure/noise/NoiseDescription.h"
-#include "measure/noise/TForm30.h"
-#include "measure/noise/TForm31.h"
-#include "measure/noise/TForm32.h"
-#include "measure/noise/TForm34.h"
+#include "measure/noise/NoisePositionsForm.h"
+#include "measure/noise/NoiseResultsForm.h"
+#include "measure/noise/NoiseSpectrumForm.h"
+#include "measure/noise/NoiseResultsCopyForm.h"
 #include "platform/system/Formats.h"
 #include "platform/widgets/DbEdit.h"
 #include "platform/widgets/DbGrid.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-using tvx::measure::noise::TForm31;
+using tvx::measure::noise::NoiseResultsForm;
 namespace formats = tvx::formats;
 
 class NoiseFormsTest : public tvx::test::MeasureFixture {
@@ -49,7 +49,7 @@ protected:
     }
 
     /// Types `text` into cell (row, column) as a user would, through the cell's editor.
-    static QString type(TForm31& form, int row, int column, const QString& text, bool paste = false)
+    static QString type(NoiseResultsForm& form, int row, int column, const QString& text, bool paste = false)
     {
         tvx::widgets::DbGrid* grid = form.grid();
         const QModelIndex index = grid->model()->index(row, column);
@@ -69,13 +69,13 @@ protected:
         delegate->setModelData(editor.get(), grid->model(), index);
         return shown;
     }
-    static void enterRow(TForm31& form, const QStringList& cells)
+    static void enterRow(NoiseResultsForm& form, const QStringList& cells)
     {
         form.addRowAtEnd();
         const int row = form.results().recNo() - 1;
         // Keys for the value lists; the description, with its Polish letters, as pasted text.
         for (int c = 0; c < cells.size(); ++c)
-            type(form, row, c, cells[c], c == TForm31::Description);
+            type(form, row, c, cells[c], c == NoiseResultsForm::Description);
     }
 
     qint64 client = 0, order = 0, method = 0, line = 0, position = 0;
@@ -91,7 +91,7 @@ TEST_F(NoiseFormsTest, TwoTasksEnteredAreComputedStoredAndPrintedWithTheMethodsD
          QStringLiteral("125.5")}, // a decimal point becomes the decimal comma
     };
     {
-        TForm31 form(*session);
+        NoiseResultsForm form(*session);
         for (const QStringList& row : typed)
             enterRow(form, row);
         form.calculateClicked();
@@ -104,8 +104,8 @@ TEST_F(NoiseFormsTest, TwoTasksEnteredAreComputedStoredAndPrintedWithTheMethodsD
     QList<tvx::measure::noise::NoiseTaskRow> rows;
     for (const QStringList& r : typed)
         rows.append({r[0], r[1], r[2], r[3], QString(r[4]).replace(QLatin1Char('.'), QLatin1Char(','))});
-    const auto method = tvx::measure::readMethodSettings(module->connection(), this->method);
-    const auto outcome = tvx::measure::noise::computeNoise({tvx::measure::noise::noiseMethod(method), rows});
+    const auto settings = tvx::measure::readMethodSettings(module->connection(), this->method);
+    const auto outcome = tvx::measure::noise::computeNoise({tvx::measure::noise::noiseMethod(settings), rows});
     ASSERT_TRUE(outcome.ok());
     const auto& result = *outcome.result;
     const auto stored = tvx::measure::noise::positionValues(result);
@@ -123,7 +123,7 @@ TEST_F(NoiseFormsTest, TwoTasksEnteredAreComputedStoredAndPrintedWithTheMethodsD
     EXPECT_EQ(positions.field(QStringLiteral("LEX8h")).displayText(), formats::fixed(result.LEX8h, 1));
     EXPECT_EQ(positions.field(QStringLiteral("KLEX8h")).displayText(), formats::fixed(result.KLEX8h, 2));
 
-    tvx::measure::noise::TForm30 list(*session);
+    tvx::measure::noise::NoisePositionsForm list(*session);
     list.print(0);
     ASSERT_EQ(printed.size(), 1);
     const QString dump = printed.first();
@@ -146,7 +146,7 @@ TEST_F(NoiseFormsTest, TwoTasksEnteredAreComputedStoredAndPrintedWithTheMethodsD
 
 TEST_F(NoiseFormsTest, ValueListCellsTakeDigitsSeparatorsAndTheDecimalCommaOnly)
 {
-    TForm31 form(*session);
+    NoiseResultsForm form(*session);
     form.addRowAtEnd();
     const struct {
         QString input;
@@ -158,14 +158,14 @@ TEST_F(NoiseFormsTest, ValueListCellsTakeDigitsSeparatorsAndTheDecimalCommaOnly)
         {QStringLiteral("abc"), true, QString()},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(type(form, 0, TForm31::Levels, c.input, c.paste), c.kept) << c.input.toStdString();
+        EXPECT_EQ(type(form, 0, NoiseResultsForm::Levels, c.input, c.paste), c.kept) << c.input.toStdString();
 
-    type(form, 0, TForm31::Levels, QStringLiteral("85,2; 86 87"));
-    form.showCell(0, TForm31::Levels);
+    type(form, 0, NoiseResultsForm::Levels, QStringLiteral("85,2; 86 87"));
+    form.showCell(0, NoiseResultsForm::Levels);
     EXPECT_EQ(form.memo()->toPlainText(), QStringLiteral("85,2\n86\n87"));
     EXPECT_EQ(form.results().field(QStringLiteral("LAEQi")).asString(), QStringLiteral("85,2; 86 87"));
     // Computed columns cannot be typed into.
-    const QModelIndex computed = form.grid()->model()->index(0, TForm31::TaskLevel);
+    const QModelIndex computed = form.grid()->model()->index(0, NoiseResultsForm::TaskLevel);
     EXPECT_EQ(
         form.grid()->itemDelegateForIndex(computed)->createEditor(form.grid()->viewport(), {}, computed),
         nullptr);
@@ -176,29 +176,29 @@ TEST_F(NoiseFormsTest, TheMemoFollowsTheCellUnderTheCursorWhenItIsEdited)
 {
     makeTask(position, QStringLiteral("240"), QStringLiteral("80 81"), QStringLiteral("95"), QStringLiteral("120"));
     makeTask(position, QStringLiteral("240"), QStringLiteral("90"), QStringLiteral("101"), QStringLiteral("125"));
-    TForm31 form(*session);
+    NoiseResultsForm form(*session);
     tvx::widgets::DbGrid* grid = form.grid();
-    grid->setCurrentIndex(grid->model()->index(0, TForm31::Levels));
-    form.showCell(0, TForm31::Levels);
+    grid->setCurrentIndex(grid->model()->index(0, NoiseResultsForm::Levels));
+    form.showCell(0, NoiseResultsForm::Levels);
     ASSERT_EQ(form.memo()->toPlainText(), QStringLiteral("80\n81"));
 
     // Typed into the cell under the cursor: the memo lists the new values, no click needed.
-    type(form, 0, TForm31::Levels, QStringLiteral("85,2; 86 87"));
+    type(form, 0, NoiseResultsForm::Levels, QStringLiteral("85,2; 86 87"));
     EXPECT_EQ(form.memo()->toPlainText(), QStringLiteral("85,2\n86\n87"));
     form.results().post();
     // Posting re-reads the rows; the cursor stays on its cell and the memo with it.
-    EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, TForm31::Levels));
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, NoiseResultsForm::Levels));
     EXPECT_EQ(form.memo()->toPlainText(), QStringLiteral("85,2\n86\n87"));
 
     // On another value list of the same row, an edit there shows that list.
-    grid->setCurrentIndex(grid->model()->index(0, TForm31::Maxima));
-    type(form, 0, TForm31::Maxima, QStringLiteral("96 97,5"));
+    grid->setCurrentIndex(grid->model()->index(0, NoiseResultsForm::Maxima));
+    type(form, 0, NoiseResultsForm::Maxima, QStringLiteral("96 97,5"));
     EXPECT_EQ(form.memo()->toPlainText(), QStringLiteral("96\n97,5"));
     form.results().post();
 
     // An edit of the second row, with the cursor there, replaces the first row's values in the memo.
-    grid->setCurrentIndex(grid->model()->index(1, TForm31::Levels));
-    type(form, 1, TForm31::Levels, QStringLiteral("91 92"));
+    grid->setCurrentIndex(grid->model()->index(1, NoiseResultsForm::Levels));
+    type(form, 1, NoiseResultsForm::Levels, QStringLiteral("91 92"));
     EXPECT_EQ(form.memo()->toPlainText(), QStringLiteral("91\n92"));
     form.results().post();
     EXPECT_EQ(count(QStringLiteral("HALWYNIKI"), QStringLiteral("NrHalZlec = ? AND LAEQi = '91 92'"), {position}), 1);
@@ -209,7 +209,7 @@ TEST_F(NoiseFormsTest, NieToTheRecalculationQuestionKeepsTheStoredResults)
     const qint64 task = makeTask(position, QStringLiteral("480"), QStringLiteral("85"), QStringLiteral("100"),
                                  QStringLiteral("130"));
     session->positions().refresh();
-    TForm31 form(*session);
+    NoiseResultsForm form(*session);
     form.calculateClicked();
     const double first = valueOf(QStringLiteral("HALZLEC"), QStringLiteral("LEX8h"), position).toDouble();
     module->connection().exec(QStringLiteral("UPDATE HALWYNIKI SET LAEQi = '95' WHERE NumerRec = ?"), {task});
@@ -237,8 +237,8 @@ TEST_F(NoiseFormsTest, ResultsCopiedFromAnotherPositionArriveAsTypedWithoutCompu
     makeTask(earlier, QStringLiteral("260"), QStringLiteral("79"), QStringLiteral("93,5"),
              QStringLiteral("118"), QStringLiteral("Pakowanie"));
     module->connection().exec(QStringLiteral("UPDATE HALWYNIKI SET LAEQj = 84.6, LEX8j = 81.2"));
-    TForm31 form(*session);
-    tvx::test::whenShown<tvx::measure::noise::TForm34>([&](tvx::measure::noise::TForm34* copy) {
+    NoiseResultsForm form(*session);
+    tvx::test::whenShown<tvx::measure::noise::NoiseResultsCopyForm>([&](tvx::measure::noise::NoiseResultsCopyForm* copy) {
         EXPECT_EQ(copy->windowTitle(), QStringLiteral("Kopiuj wyniki dla hałasu, ekspozycja 8 godzinna."));
         ASSERT_TRUE(copy->positions().locate(QStringLiteral("NumerRec"), earlier));
         EXPECT_EQ(copy->tasks().recordCount(), 2);
@@ -262,10 +262,10 @@ TEST_F(NoiseFormsTest, TheSpectrumOfATaskShowsItsOverallLevelsAndKeepsTheBands)
 {
     const qint64 task = makeTask(position, QStringLiteral("480"), QStringLiteral("85"), QStringLiteral("100"),
                                  QStringLiteral("130"));
-    TForm31 form(*session);
+    NoiseResultsForm form(*session);
     QString linear;
     ui.answerKomunikat(tvx::Interaction::First); // save the bands on closing
-    tvx::test::whenShown<tvx::measure::noise::TForm32>([&](tvx::measure::noise::TForm32* spectrum) {
+    tvx::test::whenShown<tvx::measure::noise::NoiseSpectrumForm>([&](tvx::measure::noise::NoiseSpectrumForm* spectrum) {
         for (int b = 0; b < 10; ++b)
             QTest::keyClicks(spectrum->bandEdit(b), QStringLiteral("80"));
         spectrum->calculate();

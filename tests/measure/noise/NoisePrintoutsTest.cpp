@@ -1,7 +1,7 @@
 #include "measure/MeasureFixture.h"
 
 #include "measure/common/MeasurementProtocol.h"
-#include "measure/noise/TForm30.h"
+#include "measure/noise/NoisePositionsForm.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ protected:
     QString print(int which)
     {
         auto session = noiseSession();
-        tvx::measure::noise::TForm30 list(*session);
+        tvx::measure::noise::NoisePositionsForm list(*session);
         list.print(which);
         EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
         return printed.isEmpty() ? QString() : printed.takeLast();

@@ -1,8 +1,8 @@
 #include "measure/MeasureFixture.h"
 
-#include "measure/noise/TForm29.h"
-#include "measure/noise/TForm30.h"
-#include "measure/noise/TForm31.h"
+#include "measure/noise/NoiseDescriptionForm.h"
+#include "measure/noise/NoisePositionsForm.h"
+#include "measure/noise/NoiseResultsForm.h"
 #include "platform/widgets/DbDateEdit.h"
 #include "platform/widgets/DbEdit.h"
 #include "platform/widgets/DialogDriver.h"
@@ -13,9 +13,9 @@
 
 namespace {
 
-using tvx::measure::noise::TForm29;
-using tvx::measure::noise::TForm30;
-using tvx::measure::noise::TForm31;
+using tvx::measure::noise::NoiseDescriptionForm;
+using tvx::measure::noise::NoisePositionsForm;
+using tvx::measure::noise::NoiseResultsForm;
 using tvx::test::whenShown;
 
 class PositionsWorkflowTest : public tvx::test::MeasureFixture {
@@ -28,7 +28,7 @@ protected:
         line = makeScopeLine(order, makeMethod(QStringLiteral("HS")));
         goTo(client, order, line);
         session = noiseSession();
-        list = std::make_unique<TForm30>(*session);
+        list = std::make_unique<NoisePositionsForm>(*session);
     }
     void TearDown() override
     {
@@ -39,7 +39,7 @@ protected:
 
     qint64 client = 0, order = 0, line = 0;
     std::unique_ptr<tvx::measure::PositionSession> session;
-    std::unique_ptr<TForm30> list;
+    std::unique_ptr<NoisePositionsForm> list;
 };
 
 TEST_F(PositionsWorkflowTest, ANewPositionIsDescribedInItsFormAndSavedWhenTheFormCloses)
@@ -47,7 +47,7 @@ TEST_F(PositionsWorkflowTest, ANewPositionIsDescribedInItsFormAndSavedWhenTheFor
     ui.answerDate(QDate(2026, 3, 9));
     ui.answerDate(QDate(2026, 3, 10));
     ui.answerKomunikat(tvx::Interaction::First); // "Tak": save on closing
-    whenShown<TForm29>([](TForm29* form) {
+    whenShown<NoiseDescriptionForm>([](NoiseDescriptionForm* form) {
         EXPECT_EQ(form->windowTitle(), QStringLiteral("Hałas słyszalny - opis stanowiska"));
         form->measurementDate()->calendarButton()->click();
         form->calculationDate()->calendarButton()->click();

@@ -1,7 +1,7 @@
 #include "DialogDriver.h"
 
 #include "platform/widgets/QtInteraction.h"
-#include "platform/widgets/TForm181.h"
+#include "platform/widgets/CalendarPicker.h"
 #include "platform/widgets/TKomunikat.h"
 
 #include "platform/system/HelpTopics.h"
@@ -14,7 +14,7 @@ using tvx::Interaction;
 using tvx::test::clickChild;
 using tvx::test::whenShown;
 using tvx::widgets::QtInteraction;
-using tvx::widgets::TForm181;
+using tvx::widgets::CalendarPicker;
 using tvx::widgets::TKomunikat;
 
 namespace {
@@ -91,7 +91,7 @@ TEST(QtInteractionTest, MessageWithoutHelpContextHasOnlyOk)
 TEST(QtInteractionTest, PickDateIsTheCalendarOnTheStartDate)
 {
     QtInteraction ui;
-    whenShown<TForm181>([](TForm181* f) { clickChild<QPushButton>(f, "enterButton"); });
+    whenShown<CalendarPicker>([](CalendarPicker* f) { clickChild<QPushButton>(f, "enterButton"); });
     QDate chosen;
     EXPECT_TRUE(ui.pickDate(QDate(2022, 7, 14), chosen));
     EXPECT_EQ(chosen, QDate(2022, 7, 14));

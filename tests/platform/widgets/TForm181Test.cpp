@@ -1,7 +1,7 @@
 #include "DialogDriver.h"
 
 #include "platform/widgets/Style.h"
-#include "platform/widgets/TForm181.h"
+#include "platform/widgets/CalendarPicker.h"
 
 #include <QCalendarWidget>
 #include <QPushButton>
@@ -9,14 +9,14 @@
 
 using tvx::test::clickChild;
 using tvx::test::whenShown;
-using tvx::widgets::TForm181;
+using tvx::widgets::CalendarPicker;
 
 namespace {
 
 TEST(Calendar, YearForwardMovesExactly365DaysAcrossTheLeapDay)
 {
     QDate chosen;
-    whenShown<TForm181>([](TForm181* f) {
+    whenShown<CalendarPicker>([](CalendarPicker* f) {
         EXPECT_EQ(f->date(), QDate(2023, 3, 1));
         clickChild<QPushButton>(f, "yearForwardButton");
         EXPECT_EQ(f->date(), QDate(2024, 2, 29));
@@ -25,13 +25,13 @@ TEST(Calendar, YearForwardMovesExactly365DaysAcrossTheLeapDay)
         EXPECT_EQ(cal->monthShown(), 2);
         clickChild<QPushButton>(f, "enterButton");
     });
-    EXPECT_TRUE(TForm181::pick(nullptr, QDate(2023, 3, 1), chosen));
+    EXPECT_TRUE(CalendarPicker::pick(nullptr, QDate(2023, 3, 1), chosen));
     EXPECT_EQ(chosen, QDate(2024, 2, 29));
 }
 
 TEST(Calendar, YearBackMovesExactly365Days)
 {
-    TForm181 f;
+    CalendarPicker f;
     f.setDate(QDate(2024, 3, 1));
     clickChild<QPushButton>(&f, "yearBackButton");
     EXPECT_EQ(f.date(), QDate(2023, 3, 2));
@@ -42,19 +42,19 @@ TEST(Calendar, YearBackMovesExactly365Days)
 TEST(Calendar, CancelChoosesNothing)
 {
     QDate chosen(2001, 2, 3);
-    whenShown<TForm181>([](TForm181* f) {
+    whenShown<CalendarPicker>([](CalendarPicker* f) {
         clickChild<QPushButton>(f, "yearForwardButton");
         clickChild<QPushButton>(f, "cancelButton");
     });
-    EXPECT_FALSE(TForm181::pick(nullptr, QDate(2023, 3, 1), chosen));
+    EXPECT_FALSE(CalendarPicker::pick(nullptr, QDate(2023, 3, 1), chosen));
     EXPECT_EQ(chosen, QDate(2001, 2, 3));
 }
 
 TEST(Calendar, ClosingTheWindowChoosesNothing)
 {
     QDate chosen(2001, 2, 3);
-    whenShown<TForm181>([](TForm181* f) { f->close(); });
-    EXPECT_FALSE(TForm181::pick(nullptr, QDate(2023, 3, 1), chosen));
+    whenShown<CalendarPicker>([](CalendarPicker* f) { f->close(); });
+    EXPECT_FALSE(CalendarPicker::pick(nullptr, QDate(2023, 3, 1), chosen));
     EXPECT_EQ(chosen, QDate(2001, 2, 3));
 }
 
@@ -65,7 +65,7 @@ TEST(Calendar, ToolWindowOnTopWithWeeksFromMondayAndGreenNeighbourDays)
         StyleSheetInUse() { qApp->setStyleSheet(tvx::widgets::applicationStyleSheet()); }
         ~StyleSheetInUse() { qApp->setStyleSheet(QString()); }
     } sheet;
-    TForm181 f;
+    CalendarPicker f;
     f.show();
     f.setDate(QDate(2023, 3, 15));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Kalendarz"));

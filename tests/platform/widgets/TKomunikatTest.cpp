@@ -36,8 +36,8 @@ INSTANTIATE_TEST_SUITE_P(EveryModeAndButton, KomunikatPress,
                          ::testing::Values(PressCase{0, "firstButton", 1}, PressCase{0, "noButton", 2},
                                            PressCase{0, "cancelButton", 3}, PressCase{1, "firstButton", 1},
                                            PressCase{2, "firstButton", 1}, PressCase{2, "noButton", 2}),
-                         [](const ::testing::TestParamInfo<PressCase>& info) {
-                             return "Mode" + std::to_string(info.param.mode) + "_" + info.param.button;
+                         [](const ::testing::TestParamInfo<PressCase>& tested) {
+                             return "Mode" + std::to_string(tested.param.mode) + "_" + tested.param.button;
                          });
 
 QStringList captionsShown(TKomunikat* d)

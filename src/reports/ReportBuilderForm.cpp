@@ -1,0 +1,241 @@
+#include "reports/ReportBuilderForm.h"
+
+#include "db/DatabaseModule.h"
+#include "platform/system/Interaction.h"
+#include "platform/widgets/ErrorHandling.h"
+#include "reports/ReportAssembly.h"
+#include "reports/ReportDefaults.h"
+#include "reports/ReportFileName.h"
+#include "reports/ReportGaps.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace tvx::reports {
+
+namespace {
+
+const QString kDone = QStringLiteral("Gotowe");
+const QString kMissing = QStringLiteral("Brak");
+
+QString clientShortName(db::DatabaseModule& database, qint64 order)
+{
+    QSqlQuery q =
+        database.connection().exec(QStringLiteral("SELECT K.NazwaSkrocona FROM KLIENT K JOIN ZLECENIE Z "
+                                                  "ON (Z.NrKlienta = K.NumerRec) WHERE Z.NumerRec = ?"),
+                                   {order});
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+void letPaint()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
+ReportBuilderForm::ReportBuilderForm(db::DatabaseModule& database, const ReportTarget& target, QProgressBar* statusBar,
+                   QWidget* parent)
+    : QDialog(parent), db_(database), target_(target), statusBar_(statusBar)
+{
+    setObjectName(QStringLiteral("TForm132"));
+    setWindowTitle(QStringLiteral("Utwórz sprawozdanie z badań."));
+    ensureReportDefaults(db_.connection());
+
+    auto* layout = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Zapisz w:")));
+    path_ = new QLineEdit;
+    path_->setObjectName(QStringLiteral("path"));
+    path_->setReadOnly(true);
+    path_->setMinimumWidth(420);
+    row->addWidget(path_, 1);
+    auto* choose = new QToolButton;
+    choose->setObjectName(QStringLiteral("choose"));
+    choose->setText(QStringLiteral("..."));
+    choose->setToolTip(QStringLiteral("Wybierz katalog i nazwę sprawozdania."));
+    row->addWidget(choose);
+    layout->addLayout(row);
+
+    // What the report would lack, said before the user starts it.
+    gaps_ = reportGaps(db_.connection(), target_);
+    QStringList gapLines;
+    for (const QString& gap : std::as_const(gaps_))
+        gapLines << QStringLiteral("• ") + gap;
+    gapsLabel_ = new QLabel(QStringLiteral("Sprawozdanie nie będzie kompletne:\n") + gapLines.join(QLatin1Char('\n')));
+    gapsLabel_->setObjectName(QStringLiteral("gaps"));
+    gapsLabel_->setWordWrap(true);
+    gapsLabel_->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
+    gapsLabel_->setVisible(!gaps_.isEmpty());
+    layout->addWidget(gapsLabel_);
+
+    notice_ =
+        new QLabel(QStringLiteral("Trwa generowanie sprawozdania, proszę czekać może to zająć kilka minut."));
+    notice_->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0); font-weight: bold;"));
+    notice_->hide();
+    layout->addWidget(notice_);
+
+    list_ = new QTreeWidget;
+    list_->setObjectName(QStringLiteral("progress"));
+    list_->setColumnCount(2);
+    list_->setHeaderHidden(true);
+    list_->setRootIsDecorated(false);
+    list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    list_->header()->setStretchLastSection(false);
+    list_->hide(); // the form grows to show it when a run starts
+    layout->addWidget(list_, 1);
+
+    ownBar_ = new QProgressBar;
+    ownBar_->setRange(0, 100);
+    ownBar_->setFixedHeight(18);
+    ownBar_->hide();
+    layout->addWidget(ownBar_);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    create_ = new QPushButton(QStringLiteral("Utwórz sprawozdanie"));
+    create_->setObjectName(QStringLiteral("create"));
+    create_->setToolTip(QStringLiteral("Utwórz sprawozdanie z badań."));
+    buttons->addWidget(create_);
+    auto* close = new QPushButton(QStringLiteral("Zamknij"));
+    close->setObjectName(QStringLiteral("close"));
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+
+    connect(choose, &QToolButton::clicked, this, [this] { widgets::guarded([this] { choosePath(); }); });
+    connect(create_, &QPushButton::clicked, this, [this] { widgets::guarded([this] { createReport(); }); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    const QString proposed = proposedReportPath(clientShortName(db_, target_.order));
+    QDir().mkpath(QFileInfo(proposed).absolutePath());
+    path_->setText(proposed);
+}
+
+void ReportBuilderForm::choosePath()
+{
+    const QString chosen = interaction().pickSaveFile(QStringLiteral("Wybierz katalog i nazwę sprawozdania."),
+                                                      path_->text(), QStringLiteral("Dokument (*.rtf)"));
+    if (!chosen.isEmpty())
+        path_->setText(withRtfExtension(chosen));
+}
+
+void ReportBuilderForm::addStage(const QString& text)
+{
+    auto* item = new QTreeWidgetItem(list_, {text, QString()});
+    list_->scrollToItem(item);
+    letPaint();
+}
+
+void ReportBuilderForm::markDone()
+{
+    QTreeWidgetItem* item = list_->topLevelItem(list_->topLevelItemCount() - 1);
+    if (!item)
+        return;
+    item->setText(1, kDone);
+    QFont bold = item->font(1);
+    bold.setBold(true);
+    item->setFont(1, bold);
+    item->setForeground(1, QColor(0, 128, 0));
+    letPaint();
+}
+
+bool ReportBuilderForm::createReport()
+{
+    const QString path = path_->text();
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo::exists(path) &&
+        interaction().komunikat(
+            QStringLiteral("Plik \"%1\" już istnieje.\rCzy chcesz go zastąpić?").arg(path),
+            Interaction::FirstAndNo, QStringLiteral("Tak")) != Interaction::First)
+        return false;
+
+    list_->clear();
+    for (const QString& gap : std::as_const(gaps_)) {
+        auto* item = new QTreeWidgetItem(list_, {gap, kMissing});
+        item->setToolTip(0, gap);
+        QFont bold = item->font(1);
+        bold.setBold(true);
+        item->setFont(1, bold);
+        item->setForeground(0, QColor(128, 0, 0));
+        item->setForeground(1, QColor(192, 0, 0));
+    }
+    list_->show();
+    notice_->show();
+    QProgressBar* bar = statusBar_ ? statusBar_.data() : ownBar_;
+    struct Running {
+        QProgressBar* bar;
+        QLabel* notice;
+        ~Running()
+        {
+            bar->hide();
+            notice->hide();
+        }
+    } running{bar, notice_};
+    bar->setValue(0);
+    bar->show();
+    letPaint();
+
+    ReportProgress progress;
+    progress.stageStarted = [this](const QString& text) { addStage(text); };
+    progress.stageDone = [this] { markDone(); };
+    progress.percent = [bar](int value) { bar->setValue(value); };
+    const ReportResult result = assembleReport(db_, target_, path, progress);
+
+    for (const QString& message : result.messages)
+        interaction().inform(message);
+    if (interaction().komunikat(
+            QStringLiteral("Przygotowano sprawozdanie z badań: %1\rCzy chcesz otworzyć sprawozdanie.")
+                .arg(path),
+            Interaction::FirstAndNo, QStringLiteral("Tak")) == Interaction::First)
+        interaction().openWithShell(path);
+    accept();
+    return true;
+}
+
+void showOrderReport(db::DatabaseModule& database, QProgressBar* statusBar, QWidget* parent)
+{
+    data::Table& orders = database.orders();
+    if (!orders.isOpen() || orders.isEmpty())
+        return;
+    ReportBuilderForm form(database, ReportTarget::wholeOrder(orders.field(QStringLiteral("NumerRec")).asInt64()),
+                  statusBar, parent);
+    form.exec();
+}
+
+void showScopeLineReport(db::DatabaseModule& database, QProgressBar* statusBar, QWidget* parent)
+{
+    data::Table& lines = database.scopeLines();
+    if (!lines.isOpen() || lines.isEmpty())
+        return;
+    const QString domain = lines.field(QStringLiteral("Dziedzina")).asString();
+    if (domain == QLatin1String("IC")) {
+        interaction().inform(
+            QStringLiteral("Program nie drukuje sprawozdania z badań dla oporności cieplnej odzieży."));
+        return;
+    }
+    if (domain == QLatin1String("HZ")) {
+        interaction().inform(
+            QStringLiteral("Sprawozdanie z badań emisji hałasu od instalacji i urządzeń wydrukuj "
+                           "z formularza \"Emisja hałasu do środowiska\"."));
+        return;
+    }
+    ReportBuilderForm form(database,
+                  ReportTarget::line(lines.field(QStringLiteral("NrZlecenia")).asInt64(),
+                                     lines.field(QStringLiteral("NumerRec")).asInt64()),
+                  statusBar, parent);
+    form.exec();
+}
+
+} // namespace tvx::reports
