@@ -178,6 +178,11 @@ void insertSampleClients(QSqlDatabase& db)
 
 } // namespace
 
+void insertSettingsRecord(QSqlDatabase& db)
+{
+    insertSettings(db);
+}
+
 void insertFreshDatabaseRows(QSqlDatabase& db)
 {
     insertSettings(db);
