@@ -192,8 +192,30 @@ void DatabaseModule::connectReadOnly(const AppSettings& settings)
 
 void DatabaseModule::openFile(const QString& file, bool createIfMissing)
 {
-    connection_.open(file, false, createIfMissing);
+    // An empty file is what a failed copy or a full disk leaves: filling it
+    // with a new database and sample data would hide the loss.
+    const QFileInfo info(file);
+    if (info.exists() && info.size() == 0)
+        throw DatabaseError(QStringLiteral("Plik bazy danych %1 jest pusty (0 bajtów). Program nie utworzy w nim "
+                                           "nowej bazy; przywróć bazę z kopii archiwalnej albo usuń ten plik, "
+                                           "aby zacząć od nowej bazy.")
+                                .arg(file));
     try {
+        connection_.open(file, false, createIfMissing);
+    } catch (const DatabaseError& e) {
+        throw DatabaseError(QStringLiteral("Plik %1 nie jest bazą danych programu Tervenix albo jest uszkodzony "
+                                           "(%2).")
+                                .arg(file, e.message()));
+    }
+    try {
+        QSqlDatabase db = connection_.database();
+        const QStringList tables = db.tables();
+        const bool ours = tables.isEmpty() || tables.contains(QStringLiteral("TVX_SCHEMA"), Qt::CaseInsensitive) ||
+                          tables.contains(QStringLiteral("KLIENT"), Qt::CaseInsensitive);
+        if (!ours)
+            throw DatabaseError(QStringLiteral("Plik %1 jest bazą danych innego programu, nie programu Tervenix. "
+                                               "Program go nie zmieni.")
+                                    .arg(file));
         prepareDatabase();
     } catch (...) {
         connection_.close();
@@ -205,12 +227,25 @@ void DatabaseModule::prepareDatabase()
 {
     QSqlDatabase db = connection_.database();
     schema_->apply(db, connection_.dialect());
-    QSqlQuery q = connection_.exec(QStringLiteral("SELECT count(*) FROM USTAWIENIA"));
-    const bool fresh = q.next() && q.value(0).toInt() == 0;
+    QSqlQuery q = connection_.exec(QStringLiteral("SELECT (SELECT count(*) FROM USTAWIENIA), "
+                                                  "(SELECT count(*) FROM KLIENT) + (SELECT count(*) FROM ZLECENIE) + "
+                                                  "(SELECT count(*) FROM METODYBADLAB)"));
+    const bool hasSettings = q.next() && q.value(0).toLongLong() > 0;
+    const bool hasData = q.value(1).toLongLong() > 0;
     q.finish();
-    if (!fresh)
+    if (hasSettings)
         return;
     data::Transaction tx(connection_);
+    if (hasData) {
+        // Only the settings record went missing: a new one, never a second set of sample rows.
+        try {
+            insertSettingsRecord(db);
+        } catch (const std::exception& e) {
+            throw DatabaseError(QString::fromUtf8(e.what()));
+        }
+        tx.commit();
+        return;
+    }
     try {
         insertFreshDatabaseRows(db);
         for (const FreshDatabaseStep& step : freshSteps_)

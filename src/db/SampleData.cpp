@@ -2,6 +2,7 @@
 
 #include "SampleMethods.h"
 #include "SampleOrders.h"
+#include "platform/data/SqlErrors.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -20,7 +21,7 @@ namespace {
 /// One prepared INSERT, executed once per row.
 class Insert {
 public:
-    Insert(QSqlDatabase& db, const QString& sql) : query_(db)
+    Insert(QSqlDatabase& db, const QString& sql) : db_(db), query_(db)
     {
         if (!query_.prepare(sql))
             fail();
@@ -33,7 +34,7 @@ public:
             query_.addBindValue(v);
         if (!query_.exec())
             fail();
-        return query_.lastInsertId();
+        return data::insertedRowId(db_, query_);
     }
 
 private:
@@ -43,6 +44,7 @@ private:
         throw std::runtime_error(message.toStdString());
     }
 
+    QSqlDatabase db_;
     QSqlQuery query_;
 };
 
@@ -175,6 +177,11 @@ void insertSampleClients(QSqlDatabase& db)
 }
 
 } // namespace
+
+void insertSettingsRecord(QSqlDatabase& db)
+{
+    insertSettings(db);
+}
 
 void insertFreshDatabaseRows(QSqlDatabase& db)
 {

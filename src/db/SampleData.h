@@ -12,4 +12,7 @@ namespace tvx::db {
 /// is a bound parameter. Throws std::runtime_error on the first failure.
 void insertFreshDatabaseRows(QSqlDatabase& db);
 
+/// Only the settings record, for a database whose record went missing.
+void insertSettingsRecord(QSqlDatabase& db);
+
 } // namespace tvx::db

@@ -1,5 +1,7 @@
 #include "SampleMethods.h"
 
+#include "platform/data/SqlErrors.h"
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -30,7 +32,7 @@ QVariant exec(QSqlDatabase& db, const QString& sql, std::initializer_list<QVaria
         q.addBindValue(v);
     if (!q.exec())
         fail(sql, q.lastError().text());
-    const QVariant key = q.lastInsertId();
+    const QVariant key = data::insertedRowId(db, q);
     if (!key.isValid())
         fail(sql, QStringLiteral("no key assigned"));
     return key;

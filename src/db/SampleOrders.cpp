@@ -1,6 +1,7 @@
 #include "SampleOrders.h"
 
 #include "DomainNames.h"
+#include "platform/data/SqlErrors.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -40,10 +41,10 @@ QVariantList column(QSqlQuery q)
 
 QVariant insertScopeLine(QSqlDatabase& db, const QVariant& order, const QVariant& method)
 {
-    const QVariant line =
+    const QSqlQuery insert =
         run(db, QStringLiteral("INSERT INTO ZAKRESZLECENIA (NrZlecenia, NrMetody) VALUES (?, ?)"),
-            {order, method})
-            .lastInsertId();
+            {order, method});
+    const QVariant line = data::insertedRowId(db, insert);
     if (!line.isValid()) // its staff and equipment would lose their line
         throw std::runtime_error("ZAKRESZLECENIA: no key assigned to a new row");
     return line;
@@ -54,10 +55,10 @@ void insertLineStaff(QSqlDatabase& db, const QVariant& line, const QVariant& met
 {
     const QVariantList names =
         column(run(db,
-                   QStringLiteral("SELECT DISTINCT P.ImieNazwisko FROM PERSONEL P "
+                   QStringLiteral("SELECT P.ImieNazwisko FROM PERSONEL P "
                                   "WHERE P.ImieNazwisko IS NOT NULL AND P.NumerRec IN "
                                   "(SELECT NrPersonelu FROM PERSONELMETODY WHERE NrMetody = ?) "
-                                  "ORDER BY P.NumerRec"),
+                                  "GROUP BY P.ImieNazwisko ORDER BY min(P.NumerRec)"),
                    {method}));
     for (const QVariant& name : names)
         run(db, QStringLiteral("INSERT INTO PERSONELZLEC (NrZlecZakr, ImieNazwisko) VALUES (?, ?)"),

@@ -43,7 +43,7 @@ MethodDetailDef make(MethodDetail which)
              QStringLiteral("WYPOSAZENIE"),
              QStringLiteral("Nazwa"),
              // Only items put into service are offered.
-             QStringLiteral("m.\"WloczonyDoEksp\" = 1"),
+             QStringLiteral("m.WloczonyDoEksp = 1"),
              QStringLiteral("Wyposażenie badawcze"),
              QStringLiteral("Wyposażenie badawcze metody"),
              refusal("wyposażenie badawcze")};

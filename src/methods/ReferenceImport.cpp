@@ -129,8 +129,7 @@ void insertLighting(data::Connection& c, const QList<QVariantMap>& rows)
         const QString table = row.value(QStringLiteral("Tabela")).toString();
         if (!groups.contains(table))
             groups.insert(table,
-                          c.exec(QStringLiteral("INSERT INTO O_OSWIETLENIE_TAB (Tabela) VALUES (?)"), {table})
-                              .lastInsertId());
+                          c.insert(QStringLiteral("INSERT INTO O_OSWIETLENIE_TAB (Tabela) VALUES (?)"), {table}));
         c.exec(
             QStringLiteral("INSERT INTO O_OSWIETLENIE_POLE (NumerTAB, Okreslenie, Natezenie, Rownomiernosc) "
                            "VALUES (?, ?, ?, ?)"),

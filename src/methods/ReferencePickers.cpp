@@ -18,7 +18,7 @@ std::optional<QVariantMap> pickReference(ReferenceList list, data::Connection& c
     QString filter;
     QVariantList params;
     if (list == ReferenceList::LimitValues && !agentKind.isEmpty()) {
-        filter = QStringLiteral("m.\"Czynnik\" = ?");
+        filter = QStringLiteral("m.Czynnik = ?");
         params = {agentKind};
     }
     ReferenceListForm form(referenceListDef(list), connection, ListMode::Picker, parent, filter, params);

@@ -34,7 +34,7 @@ QString scopeEquipmentCalibrationSql()
 {
     // Dates are ISO text, so MAX gives the latest calibration.
     return QStringLiteral(
-        "SELECT DISTINCT W1.Nazwa, W1.NrFabryczny, MAX(W2.DataWzorcow) AS DataWzorcow, W.WynikSprPrPom, "
+        "SELECT W1.Nazwa, W1.NrFabryczny, MAX(W2.DataWzorcow) AS DataWzorcow, W.WynikSprPrPom, "
         "W.WynikSprPoPom, W.StanPoPom\n"
         "FROM\n"
         "    WYPZLEC W\n"

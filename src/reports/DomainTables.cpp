@@ -26,7 +26,7 @@ std::unique_ptr<data::Query> detailOf(data::Connection& c, const QString& table,
                                       data::DataSet* master)
 {
     auto q = std::make_unique<data::Query>(
-        c, QStringLiteral("SELECT * FROM \"%1\" WHERE \"%2\" = :%3 ORDER BY NumerRec").arg(table, link, kMasterParam));
+        c, QStringLiteral("SELECT * FROM %1 WHERE %2 = :%3 ORDER BY NumerRec").arg(table, link, kMasterParam));
     for (const data::FieldDef& f : c.schema().table(table)->fields())
         q->setFieldType(f.name, f.type);
     q->setMaster(master, {{kMasterParam, kKey}});
@@ -90,8 +90,8 @@ DomainTables::DomainTables(ReportContext& context, const DomainDescription& doma
         if (!master || master->master != domain_.positionTable)
             continue;
         auto q = std::make_shared<data::Query>(
-            conn, QStringLiteral("SELECT W.* FROM \"%1\" W JOIN \"%2\" T ON (W.\"%3\" = T.NumerRec) "
-                                 "WHERE T.\"%4\" = :%5 ORDER BY W.NumerRec")
+            conn, QStringLiteral("SELECT W.* FROM %1 W JOIN %2 T ON (W.%3 = T.NumerRec) "
+                                 "WHERE T.%4 = :%5 ORDER BY W.NumerRec")
                       .arg(d.table, d.master, d.linkField, master->linkField, kMasterParam));
         for (const data::FieldDef& f : conn.schema().table(d.table)->fields())
             q->setFieldType(f.name, f.type);

@@ -2,6 +2,7 @@
 
 #include "db/DomainNames.h"
 #include "platform/data/Connection.h"
+#include "platform/data/SqlErrors.h"
 #include "reports/ReportDefaultTexts.h"
 
 #include <QList>
@@ -26,18 +27,18 @@ void insert(data::Connection& c, const QString& table, const Values& values)
     QStringList names, marks;
     QVariantList params;
     for (const auto& [name, value] : values) {
-        names << QLatin1Char('"') + name + QLatin1Char('"');
+        names << data::quoted(name);
         marks << QStringLiteral("?");
         params << value;
     }
-    c.exec(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+    c.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
            params);
 }
 
 bool isEmpty(data::Connection& c, const QString& table)
 {
-    QSqlQuery q = c.exec(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table));
+    QSqlQuery q = c.exec(QStringLiteral("SELECT count(*) FROM %1").arg(table));
     return q.next() && q.value(0).toInt() == 0;
 }
 
@@ -166,7 +167,7 @@ void ensureReportDefaults(data::Connection& connection)
         insert(connection, QStringLiteral("RaportCialoB"), bodyBDefaults());
     for (const QString& domain : db::domainCodes()) {
         QSqlQuery q = connection.exec(
-            QStringLiteral("SELECT count(*) FROM \"RaportMetody\" WHERE Dziedzina = ?"), {domain});
+            QStringLiteral("SELECT count(*) FROM RaportMetody WHERE Dziedzina = ?"), {domain});
         const bool missing = q.next() && q.value(0).toInt() == 0;
         q.finish();
         if (missing)

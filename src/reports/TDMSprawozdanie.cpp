@@ -2,6 +2,7 @@
 
 #include "platform/data/Connection.h"
 #include "platform/data/DatabaseError.h"
+#include "platform/data/SqlErrors.h"
 #include "reports/AssessmentSources.h"
 #include "reports/ReportDomains.h"
 
@@ -16,10 +17,7 @@ namespace {
 const QString kScopeJoin =
     QStringLiteral("ZAKRESZLECENIA Z JOIN METODYBADLAB M ON (Z.NrMetody = M.NumerRec)");
 
-QString quoted(const QString& name)
-{
-    return QLatin1Char('"') + name + QLatin1Char('"');
-}
+using data::quoted;
 
 } // namespace
 
@@ -86,7 +84,7 @@ QString TDMSprawozdanie::positionUnion(const QString& select, const QStringList&
     }
     if (parts.isEmpty())
         return empty;
-    return parts.join(QStringLiteral("\nUNION\n")) + QStringLiteral("\nORDER BY ") + orderBy;
+    return data::SqlDialect::sorted(parts.join(QStringLiteral("\nUNION\n")), orderBy);
 }
 
 void TDMSprawozdanie::prepare()
@@ -99,11 +97,12 @@ void TDMSprawozdanie::prepare()
     TZlecenie.setFieldType(QStringLiteral("DataSprawozdanie"), FieldType::Date);
     TLaboratorium.setSql(QStringLiteral("SELECT * FROM LABORATORIUM ORDER BY NumerRec LIMIT 1"));
 
-    QPersonelZlec.setSql(
-        QStringLiteral("SELECT DISTINCT P.ImieNazwisko FROM PERSONELZLEC P "
+    QPersonelZlec.setSql(data::SqlDialect::sorted(
+        QStringLiteral("SELECT DISTINCT P.ImieNazwisko AS ImieNazwisko FROM PERSONELZLEC P "
                        "JOIN ZAKRESZLECENIA Z ON (P.NrZlecZakr = Z.NumerRec) "
                        "JOIN METODYBADLAB M ON (Z.NrMetody = M.NumerRec)") +
-        where + QStringLiteral(" AND P.ImieNazwisko IS NOT NULL ORDER BY P.ImieNazwisko COLLATE POLISH"));
+            where + QStringLiteral(" AND P.ImieNazwisko IS NOT NULL"),
+        QStringLiteral("ImieNazwisko COLLATE POLISH")));
 
     const QString positionJoin =
         QStringLiteral(" FROM %TABLE% P JOIN ZAKRESZLECENIA Z ON (P.NrZleceniaZakr = Z.NumerRec) "
@@ -114,19 +113,22 @@ void TDMSprawozdanie::prepare()
         query->setSql(positionUnion(QStringLiteral("SELECT P.%1 AS %1, Z.NumerRec AS NumerRec").arg(field) +
                                         positionJoin + QStringLiteral(" AND P.%1 IS NOT NULL").arg(field),
                                     {QStringLiteral("NrZleceniaZakr"), field},
-                                    QStringLiteral("SELECT NULL AS %1, NULL AS NumerRec WHERE 0").arg(field),
+                                    QStringLiteral("SELECT NULL AS %1, NULL AS NumerRec WHERE 1 = 0").arg(field),
                                     QStringLiteral("1"), domains::positionTables()));
         query->setFieldType(field, FieldType::Date);
     }
 
     const QString scopeFrom = QStringLiteral(" FROM ") + kScopeJoin + where;
-    QZakres.setSql(QStringLiteral("SELECT DISTINCT M.Dziedzina, M.CechaKrotko") + scopeFrom +
-                   QStringLiteral(" ORDER BY M.Dziedzina, M.CechaKrotko COLLATE POLISH"));
+    QZakres.setSql(data::SqlDialect::sorted(
+        QStringLiteral("SELECT DISTINCT M.Dziedzina AS Dziedzina, M.CechaKrotko AS CechaKrotko") + scopeFrom,
+        QStringLiteral("Dziedzina, CechaKrotko COLLATE POLISH")));
     QFizyczne.setSql(QStringLiteral("SELECT DISTINCT M.Dziedzina") + scopeFrom +
                      QStringLiteral(" ORDER BY M.Dziedzina"));
-    QDopChemia.setSql(
-        QStringLiteral("SELECT DISTINCT M.CechaKrotko, M.NDS, M.NDSCH, M.NDSP, M.WynikMiejsc") + scopeFrom +
-        QStringLiteral(" AND M.Dziedzina IN (:Cd, :Cs, :Gt) ORDER BY M.CechaKrotko COLLATE POLISH"));
+    QDopChemia.setSql(data::SqlDialect::sorted(
+        QStringLiteral("SELECT DISTINCT M.CechaKrotko AS CechaKrotko, M.NDS AS NDS, M.NDSCH AS NDSCH, M.NDSP AS "
+                       "NDSP, M.WynikMiejsc AS WynikMiejsc") +
+            scopeFrom + QStringLiteral(" AND M.Dziedzina IN (:Cd, :Cs, :Gt)"),
+        QStringLiteral("CechaKrotko COLLATE POLISH")));
     QDopChemia.setParam(QStringLiteral("Cd"), QStringLiteral("CD"));
     QDopChemia.setParam(QStringLiteral("Cs"), QStringLiteral("CS"));
     QDopChemia.setParam(QStringLiteral("Gt"), QStringLiteral("GT"));
@@ -139,10 +141,10 @@ void TDMSprawozdanie::prepare()
             "M.WynikMiejsc AS WynikMiejsc") +
         positionJoin;
     const QString noDust = QStringLiteral(
-        "SELECT NULL AS PylRodzaj, NULL AS NDSC, NULL AS NDSR, NULL AS NDST, NULL AS WynikMiejsc WHERE 0");
-    QDopPyl.setSql(positionUnion(dustSelect, dustFields, noDust, QStringLiteral("1 COLLATE POLISH"),
+        "SELECT NULL AS PylRodzaj, NULL AS NDSC, NULL AS NDSR, NULL AS NDST, NULL AS WynikMiejsc WHERE 1 = 0");
+    QDopPyl.setSql(positionUnion(dustSelect, dustFields, noDust, QStringLiteral("PylRodzaj COLLATE POLISH"),
                                  {QStringLiteral("PYLDIZLEC"), QStringLiteral("PYLSTZLEC")}));
-    QDopWlo.setSql(positionUnion(dustSelect, dustFields, noDust, QStringLiteral("1 COLLATE POLISH"),
+    QDopWlo.setSql(positionUnion(dustSelect, dustFields, noDust, QStringLiteral("PylRodzaj COLLATE POLISH"),
                                  {QStringLiteral("PYLWLZLEC")}));
 
     // Lighting requirements: the results of the lighting positions of the whole order.
@@ -153,16 +155,16 @@ void TDMSprawozdanie::prepare()
         lightResults->field(QStringLiteral("NormaTyt")) &&
         lightResults->field(QStringLiteral("Okreslenie")) && lightResults->field(QStringLiteral("NormaE")) &&
         lightResults->field(QStringLiteral("NormaU"))) {
-        QDopOswietlenie.setSql(
-            QStringLiteral(
-                "SELECT DISTINCT W.NormaTyt, W.Okreslenie, W.NormaE, W.NormaU FROM OSWWYNIKI W "
-                "JOIN OSWZLEC P ON (W.%1 = P.NumerRec) JOIN ZAKRESZLECENIA Z ON (P.NrZleceniaZakr = "
-                "Z.NumerRec) WHERE Z.NrZlecenia = :Zlecenie ORDER BY W.NormaTyt COLLATE POLISH, "
-                "W.Okreslenie COLLATE POLISH")
-                .arg(quoted(lightLink->fields.first())));
+        QDopOswietlenie.setSql(data::SqlDialect::sorted(
+            QStringLiteral("SELECT DISTINCT W.NormaTyt AS NormaTyt, W.Okreslenie AS Okreslenie, W.NormaE AS NormaE, "
+                           "W.NormaU AS NormaU FROM OSWWYNIKI W "
+                           "JOIN OSWZLEC P ON (W.%1 = P.NumerRec) JOIN ZAKRESZLECENIA Z ON (P.NrZleceniaZakr = "
+                           "Z.NumerRec) WHERE Z.NrZlecenia = :Zlecenie")
+                .arg(quoted(lightLink->fields.first())),
+            QStringLiteral("NormaTyt COLLATE POLISH, Okreslenie COLLATE POLISH")));
     } else {
         QDopOswietlenie.setSql(QStringLiteral(
-            "SELECT NULL AS NormaTyt, NULL AS Okreslenie, NULL AS NormaE, NULL AS NormaU WHERE 0"));
+            "SELECT NULL AS NormaTyt, NULL AS Okreslenie, NULL AS NormaE, NULL AS NormaU WHERE 1 = 0"));
     }
 
     // Equipment with its latest calibration (ISO dates, so MAX is the latest).
@@ -181,7 +183,7 @@ void TDMSprawozdanie::prepare()
     QWypZleceniaFul.setSql(equipment.arg(scopeOnly, QStringLiteral("M.Dziedzina <> :Hz")));
     const QString certificate = QStringLiteral(
         "SELECT W2.NrSwiadectwa FROM WZORCOWANIA W2 JOIN WYPOSAZENIE W1 ON (W2.NumerWyp = W1.NumerRec) "
-        "WHERE W1.Nazwa IS :Nazwa AND W1.NrFabryczny IS :NrFabryczny AND W2.DataWzorcow = :DataWzorcow "
+        "WHERE W1.Nazwa IS NOT DISTINCT FROM :Nazwa AND W1.NrFabryczny IS NOT DISTINCT FROM :NrFabryczny AND W2.DataWzorcow = :DataWzorcow "
         "ORDER BY W2.NumerRec DESC LIMIT 1");
     const QList<QPair<QString, QString>> certificateLinks{
         {QStringLiteral("Nazwa"), QStringLiteral("Nazwa")},
@@ -195,10 +197,10 @@ void TDMSprawozdanie::prepare()
         detail->setMaster(master, certificateLinks);
     }
 
-    QZakresA.setSql(QStringLiteral("SELECT DISTINCT M.NumerRec AS NumerRec, M.Dziedzina AS Dziedzina, "
-                                   "M.CechaKrotko AS CechaKrotko") +
-                    scopeFrom +
-                    QStringLiteral(" ORDER BY M.Dziedzina, M.CechaKrotko COLLATE POLISH, M.NumerRec"));
+    QZakresA.setSql(data::SqlDialect::sorted(QStringLiteral("SELECT DISTINCT M.NumerRec AS NumerRec, M.Dziedzina AS "
+                                                            "Dziedzina, M.CechaKrotko AS CechaKrotko") +
+                                                 scopeFrom,
+                                             QStringLiteral("Dziedzina, CechaKrotko COLLATE POLISH, NumerRec")));
     QZakresFul.setSql(
         QStringLiteral("SELECT N.NrNormy, N.Tytul FROM NORMYMETODY NM JOIN NORMY N ON "
                        "(NM.NrNormy = N.NumerRec) WHERE NM.NrMetody = :Metoda ORDER BY NM.NumerRec"));
@@ -244,14 +246,15 @@ void TDMSprawozdanie::prepare()
     }
     if (positions.isEmpty()) {
         QOcenaStan.setSql(
-            QStringLiteral("SELECT NULL AS NumerRec, NULL AS Stanowisko, NULL AS MiejscePomiarow WHERE 0"));
+            QStringLiteral("SELECT NULL AS NumerRec, NULL AS Stanowisko, NULL AS MiejscePomiarow WHERE 1 = 0"));
         QStringList none{QStringLiteral("NULL AS Pozycja"), QStringLiteral("NULL AS Stanowisko"),
                          QStringLiteral("NULL AS MiejscePomiarow"), QStringLiteral("NULL AS Dziedzina")};
         QOcenaWyniki.setSql(QStringLiteral("SELECT ") + none.join(QStringLiteral(", ")) +
-                            QStringLiteral(" WHERE 0"));
+                            QStringLiteral(" WHERE 1 = 0"));
     } else {
-        QOcenaStan.setSql(positions.join(QStringLiteral("\nUNION\n")) +
-                          QStringLiteral("\nORDER BY 2 COLLATE POLISH, 3 COLLATE POLISH"));
+        QOcenaStan.setSql(data::SqlDialect::sorted(positions.join(QStringLiteral("\nUNION\n")),
+                                                   QStringLiteral("Stanowisko COLLATE POLISH, MiejscePomiarow "
+                                                                  "COLLATE POLISH")));
         QOcenaWyniki.setSql(rows.join(QStringLiteral("\nUNION ALL\n")) + QStringLiteral("\nORDER BY 1"));
     }
     // Every row of the order in one read; the assessment groups them by

@@ -13,6 +13,8 @@ protected:
     void SetUp() override
     {
         DbFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         tvx::data::TableDef positions(QStringLiteral("TESTZLEC"));
         positions.autoInc();
         positions.integer(QStringLiteral("NrZleceniaZakr")).req();
@@ -63,7 +65,7 @@ protected:
 
 } // namespace
 
-TEST_F(CascadeTest, DeletingAClientLeavesNoRowOfItsWorkAndKeepsOthers)
+TEST_P(CascadeTest, DeletingAClientLeavesNoRowOfItsWorkAndKeepsOthers)
 {
     const Counts sample = counts();
     makeClientWithWork(QStringLiteral("Zostaje"));
@@ -79,7 +81,7 @@ TEST_F(CascadeTest, DeletingAClientLeavesNoRowOfItsWorkAndKeepsOthers)
     EXPECT_NE(withKept, sample);
 }
 
-TEST_F(CascadeTest, FailureInTheMiddleOfACascadeRemovesNothing)
+TEST_P(CascadeTest, FailureInTheMiddleOfACascadeRemovesNothing)
 {
     const qint64 client = makeClientWithWork(QStringLiteral("Klient"));
     const Counts before = counts();
@@ -98,7 +100,7 @@ TEST_F(CascadeTest, FailureInTheMiddleOfACascadeRemovesNothing)
     EXPECT_EQ(module->connection().transactionDepth(), 0);
 }
 
-TEST_F(CascadeTest, DeletingEquipmentRemovesItsControlRecords)
+TEST_P(CascadeTest, DeletingEquipmentRemovesItsControlRecords)
 {
     const qint64 item = insert(
         QStringLiteral("INSERT INTO WYPOSAZENIE (Nazwa, Wzorzec, WloczonyDoEksp) VALUES ('Miernik', 0, 1)"),
@@ -128,3 +130,5 @@ TEST_F(CascadeTest, DeletingEquipmentRemovesItsControlRecords)
         EXPECT_EQ(count(QString::fromLatin1(t), QStringLiteral("NumerWyp = ?"), {other}), 1) << t;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, CascadeTest, tvx::test::kBothEngines, tvx::test::engineName);

@@ -5,6 +5,7 @@
 #include "platform/system/Paths.h"
 
 #include <QDir>
+#include <functional>
 #include <QFile>
 #include <QSqlDatabase>
 
@@ -252,4 +253,60 @@ TEST_F(ModuleTest, DatabaseOfAnOlderBuildGainsNewColumnsAndKeepsItsRows)
     clients.field(QStringLiteral("Email")).setValue(QStringLiteral("biuro@example.com"));
     clients.post();
     EXPECT_EQ(count(QStringLiteral("KLIENT"), QStringLiteral("Email = 'biuro@example.com'")), 1);
+}
+
+TEST_F(ModuleTest, EmptyOrForeignDatabaseFileIsRefusedNotRebuiltWithSampleData)
+{
+    ASSERT_TRUE(QDir().mkpath(tvx::paths::dataDir()));
+    const QString file = QDir(tvx::paths::dataDir()).filePath(QStringLiteral("Tervenix.sqlite"));
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        QString words;
+    };
+    const QList<Case> cases{
+        {"zero bytes", [&] { QFile f(file); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); },
+         QStringLiteral("jest pusty (0 bajtów)")},
+        {"text file", [&] { QFile f(file); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); f.write(QByteArray(4096, 'x')); },
+         QStringLiteral("nie jest bazą danych programu Tervenix")},
+        {"another program's database",
+         [&] {
+             QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("obca"));
+             other.setDatabaseName(file);
+             ASSERT_TRUE(other.open());
+             QSqlQuery(other).exec(QStringLiteral("CREATE TABLE faktury (nr INTEGER)"));
+             other.close();
+             other = QSqlDatabase();
+             QSqlDatabase::removeDatabase(QStringLiteral("obca"));
+         },
+         QStringLiteral("innego programu")},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(file);
+        c.make();
+        const QByteArray before = [&] { QFile f(file); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        module = std::make_unique<tvx::db::DatabaseModule>();
+        try {
+            connectLocal();
+            ADD_FAILURE() << c.what << ": must be refused";
+        } catch (const DatabaseError& e) {
+            EXPECT_TRUE(e.message().contains(c.words)) << c.what << ": " << e.what();
+        }
+        const QByteArray after = [&] { QFile f(file); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        EXPECT_EQ(after, before) << c.what;
+    }
+}
+
+TEST_F(ModuleTest, MissingSettingsRecordGetsANewOneWithoutASecondSetOfSampleRows)
+{
+    connectLocal();
+    const int clients = count(QStringLiteral("KLIENT")), orders = count(QStringLiteral("ZLECENIE")),
+              methods = count(QStringLiteral("METODYBADLAB"));
+    module->connection().exec(QStringLiteral("DELETE FROM USTAWIENIA"));
+    module = std::make_unique<tvx::db::DatabaseModule>();
+    connectLocal();
+    EXPECT_EQ(count(QStringLiteral("USTAWIENIA")), 1);
+    EXPECT_EQ(count(QStringLiteral("KLIENT")), clients);
+    EXPECT_EQ(count(QStringLiteral("ZLECENIE")), orders);
+    EXPECT_EQ(count(QStringLiteral("METODYBADLAB")), methods);
 }

@@ -4,8 +4,11 @@
 #include "platform/data/DatabaseError.h"
 #include "platform/system/AppSettings.h"
 #include "platform/system/ScriptedInteraction.h"
+#include "platform/system/Paths.h"
 #include "support/TempHome.h"
+#include "support/TestServer.h"
 
+#include <QFile>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
@@ -14,17 +17,44 @@
 
 namespace tvx::test {
 
-/// A fresh home with default settings and a database module not yet connected.
-class DbFixture : public ::testing::Test {
+/// A fresh home with default settings and a database module not yet
+/// connected. A test made with TEST_F runs on the local SQLite database; one
+/// made with TEST_P over tvx::test::kBothEngines runs a second time on a
+/// PostgreSQL schema of its own, reached through the alias QuTervenix.
+class DbFixture : public ::testing::TestWithParam<data::Engine> {
 protected:
+    data::Engine engine() const
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        return info && info->value_param() ? GetParam() : data::Engine::Sqlite;
+    }
+    bool onServer() const { return engine() == data::Engine::Postgres; }
+
     void SetUp() override
     {
+        TVX_REQUIRE_ENGINE(engine());
         tvx::settings() = AppSettings{};
+        if (onServer()) {
+            server = std::make_unique<ServerSchema>();
+            QFile ini(paths::engineIniFile());
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+            ini.write(server->aliasIni());
+            ini.close();
+            tvx::settings().useAlias = true;
+        }
         module = std::make_unique<db::DatabaseModule>();
     }
     void TearDown() override { module.reset(); }
 
-    void connectLocal() { module->connectAtStart(tvx::settings(), ui); }
+    void connectLocal()
+    {
+        module->connectAtStart(tvx::settings(), ui);
+        // A server that cannot be reached would fall back to the local data: say so.
+        if (onServer()) {
+            ASSERT_TRUE(module->connection().dialect().isPostgres())
+                << "Serwer PostgreSQL dla testów nie odpowiada: " << ui.texts().join('|').toStdString();
+        }
+    }
 
     int count(const QString& table, const QString& where = {}, const QVariantList& params = {})
     {
@@ -38,7 +68,7 @@ protected:
 
     qint64 insert(const QString& sql, const QVariantList& params)
     {
-        return module->connection().exec(sql, params).lastInsertId().toLongLong();
+        return module->connection().insert(sql, params).toLongLong();
     }
 
     // Small builders of the rows a test needs.
@@ -79,6 +109,7 @@ protected:
     }
 
     TempHome home;
+    std::unique_ptr<ServerSchema> server;
     ScriptedInteraction ui;
     std::unique_ptr<db::DatabaseModule> module;
 };

@@ -107,9 +107,9 @@ TEST_F(ReferenceListFormTest, TheChemicalPickerShowsAndSearchesChemicalAgentsOnl
     addAgents({QStringLiteral("Toluen"), QStringLiteral("Ksylen")});
     addAgents({QStringLiteral("Pył drewna twardego")}, QStringLiteral("P"));
     ReferenceListForm form(referenceListDef(ReferenceList::LimitValues), connection(), ListMode::Picker,
-                           nullptr, QStringLiteral("m.\"Czynnik\" = ?"), {QStringLiteral("C")});
+                           nullptr, QStringLiteral("m.Czynnik = ?"), {QStringLiteral("C")});
     EXPECT_EQ(form.table().recordCount(), 2);
-    tvx::methods::LimitValueSearch search(connection(), form.table(), QStringLiteral("m.\"Czynnik\" = ?"),
+    tvx::methods::LimitValueSearch search(connection(), form.table(), QStringLiteral("m.Czynnik = ?"),
                                           {QStringLiteral("C")});
     EXPECT_EQ(search.find(QStringLiteral("drewna")), tvx::methods::LimitValueSearch::Outcome::NotFound);
 }

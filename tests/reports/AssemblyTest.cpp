@@ -14,24 +14,33 @@ protected:
     void SetUp() override
     {
         ReportsFixture::SetUp();
-        order = sampleOrder();
-        exec(QStringLiteral("UPDATE ZLECENIE SET NumerSprawozdania = 'SB/12/2026' WHERE NumerRec = ?"),
-             {order});
-        calibrate(QStringLiteral("Miernik poziomu dźwięku klasy 1"), QDate(2025, 3, 3),
-                  QStringLiteral("AP-118/2025"));
-        calibrate(QStringLiteral("Miernik poziomu dźwięku klasy 1"), QDate(2026, 3, 2),
-                  QStringLiteral("AP-207/2026"));
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        order = prepareSampleOrder(connection());
+    }
+    /// The sample order with a report number and two calibrations of its meter.
+    static qint64 prepareSampleOrder(tvx::data::Connection& c)
+    {
+        QSqlQuery q = c.exec(QStringLiteral("SELECT NrZlecenia FROM ZAKRESZLECENIA ORDER BY NumerRec LIMIT 1"));
+        const qint64 sample = q.next() ? q.value(0).toLongLong() : 0;
+        q.finish();
+        c.exec(QStringLiteral("UPDATE ZLECENIE SET NumerSprawozdania = 'SB/12/2026' WHERE NumerRec = ?"), {sample});
+        for (const auto& [date, certificate] : {std::pair{QDate(2025, 3, 3), QStringLiteral("AP-118/2025")},
+                                                std::pair{QDate(2026, 3, 2), QStringLiteral("AP-207/2026")}})
+            c.exec(QStringLiteral("INSERT INTO WZORCOWANIA (NumerWyp, NrSwiadectwa, DataWzorcow, Sprawny) "
+                                  "SELECT NumerRec, ?, ?, 1 FROM WYPOSAZENIE WHERE Nazwa = ?"),
+                   {certificate, date.toString(Qt::ISODate), QStringLiteral("Miernik poziomu dźwięku klasy 1")});
+        return sample;
     }
     QString field(const QString& table, const QString& name, qint64 key)
     {
-        return value(QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE NumerRec = ?").arg(name, table), {key})
-            .toString();
+        return value(QStringLiteral("SELECT %1 FROM %2 WHERE NumerRec = ?").arg(name, table), {key}).toString();
     }
 
     qint64 order = 0;
 };
 
-TEST_F(AssemblyTest, SampleOrderReportIsOneBalancedCp1250DocumentWithTheOrdersData)
+TEST_P(AssemblyTest, SampleOrderReportIsOneBalancedCp1250DocumentWithTheOrdersData)
 {
     const QString path = reportPath();
     const ReportResult result = assembleReport(*module, ReportTarget::wholeOrder(order), path);
@@ -63,7 +72,7 @@ TEST_F(AssemblyTest, SampleOrderReportIsOneBalancedCp1250DocumentWithTheOrdersDa
     EXPECT_TRUE(result.messages.isEmpty()) << result.messages.join(QLatin1Char('|')).toStdString();
 }
 
-TEST_F(AssemblyTest, MarginsAndFontOfTheSettingsReachEverySection)
+TEST_P(AssemblyTest, MarginsAndFontOfTheSettingsReachEverySection)
 {
     const struct {
         const char* field;
@@ -91,4 +100,39 @@ TEST_F(AssemblyTest, MarginsAndFontOfTheSettingsReachEverySection)
     EXPECT_FALSE(text.contains(QStringLiteral("Arial")));
 }
 
+/// The same order assembled from the server's database and from a local
+/// SQLite one, both made by the program with its sample data.
+using AssemblyOnTheServerTest = AssemblyTest;
+
+TEST_P(AssemblyOnTheServerTest, TheSampleReportIsTheSameDocumentAsFromTheLocalDatabase)
+{
+    const QString fromServer = reportPath(QStringLiteral("serwer.rtf"));
+    assembleReport(*module, ReportTarget::wholeOrder(order), fromServer);
+
+    tvx::db::DatabaseModule local(QStringLiteral("Lokalna"));
+    declare(local);
+    tvx::AppSettings localSettings;
+    local.connectAtStart(localSettings, ui);
+    ASSERT_FALSE(local.connection().dialect().isPostgres());
+    const qint64 localOrder = prepareSampleOrder(local.connection());
+    ASSERT_EQ(localOrder, order);
+    const QString fromFile = reportPath(QStringLiteral("lokalna.rtf"));
+    assembleReport(local, ReportTarget::wholeOrder(localOrder), fromFile);
+
+    const QByteArray a = readBytes(fromServer), b = readBytes(fromFile);
+    ASSERT_FALSE(a.isEmpty());
+    EXPECT_TRUE(a == b) << "the reports differ from byte " << [&] {
+        qsizetype i = 0;
+        while (i < a.size() && i < b.size() && a[i] == b[i])
+            ++i;
+        const QString where = QString::number(i) + QStringLiteral(": ") + QString::fromLatin1(a.mid(i, 80)) +
+                              QStringLiteral(" | ") + QString::fromLatin1(b.mid(i, 80));
+        return where.toStdString();
+    }();
+}
+
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, AssemblyTest, tvx::test::kBothEngines, tvx::test::engineName);
+INSTANTIATE_TEST_SUITE_P(Server, AssemblyOnTheServerTest, ::testing::Values(tvx::data::Engine::Postgres),
+                         tvx::test::engineName);

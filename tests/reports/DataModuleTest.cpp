@@ -14,6 +14,8 @@ protected:
     void SetUp() override
     {
         ReportsFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         order = sampleOrder();
         // An environmental noise line with its own person and instrument: never part of this report.
         const qint64 hzMethod = insert(
@@ -57,7 +59,7 @@ protected:
     qint64 order = 0;
 };
 
-TEST_F(DataModuleTest, WholeOrderCoversEveryScopeLineButEnvironmentalNoise)
+TEST_P(DataModuleTest, WholeOrderCoversEveryScopeLineButEnvironmentalNoise)
 {
     TDMSprawozdanie dm(connection(), ReportTarget::wholeOrder(order));
 
@@ -104,7 +106,7 @@ TEST_F(DataModuleTest, WholeOrderCoversEveryScopeLineButEnvironmentalNoise)
               value(QStringLiteral("SELECT MAX(DataBadan) FROM HALZLEC")).toString());
 }
 
-TEST_F(DataModuleTest, EquipmentShowsItsLatestCalibrationWithThatCalibrationsCertificate)
+TEST_P(DataModuleTest, EquipmentShowsItsLatestCalibrationWithThatCalibrationsCertificate)
 {
     // The sample meter was calibrated in 2025; two later calibrations are added, the newest wins.
     // The calibrator loses its calibration: it shows none.
@@ -142,7 +144,7 @@ TEST_F(DataModuleTest, EquipmentShowsItsLatestCalibrationWithThatCalibrationsCer
     EXPECT_TRUE(names.contains(QStringLiteral("Kalibrator akustyczny klasy 1"))) << names.join(QLatin1Char('|')).toStdString();
 }
 
-TEST_F(DataModuleTest, ScopeLineTargetRestrictsTheQueriesToThatLine)
+TEST_P(DataModuleTest, ScopeLineTargetRestrictsTheQueriesToThatLine)
 {
     const qint64 line = scopeLine(order, QStringLiteral("OS"));
     TDMSprawozdanie dm(connection(), ReportTarget::line(0, line));
@@ -157,3 +159,5 @@ TEST_F(DataModuleTest, ScopeLineTargetRestrictsTheQueriesToThatLine)
 }
 
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P(Engines, DataModuleTest, tvx::test::kBothEngines, tvx::test::engineName);

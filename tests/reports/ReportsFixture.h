@@ -13,6 +13,7 @@
 #include "reports/ReportDefaults.h"
 #include "reports/ReportSettingsSchema.h"
 #include "support/TempHome.h"
+#include "support/TestServer.h"
 
 #include <QDate>
 #include <QFile>
@@ -27,17 +28,39 @@ namespace tvx::test {
 
 /// A fresh home with the shipped templates, a connected database with the
 /// sample rows and the report settings, a scripted user and errors recorded.
-/// `declare` lets a test binary add the tables of other modules first.
-class ReportsFixture : public ::testing::Test {
+/// `declare` lets a test binary add the tables of other modules first. A
+/// test made with TEST_P over tvx::test::kBothEngines runs a second time on a
+/// PostgreSQL schema of its own, reached through the alias QuTervenix.
+class ReportsFixture : public ::testing::TestWithParam<data::Engine> {
 protected:
+    data::Engine engine() const
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        return info && info->value_param() ? GetParam() : data::Engine::Sqlite;
+    }
+    bool onServer() const { return engine() == data::Engine::Postgres; }
+
     void SetUp() override
     {
+        TVX_REQUIRE_ENGINE(engine());
         tvx::settings() = AppSettings{};
         QString error;
         ASSERT_TRUE(paths::prepareHome(&error)) << error.toStdString();
+        if (onServer()) {
+            server = std::make_unique<ServerSchema>();
+            QFile ini(paths::engineIniFile());
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+            ini.write(server->aliasIni());
+            ini.close();
+            tvx::settings().useAlias = true;
+        }
         module = std::make_unique<db::DatabaseModule>();
         declare(*module);
         module->connectAtStart(tvx::settings(), ui);
+        if (onServer()) {
+            ASSERT_TRUE(module->connection().dialect().isPostgres())
+                << "Serwer PostgreSQL dla testów nie odpowiada: " << ui.texts().join('|').toStdString();
+        }
         widgets::setErrorHandler([this](const std::exception& e) { errors << QString::fromUtf8(e.what()); });
     }
     void TearDown() override
@@ -63,7 +86,7 @@ protected:
     }
     qint64 insert(const QString& sql, const QVariantList& params)
     {
-        return exec(sql, params).lastInsertId().toLongLong();
+        return connection().insert(sql, params).toLongLong();
     }
     QVariant value(const QString& sql, const QVariantList& params = {})
     {
@@ -127,7 +150,7 @@ protected:
     }
     void setSetting(const QString& table, const QString& field, const QVariant& v)
     {
-        exec(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ?").arg(table, field), {v});
+        exec(QStringLiteral("UPDATE %1 SET %2 = ?").arg(table, field), {v});
     }
 
     QString reportPath(const QString& name = QStringLiteral("raport.rtf")) const { return home.file(name); }
@@ -141,6 +164,7 @@ protected:
     static QString readReport(const QString& path) { return fromCp1250(readBytes(path)); }
 
     TempHome home;
+    std::unique_ptr<ServerSchema> server;
     ScriptedInteraction ui;
     std::unique_ptr<db::DatabaseModule> module;
     QStringList errors;

@@ -65,7 +65,7 @@ QString descriptionCopySql(const DomainRegistry& registry, QStringList* sourceCo
                    "MiejscePomiarow, "
                    "M.Dziedzina AS Dziedzina, M.CechaKrotko AS CechaKrotko, P.NumerRec AS NumerRec, "
                    ":Zrodlo%2 AS Zrodlo "
-                   "FROM \"%3\" P "
+                   "FROM %3 P "
                    "JOIN ZAKRESZLECENIA S ON S.NumerRec = P.NrZleceniaZakr "
                    "JOIN ZLECENIE Z ON Z.NumerRec = S.NrZlecenia "
                    "JOIN METODYBADLAB M ON M.NumerRec = S.NrMetody "
@@ -88,7 +88,7 @@ bool copyDescription(data::Table& target, const DomainDescriptor& targetDomain,
 {
     data::Table source(connection, sourceDomain.positionTable);
     source.setReadOnly(true);
-    source.setFilter(QStringLiteral("m.\"NumerRec\" = ?"), {sourceKey});
+    source.setFilter(QStringLiteral("m.NumerRec = ?"), {sourceKey});
     source.open();
     if (source.isEmpty())
         return false;

@@ -26,7 +26,7 @@ DescriptionCopyForm::DescriptionCopyForm(PositionSession& session, QWidget* pare
     QStringList codes;
     const QString sql = descriptionCopySql(session.registry(), &codes);
     // Without a domain to copy from the list stays empty.
-    sources_.setSql(sql.isEmpty() ? QStringLiteral("SELECT NULL AS NumerRec WHERE 0") : sql);
+    sources_.setSql(sql.isEmpty() ? QStringLiteral("SELECT NULL AS NumerRec WHERE 1 = 0") : sql);
     sources_.setFieldType(QStringLiteral("DataPrzyjecia"), data::FieldType::Date);
     sources_.setFieldType(QStringLiteral("DataBadan"), data::FieldType::Date);
     sources_.setFieldType(QStringLiteral("NumerRec"), data::FieldType::Integer);

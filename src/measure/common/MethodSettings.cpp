@@ -37,7 +37,7 @@ MethodSettings readMethodSettings(data::Connection& connection, const QVariant& 
     try {
         data::Table method(connection, QStringLiteral("METODYBADLAB"));
         method.setReadOnly(true);
-        method.setFilter(QStringLiteral("m.\"NumerRec\" = ?"), {methodKey});
+        method.setFilter(QStringLiteral("m.NumerRec = ?"), {methodKey});
         method.open();
         if (method.isEmpty())
             throw methods::Refusal(methodReadErrorText());

@@ -34,29 +34,29 @@ QString positionsSql(const DomainRegistry& registry, const QStringList& sources)
                        "P.Stanowisko AS Stanowisko, P.MiejscePomiarow AS MiejscePomiarow, "
                        "P.NumerRec AS NumerRec, M.CechaKrotko AS CechaKrotko, M.Dziedzina AS Dziedzina "
                        "FROM ZLECENIE Z JOIN ZAKRESZLECENIA S ON S.NrZlecenia = Z.NumerRec "
-                       "JOIN \"%1\" P ON P.NrZleceniaZakr = S.NumerRec "
+                       "JOIN %1 P ON P.NrZleceniaZakr = S.NumerRec "
                        "JOIN METODYBADLAB M ON M.NumerRec = S.NrMetody "
                        "WHERE Z.NrKlienta = :NumerRec AND M.Dziedzina = :Dziedzina%2")
                        .arg(d->positionTable)
                        .arg(i);
     }
     if (selects.isEmpty())
-        return QStringLiteral("SELECT NULL AS NumerRec WHERE 0");
+        return QStringLiteral("SELECT NULL AS NumerRec WHERE 1 = 0");
     return selects.join(QStringLiteral(" UNION ")) +
            QStringLiteral(" ORDER BY DataPrzyjecia DESC, Stanowisko, Dziedzina");
 }
 
 QString rowsSql(const QString& table, const QString& link)
 {
-    return QStringLiteral("SELECT * FROM \"%1\" WHERE \"%2\" = :%3 ORDER BY NumerRec").arg(table, link, kPositionParam);
+    return QStringLiteral("SELECT * FROM %1 WHERE %2 = :%3 ORDER BY NumerRec").arg(table, link, kPositionParam);
 }
 
 QString noRowsSql(const QList<widgets::GridColumn>& columns)
 {
     QStringList nulls;
     for (const widgets::GridColumn& c : columns)
-        nulls << QStringLiteral("NULL AS \"%1\"").arg(c.field);
-    return QStringLiteral("SELECT ") + nulls.join(QStringLiteral(", ")) + QStringLiteral(" WHERE 0");
+        nulls << QStringLiteral("NULL AS %1").arg(c.field);
+    return QStringLiteral("SELECT ") + nulls.join(QStringLiteral(", ")) + QStringLiteral(" WHERE 1 = 0");
 }
 
 } // namespace

@@ -70,7 +70,7 @@ std::unique_ptr<FormattedTable> detailRows(data::Connection& c, const DomainDesc
     if (!detail.index.isEmpty())
         rows->setIndexName(detail.index);
     // Every row of the line's positions in one read, not one read per position.
-    rows->setFilter(QStringLiteral("m.\"%1\" IN (SELECT NumerRec FROM \"%2\" WHERE NrZleceniaZakr = ?)")
+    rows->setFilter(QStringLiteral("m.%1 IN (SELECT NumerRec FROM %2 WHERE NrZleceniaZakr = ?)")
                         .arg(detail.linkField, domain.positionTable),
                     {line});
     return rows;
@@ -85,7 +85,7 @@ void readPositions(PositionSession& session, ScopeLinePrintData& out)
     FormattedTable positions(c, domain.positionTable);
     positions.setReadOnly(true);
     positions.setIndexName(QStringLiteral("ZlecenieZakres"));
-    positions.setFilter(QStringLiteral("m.\"NrZleceniaZakr\" = ?"), {line});
+    positions.setFilter(QStringLiteral("m.NrZleceniaZakr = ?"), {line});
     applyDisplayFormats(domain, out.method, positions, nullptr);
     positions.open();
     const auto positionFields = fieldsOf(positions);

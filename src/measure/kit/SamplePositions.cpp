@@ -22,10 +22,9 @@ QVariant insertRow(data::Connection& c, const QString& table, const FieldValues&
         marks << QStringLiteral("?");
         params << it.value();
     }
-    return c.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(data::quoted(table), fields.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                  params)
-        .lastInsertId();
+    return c.insert(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                        .arg(data::quoted(table), fields.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                    params);
 }
 
 } // namespace

@@ -182,8 +182,13 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& params) const
         return q;
     }
     QSqlQuery q = prepare(sql);
-    for (const QVariant& p : params)
-        q.addBindValue(p);
+    for (const QVariant& p : params) {
+        // Booleans are stored as 0/1; PostgreSQL will not put TRUE into an integer column.
+        if (p.typeId() == QMetaType::Bool)
+            q.addBindValue(QVariant(p.toBool() ? 1 : 0));
+        else
+            q.addBindValue(p);
+    }
     exec(q);
     return q;
 }
@@ -195,6 +200,23 @@ QVariant Connection::insert(const QString& sql, const QVariantList& params) cons
         return q.next() ? q.value(0) : QVariant();
     }
     return exec(sql, params).lastInsertId();
+}
+
+bool Connection::tryLockRecord(const QString& table, const QVariant& rowId) const
+{
+    const QString sql = dialect_.tryLockRecordSql();
+    if (sql.isEmpty())
+        return true;
+    QSqlQuery q = exec(sql, {SqlDialect::tableLockKey(table), rowId.toInt()});
+    return q.next() && q.value(0).toBool();
+}
+
+void Connection::unlockRecord(const QString& table, const QVariant& rowId) const
+{
+    const QString sql = dialect_.unlockRecordSql();
+    if (sql.isEmpty() || !isOpen())
+        return;
+    exec(sql, {SqlDialect::tableLockKey(table), rowId.toInt()});
 }
 
 void Connection::begin()

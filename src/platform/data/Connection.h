@@ -82,6 +82,12 @@ public:
     /// How long a statement waits for another computer's lock before it fails.
     static constexpr int kLockWaitMs = 10000;
 
+    /// Takes the lock of one record for this connection; false when another
+    /// connection holds it. Always true on SQLite, whose posts are guarded by
+    /// the row versions alone.
+    bool tryLockRecord(const QString& table, const QVariant& rowId) const;
+    void unlockRecord(const QString& table, const QVariant& rowId) const;
+
     /// Nested transactions: the outermost is a real one, inner ones are savepoints.
     void begin();
     void commit();

@@ -19,6 +19,10 @@ public:
         RequiredMissing = 11950,  ///< a not-null constraint with its own message failed
         ConstraintFailed = 11972, ///< a field constraint failed
         NewerSchema = 20001,      ///< the database was made by a newer version of the program
+        RecordLocked = 20002,     ///< another computer is editing the record
+        RecordChanged = 20003,    ///< another computer changed the record since it was read
+        RecordDeleted = 20004,    ///< another computer deleted the record
+        MasterMissing = 20005,    ///< the master of a new record no longer exists
     };
 
     explicit DatabaseError(const QString& message, QList<int> codes = {});

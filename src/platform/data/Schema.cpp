@@ -58,6 +58,7 @@ void createTable(QSqlDatabase& db, const TableDef& t, const SqlDialect& dialect)
     const QString rowId = dialect.rowIdDefinition(t.keyField());
     if (!rowId.isEmpty())
         cols << rowId;
+    cols << dialect.versionColumnDefinition();
     run(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(dialect.identifier(t.name()), cols.join(QStringLiteral(", "))));
 }
 
@@ -73,6 +74,8 @@ void addMissingColumns(QSqlDatabase& db, const TableDef& t, const SqlDialect& di
             continue;
         run(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoted(t.name()), dialect.columnDefinition(f)));
     }
+    if (!existing.contains(QString::fromLatin1(SqlDialect::kVersionColumn).toUpper()))
+        run(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoted(t.name()), dialect.versionColumnDefinition()));
 }
 
 void createIndexes(QSqlDatabase& db, const TableDef& t, const SqlDialect& dialect)
@@ -131,6 +134,9 @@ const TableDef* Schema::table(const QString& name) const
 QString Schema::fingerprint() const
 {
     QCryptographicHash h(QCryptographicHash::Sha1);
+    // The hidden columns and triggers of the data layer itself, so that a
+    // database made before them gains them.
+    h.addData("rows:version-column");
     for (const TableDef& t : tables_) {
         h.addData(t.name().toUtf8());
         for (const FieldDef& f : t.fields())
@@ -188,6 +194,8 @@ void Schema::apply(QSqlDatabase& db, const SqlDialect& dialect) const
             else
                 createTable(db, t, dialect);
             createIndexes(db, t, dialect);
+            for (const QString& sql : dialect.versionTriggerSql(t.name()))
+                run(db, sql);
         }
         const QString upsert = dialect.upsertSql(kMetaTable, QStringLiteral("Klucz"), QStringLiteral("Wartosc"));
         run(db, upsert, {QStringLiteral("fingerprint"), wanted});

@@ -40,6 +40,24 @@ public:
     /// row identity), given the table's auto-increment key ("" if none).
     QString rowIdDefinition(const QString& keyField) const;
 
+    /// The hidden column every table carries: the number of changes made to
+    /// the row. A post writes only when it still holds the number it read, so
+    /// a change made meanwhile on another computer is never overwritten.
+    static constexpr auto kVersionColumn = "tvx_wersja";
+    /// Its definition in CREATE TABLE / ADD COLUMN.
+    QString versionColumnDefinition() const;
+    /// Statements that make every UPDATE of `table` that does not set the
+    /// version itself (a plain SQL update) raise it.
+    QStringList versionTriggerSql(const QString& table) const;
+
+    /// Record locks between computers. PostgreSQL: a session advisory lock
+    /// (bound values: the table's number, the row), released on unlock or
+    /// when the connection ends. Empty on SQLite, which keeps no lock.
+    QString tryLockRecordSql() const;
+    QString unlockRecordSql() const;
+    /// A stable number of a table for the record locks.
+    static int tableLockKey(const QString& table);
+
     /// SQL listing the table names of the database (one column).
     QString tableNamesSql() const;
     /// SQL listing the column names of `table` (one column, bound value: the table name).
@@ -49,6 +67,13 @@ public:
 
     /// An INSERT that gives back the new row's identity as its one result row.
     QString insertReturningRowId(const QString& insertSql) const;
+    /// `select` sorted by `orderBy`, which names its output columns. Needed
+    /// where the sort uses an expression (a collation) over the result of a
+    /// DISTINCT or a UNION: SQLite takes it directly, PostgreSQL only so.
+    static QString sorted(const QString& select, const QString& orderBy);
+    /// A condition that is never true, for a query that must return no row.
+    static QString never() { return QStringLiteral("1 = 0"); }
+
     /// Sort term of `expression`, so that NULLs come first on both engines.
     QString orderTerm(const QString& expression, bool descending = false) const;
 

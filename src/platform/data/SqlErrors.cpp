@@ -1,6 +1,9 @@
 #include "SqlErrors.h"
 
+#include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlQuery>
 
 namespace tvx::data {
 
@@ -17,6 +20,14 @@ DatabaseError toDatabaseError(const QSqlError& error, const QString& context)
     if (!context.isEmpty())
         message = context + QStringLiteral(": ") + message;
     return DatabaseError(message);
+}
+
+QVariant insertedRowId(const QSqlDatabase& db, const QSqlQuery& insert)
+{
+    if (db.driver()->dbmsType() != QSqlDriver::PostgreSQL)
+        return insert.lastInsertId();
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("SELECT lastval()")) && q.next() ? q.value(0) : QVariant();
 }
 
 QString quoted(const QString& identifier)

@@ -153,6 +153,110 @@ void Table::resolveLookups(int keyIndex)
     }
 }
 
+Table::~Table()
+{
+    try {
+        releaseLock();
+    } catch (...) {
+        // The server drops the locks of a closed connection anyway.
+    }
+}
+
+QString Table::describeRecord(const QVariant& id) const
+{
+    return QStringLiteral("tabela %1, rekord %2").arg(def_.name(), id.toString());
+}
+
+void Table::lockCurrent(const QVariant& id)
+{
+    if (lockedRow_.isValid() && lockedRow_ == id)
+        return;
+    releaseLock();
+    if (!connection().dialect().isPostgres())
+        return; // no record locks on SQLite: the row versions guard its posts
+    if (!connection().tryLockRecord(def_.name(), id))
+        throw DatabaseError(QStringLiteral("Rekord jest edytowany przez innego użytkownika (%1). Spróbuj ponownie, "
+                                           "gdy tamten zakończy edycję.")
+                                .arg(describeRecord(id)),
+                            {DatabaseError::RecordLocked});
+    lockedRow_ = id;
+}
+
+void Table::releaseLock()
+{
+    if (!lockedRow_.isValid())
+        return;
+    const QVariant row = lockedRow_;
+    lockedRow_ = QVariant();
+    if (connection().isOpen())
+        connection().unlockRecord(def_.name(), row);
+}
+
+bool Table::rereadForEdit(const QVariant& id)
+{
+    QSqlQuery q = connection().exec(QStringLiteral("SELECT %1, %3.%4 FROM %2 AS %3 WHERE %3.rowid = ?")
+                                        .arg(columnList(), quoted(def_.name()), kMain,
+                                             QString::fromLatin1(SqlDialect::kVersionColumn)),
+                                    {id});
+    if (!q.next())
+        return false;
+    QVector<QVariant>& row = rowAt(current());
+    bool changed = false;
+    for (int i = 0; i < fields_.size(); ++i) {
+        const QVariant v = normalizedValue(fields_[i].type, q.value(i + 1));
+        if (v != row[i] || v.isNull() != row[i].isNull()) {
+            row[i] = v;
+            changed = true;
+        }
+    }
+    const QVariant version = q.value(int(fields_.size()) + 1);
+    editVersion_ = version.isNull() ? QVariant(qlonglong(0)) : QVariant(version.toLongLong());
+    if (changed)
+        Q_EMIT currentChanged();
+    return true;
+}
+
+[[noreturn]] void Table::refuseStale(const QVariant& id, bool deleted)
+{
+    modified_ = false;
+    editBuffer_.clear();
+    releaseLock();
+    setState(State::Browse);
+    // Show what is stored now: the changed record, or the rows without the deleted one.
+    refresh();
+    if (deleted)
+        throw DatabaseError(QStringLiteral("Rekord został usunięty przez innego użytkownika (%1). Zmiany nie "
+                                           "zostały zapisane.")
+                                .arg(describeRecord(id)),
+                            {DatabaseError::RecordDeleted});
+    throw DatabaseError(QStringLiteral("Rekord został zmieniony przez innego użytkownika, odkąd go odczytano (%1). "
+                                       "Zmiany nie zostały zapisane; rekord odczytano ponownie.")
+                            .arg(describeRecord(id)),
+                        {DatabaseError::RecordChanged});
+}
+
+void Table::requireMastersExist() const
+{
+    const auto* master = qobject_cast<const Table*>(this->master());
+    if (!master || masterLinks().isEmpty())
+        return;
+    QStringList where;
+    QVariantList values;
+    for (const auto& link : masterLinks()) {
+        where << quoted(link.second) + QStringLiteral(" = ?");
+        values << masterValue(link.second);
+    }
+    QSqlQuery q = connection().exec(QStringLiteral("SELECT count(*) FROM %1 WHERE %2")
+                                        .arg(quoted(master->tableName()), where.join(QStringLiteral(" AND "))),
+                                    values);
+    if (q.next() && q.value(0).toLongLong() > 0)
+        return;
+    throw DatabaseError(QStringLiteral("Nie można dodać rekordu do tabeli %1: rekord nadrzędny w tabeli %2 został "
+                                       "usunięty przez innego użytkownika. Anuluj dodawanie i odśwież dane.")
+                            .arg(def_.name(), master->tableName()),
+                        {DatabaseError::MasterMissing});
+}
+
 void Table::edit()
 {
     requireWritable();
@@ -161,6 +265,15 @@ void Table::edit()
     if (isEmpty()) {
         append();
         return;
+    }
+    const QVariant id = rowId(current());
+    lockCurrent(id);
+    try {
+        if (!rereadForEdit(id))
+            refuseStale(id, true);
+    } catch (...) {
+        releaseLock();
+        throw;
     }
     editBuffer_ = rowAt(current());
     modified_ = false;
@@ -234,9 +347,25 @@ void Table::post()
     validate();
 
     const bool inserting = state() == State::Insert;
-    const QVariant id = inserting ? insertRecord() : rowId(current());
-    if (!inserting)
-        updateRecord();
+    QVariant id;
+    WriteOutcome outcome = WriteOutcome::Written;
+    {
+        // One write transaction: the master check and the insert, or the
+        // guarded update, see the same database.
+        Transaction tx(connection());
+        if (inserting) {
+            requireMastersExist();
+            id = insertRecord();
+        } else {
+            id = rowId(current());
+            outcome = updateRecord();
+        }
+        if (outcome == WriteOutcome::Written)
+            tx.commit();
+    }
+    if (outcome != WriteOutcome::Written)
+        refuseStale(id, outcome == WriteOutcome::Deleted);
+    releaseLock();
     rereadCurrent(id);
     modified_ = false;
     setState(State::Browse);
@@ -270,7 +399,7 @@ QVariant Table::insertRecord()
     return connection().insert(sql, values);
 }
 
-void Table::updateRecord()
+Table::WriteOutcome Table::updateRecord()
 {
     const QVector<QVariant>& before = rowAt(current());
     QStringList sets;
@@ -284,12 +413,20 @@ void Table::updateRecord()
         sets << quoted(f.name) + QStringLiteral(" = ?");
         values << storageValue(f.type, editBuffer_[i]);
     }
-    if (sets.isEmpty())
-        return;
-    values << rowId(current());
-    connection().exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                          .arg(quoted(def_.name()), sets.join(QStringLiteral(", "))),
-                      values);
+    const QString version = QString::fromLatin1(SqlDialect::kVersionColumn);
+    sets << QStringLiteral("%1 = coalesce(%1, 0) + 1").arg(version);
+    const QVariant id = rowId(current());
+    values << id << editVersion_;
+    QSqlQuery q = connection().exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ? AND coalesce(%3, 0) = ?")
+                                        .arg(quoted(def_.name()), sets.join(QStringLiteral(", ")), version),
+                                    values);
+    if (q.numRowsAffected() == 1)
+        return WriteOutcome::Written;
+    // Nothing written: the row changed or went away since the edit began.
+    QSqlQuery exists = connection().exec(
+        QStringLiteral("SELECT count(*) FROM %1 WHERE rowid = ?").arg(quoted(def_.name())), {id});
+    const bool deleted = !exists.next() || exists.value(0).toLongLong() == 0;
+    return deleted ? WriteOutcome::Deleted : WriteOutcome::Changed;
 }
 
 void Table::rereadCurrent(const QVariant& id)
@@ -314,6 +451,7 @@ void Table::cancel()
     const bool inserting = state() == State::Insert;
     modified_ = false;
     editBuffer_.clear();
+    releaseLock();
     setState(State::Browse);
     if (inserting) {
         removeRow(current());
@@ -341,12 +479,29 @@ void Table::remove()
     DataSet::checkBrowseMode(); // details leave edit mode before their master goes
 
     const QVariant id = rowId(current());
-    {
+    lockCurrent(id); // a record in edit on another computer is not deleted under it
+    bool gone = false;
+    try {
         Transaction tx(connection());
         beforeDelete_.run(*this);
         connection().cascades().deleteDependants(connection(), def_.name(), currentRecord());
-        connection().exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(def_.name())), {id});
-        tx.commit();
+        QSqlQuery q =
+            connection().exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(def_.name())), {id});
+        // Another computer deleted it first: undo this deletion's cascade too.
+        gone = q.numRowsAffected() != 1;
+        q.finish();
+        if (!gone)
+            tx.commit();
+    } catch (...) {
+        releaseLock();
+        throw;
+    }
+    releaseLock();
+    if (gone) {
+        refresh();
+        throw DatabaseError(QStringLiteral("Rekord został już usunięty przez innego użytkownika (%1).")
+                                .arg(describeRecord(id)),
+                            {DatabaseError::RecordDeleted});
     }
     const int row = current();
     removeRow(row);

@@ -40,6 +40,7 @@ public:
     void post();
     void cancel();
     void remove();
+    ~Table() override;
     /// True when a field was changed since the record entered Edit or Insert.
     bool isModified() const { return modified_; }
 
@@ -64,9 +65,18 @@ protected:
 
 private:
     void startInsert(int at);
+    /// Reads the current record again with its version; false when it is gone.
+    bool rereadForEdit(const QVariant& id);
+    void lockCurrent(const QVariant& id);
+    void releaseLock();
+    void requireMastersExist() const;
+    /// After a refused post or delete: the stored record (or its absence) on screen.
+    [[noreturn]] void refuseStale(const QVariant& id, bool deleted);
+    QString describeRecord(const QVariant& id) const;
     void validate() const;
     QVariant insertRecord();
-    void updateRecord();
+    enum class WriteOutcome { Written, Changed, Deleted };
+    WriteOutcome updateRecord();
     void rereadCurrent(const QVariant& id);
     void resolveLookups(int keyIndex);
     QString columnList() const;
@@ -80,6 +90,8 @@ private:
     bool readOnly_ = false;
     bool modified_ = false;
     QVector<QVariant> editBuffer_;
+    QVariant editVersion_;  ///< the row version read when the edit started
+    QVariant lockedRow_;    ///< the row whose record lock this table holds
     int rowBeforeInsert_ = -1;
 
     HookList<TableHook> beforePost_, afterPost_, beforeDelete_, afterDelete_, newRecord_;

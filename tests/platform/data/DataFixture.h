@@ -78,6 +78,7 @@ protected:
         kat.text(QStringLiteral("Nazwa"), 40);
         schema->add(kat);
 
+        schema_ = schema;
         conn.setSchema(schema);
         openDatabase(conn);
         QSqlDatabase db = conn.database();
@@ -103,8 +104,18 @@ protected:
         return t.field(QStringLiteral("NumerRec")).asInt64();
     }
 
+    /// A second connection to the same database, as another computer has.
+    std::unique_ptr<data::Connection> otherComputer(const QString& name = QStringLiteral("other"))
+    {
+        auto c = std::make_unique<data::Connection>(name);
+        c->setSchema(schema_);
+        openDatabase(*c);
+        return c;
+    }
+
     TempHome home;
     std::unique_ptr<ServerSchema> server;
+    std::shared_ptr<data::Schema> schema_;
     data::Connection conn{QStringLiteral("test")};
 };
 
