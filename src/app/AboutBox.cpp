@@ -8,15 +8,15 @@
 
 namespace tvx::app {
 
-AboutBox::AboutBox(const QString& sqliteVersion, QWidget* parent) : QDialog(parent)
+AboutBox::AboutBox(const QString& databaseEngine, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("O programie"));
     text_ = QStringLiteral("Tervenix\n"
                            "Program wspomagający laboratoria badań środowiska pracy.\n\n"
                            "Wersja %1\n\n"
                            "Licencja: program udostępniany laboratorium na warunkach umowy licencyjnej.\n"
-                           "Korzysta z bibliotek Qt %2 (licencja LGPL v3) i SQLite %3 (domena publiczna).")
-                .arg(QCoreApplication::applicationVersion(), QString::fromLatin1(qVersion()), sqliteVersion);
+                           "Korzysta z bibliotek Qt %2 (licencja LGPL v3); baza danych: %3.")
+                .arg(QCoreApplication::applicationVersion(), QString::fromLatin1(qVersion()), databaseEngine);
     auto* label = new QLabel(text_);
     label->setAlignment(Qt::AlignCenter);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -9,8 +9,8 @@ namespace tvx::app {
 class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    /// `sqliteVersion` as the open database reports it.
-    AboutBox(const QString& sqliteVersion, QWidget* parent = nullptr);
+    /// `databaseEngine`: the open database's engine and version ("SQLite 3.40.1").
+    AboutBox(const QString& databaseEngine, QWidget* parent = nullptr);
     QString text() const;
 
 private:

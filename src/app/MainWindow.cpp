@@ -31,6 +31,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
+#include <QAction>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -133,9 +134,21 @@ void MainWindow::buildTopBar()
     helpPicture->setAutoRaise(true);
     connect(helpPicture, &QToolButton::clicked, this,
             [this] { openShell(QDir(paths::pomocDir()).filePath(QStringLiteral("Tervenix.CHM"))); });
+    auto* refreshButton = new QToolButton;
+    refreshButton->setObjectName(QStringLiteral("refresh"));
+    refreshButton->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    refreshButton->setToolTip(QStringLiteral("Odśwież (F5)"));
+    refreshButton->setStatusTip(QStringLiteral("Odczytuje ponownie dane, także zapisane na innych komputerach"));
+    refreshButton->setAutoRaise(true);
+    connect(refreshButton, &QToolButton::clicked, this, &MainWindow::refreshGrids);
+    auto* refreshKey = new QAction(QStringLiteral("Odśwież"), this);
+    refreshKey->setShortcut(QKeySequence(Qt::Key_F5));
+    connect(refreshKey, &QAction::triggered, this, &MainWindow::refreshGrids);
+    addAction(refreshKey);
     row->addWidget(icon);
     row->addWidget(name);
     row->addStretch(1);
+    row->addWidget(refreshButton);
     row->addWidget(exitText_);
     row->addWidget(exitPicture);
     row->addWidget(helpPicture);
@@ -237,7 +250,7 @@ void MainWindow::wireOwnActions()
         options.exec();
     });
     navigation_->setHandler(QStringLiteral("POMOC"), QStringLiteral(" O programie"), [this] {
-        QSqlQuery q = db_.connection().exec(QStringLiteral("SELECT sqlite_version()"));
+        QSqlQuery q = db_.connection().exec(db_.connection().dialect().engineVersionSql());
         AboutBox about(q.next() ? q.value(0).toString() : QString(), this);
         about.exec();
     });
@@ -247,6 +260,11 @@ void MainWindow::wireOwnActions()
         MethodHelpDialog chooser(paths::pomocDir(), this);
         chooser.exec();
     });
+}
+
+void MainWindow::refreshGrids()
+{
+    widgets::guarded([this] { db_.refreshSharedTables(); });
 }
 
 void MainWindow::checkPassword(const StartupChecks& checks)

@@ -72,6 +72,8 @@ public:
 
     /// The exit question; closes the window on "Tak !".
     void askExit();
+    /// "Odśwież" (F5): the grids show what other computers stored meanwhile.
+    void refreshGrids();
 
     void setVisible(bool visible) override;
 

@@ -305,4 +305,19 @@ void DatabaseModule::closeSharedTables()
     }
 }
 
+void DatabaseModule::refreshSharedTables()
+{
+    const QString key = QStringLiteral("NumerRec");
+    const QVariant order = orders_->isOpen() ? orders_->value(key) : QVariant();
+    const QVariant line = scopeLines_->isOpen() ? scopeLines_->value(key) : QVariant();
+    methods_->refresh();
+    clients_->refresh();
+    orders_->refresh();
+    if (!order.isNull())
+        orders_->locate(key, order);
+    scopeLines_->refresh();
+    if (!line.isNull())
+        scopeLines_->locate(key, line);
+}
+
 } // namespace tvx::db

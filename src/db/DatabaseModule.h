@@ -66,6 +66,10 @@ public:
     data::Table& orders() { return *orders_; }
     data::Table& scopeLines() { return *scopeLines_; }
     data::Table& methods() { return *methods_; }
+    /// Reads the clients, orders, scope lines and methods again, with what
+    /// other computers stored meanwhile, staying on the current client,
+    /// order and scope line where they still exist.
+    void refreshSharedTables();
     /// Details of the current scope line, opened by the forms that show them.
     data::Table& scopeMethod() { return *scopeMethod_; }
     data::Table& scopeStaff() { return *scopeStaff_; }

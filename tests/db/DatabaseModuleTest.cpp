@@ -2,12 +2,15 @@
 
 #include "db/CoreSchema.h"
 #include "db/ErrorReporter.h"
+#include "platform/data/Schema.h"
+#include "platform/data/Table.h"
 #include "platform/system/Paths.h"
 
 #include <QDir>
 #include <functional>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 
 using tvx::data::DatabaseError;
 using ModuleTest = tvx::test::DbFixture;
@@ -309,4 +312,43 @@ TEST_F(ModuleTest, MissingSettingsRecordGetsANewOneWithoutASecondSetOfSampleRows
     EXPECT_EQ(count(QStringLiteral("KLIENT")), clients);
     EXPECT_EQ(count(QStringLiteral("ZLECENIE")), orders);
     EXPECT_EQ(count(QStringLiteral("METODYBADLAB")), methods);
+}
+
+// "Odśwież" shows what another computer stored meanwhile and keeps the user
+// on the client, order and scope line they were on.
+TEST_F(ModuleTest, RefreshShowsAnotherComputersChangesAndKeepsTheCurrentRecords)
+{
+    connectLocal();
+    auto& clients = module->clients();
+    QSqlQuery q = module->connection().exec(
+        QStringLiteral("SELECT Z.NrKlienta, Z.NumerRec, S.NumerRec FROM ZAKRESZLECENIA S JOIN ZLECENIE Z ON "
+                       "Z.NumerRec = S.NrZlecenia ORDER BY S.NumerRec DESC"));
+    ASSERT_TRUE(q.next()) << "the sample data has a scope line";
+    const QVariant client = q.value(0), order = q.value(1), line = q.value(2);
+    q.finish();
+    ASSERT_TRUE(clients.locate(QStringLiteral("NumerRec"), client));
+    ASSERT_TRUE(module->orders().locate(QStringLiteral("NumerRec"), order));
+    ASSERT_TRUE(module->scopeLines().locate(QStringLiteral("NumerRec"), line));
+    const int clientsBefore = clients.recordCount();
+
+    // The other computer: its own connection to the same database.
+    tvx::data::Connection other(QStringLiteral("drugi komputer"));
+    other.setSchema(std::make_shared<const tvx::data::Schema>(module->schema()));
+    other.open(module->connection().filePath(), false, false);
+    other.exec(QStringLiteral("INSERT INTO KLIENT (NazwaSkrocona, NazwaPelna, Adres) VALUES "
+                              "('Nowy klient', 'Nowy klient z drugiego komputera', 'ul. Polna 1')"));
+    tvx::data::Table orders(other, QStringLiteral("ZLECENIE"));
+    orders.setFilter(QStringLiteral("m.NumerRec = ?"), {order});
+    orders.open();
+    orders.edit();
+    orders.field(QStringLiteral("NumerEwidencyjnyZlecania")).setValue(QStringLiteral("Z/2"));
+    orders.post();
+    EXPECT_EQ(clients.recordCount(), clientsBefore); // not seen before the refresh
+
+    module->refreshSharedTables();
+    EXPECT_EQ(clients.recordCount(), clientsBefore + 1);
+    EXPECT_EQ(clients.value(QStringLiteral("NumerRec")), client);
+    EXPECT_EQ(module->orders().value(QStringLiteral("NumerRec")), order);
+    EXPECT_EQ(module->orders().value(QStringLiteral("NumerEwidencyjnyZlecania")).toString(), QStringLiteral("Z/2"));
+    EXPECT_EQ(module->scopeLines().value(QStringLiteral("NumerRec")), line);
 }

@@ -5,6 +5,12 @@
 
 namespace tvx::data {
 
+QString SqlDialect::engineVersionSql() const
+{
+    return isPostgres() ? QStringLiteral("SELECT 'PostgreSQL ' || current_setting('server_version')")
+                        : QStringLiteral("SELECT 'SQLite ' || sqlite_version()");
+}
+
 QString SqlDialect::driverName() const
 {
     return isPostgres() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE");

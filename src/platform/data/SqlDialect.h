@@ -29,6 +29,8 @@ public:
 
     /// The Qt SQL driver of the engine.
     QString driverName() const;
+    /// A query giving the engine's name and version as one text ("SQLite 3.40.1").
+    QString engineVersionSql() const;
 
     /// A name as CREATE writes it: SQLite keeps the declared spelling (which
     /// `SELECT *` then reports), PostgreSQL the lower case it folds names to.
