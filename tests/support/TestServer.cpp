@@ -15,8 +15,8 @@ namespace {
 data::ServerLocation serverFromVariable()
 {
     data::ServerLocation where;
-    const QString spec = QString::fromLocal8Bit(qgetenv(kTestServerVariable));
-    for (const QString& part : spec.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    const QString named = QString::fromLocal8Bit(qgetenv(kTestServerVariable));
+    for (const QString& part : named.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString key = part.section(QLatin1Char('='), 0, 0).trimmed();
         const QString value = part.section(QLatin1Char('='), 1).trimmed();
         if (key == QLatin1String("host"))

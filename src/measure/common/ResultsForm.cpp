@@ -99,18 +99,18 @@ ResultsForm::ResultsForm(PositionSession& session, const QString& caption, const
     resize(1100, single ? 640 : 760);
 }
 
-ResultsForm::Grid ResultsForm::makeGrid(const ResultsGrid& spec, int index)
+ResultsForm::Grid ResultsForm::makeGrid(const ResultsGrid& described, int index)
 {
     Grid g;
-    g.rows = spec.table.isEmpty() ? &session_.results() : &session_.rows(spec.table);
-    g.columns = spec.columns;
+    g.rows = described.table.isEmpty() ? &session_.results() : &session_.rows(described.table);
+    g.columns = described.columns;
     g.rows->open();
     addRecordTable(g.rows);
     const QString suffix = index == 0 ? QString() : QString::number(index + 1);
 
     g.navigator = new widgets::DbNavigator(g.rows, widgets::DbNavigator::allButtons());
     g.navigator->setObjectName(QStringLiteral("resultsNavigator") + suffix);
-    g.navigator->setDeleteQuestion(spec.deleteQuestion);
+    g.navigator->setDeleteQuestion(described.deleteQuestion);
 
     QList<widgets::GridColumn> columns;
     for (const ResultsColumn& c : g.columns)
@@ -134,8 +134,8 @@ ResultsForm::Grid ResultsForm::makeGrid(const ResultsGrid& spec, int index)
     });
 
     g.area = new QVBoxLayout;
-    if (!spec.caption.isEmpty()) {
-        auto* title = new QLabel(spec.caption);
+    if (!described.caption.isEmpty()) {
+        auto* title = new QLabel(described.caption);
         title->setObjectName(QStringLiteral("gridCaption") + suffix);
         QFont bold = title->font();
         bold.setBold(true);

@@ -101,7 +101,7 @@ private:
         widgets::DbNavigator* navigator = nullptr;
         QVBoxLayout* area = nullptr;
     };
-    Grid makeGrid(const ResultsGrid& spec, int index);
+    Grid makeGrid(const ResultsGrid& described, int index);
 
     PositionSession& session_;
     QList<Grid> grids_;

@@ -2,7 +2,7 @@
 
 #include "NoiseDescription.h"
 #include "measure/common/DomainDescriptor.h"
-#include "NoiseSpectrumForm.h"
+#include "NoiseOctaveBandsForm.h"
 #include "NoiseResultsCopyForm.h"
 #include "measure/common/CalculationSteps.h"
 #include "measure/common/EllipsisDelegate.h"
@@ -125,7 +125,7 @@ void NoiseResultsForm::openSpectrum()
         }
         if (rows.isEmpty() || rows.state() == data::DataSet::State::Insert)
             throw methods::Refusal(kSpectrumNeedsRow);
-        NoiseSpectrumForm spectrum(rows, variant_, this);
+        NoiseOctaveBandsForm spectrum(rows, variant_, this);
         spectrum.exec();
     });
 }

@@ -13,7 +13,7 @@ struct NoiseVariant;
 /// durations and the measured L Aeq, L A,max and L C,peak value lists, the
 /// computed task levels, and below them the position's L Aeq,Te, Te, L EX,8h,
 /// L A,max and L C,peak with uncertainties and multiples of the limits. The
-/// "..." of a task's description opens its spectrum (NoiseSpectrumForm); "Kopiuj wyniki"
+/// "..." of a task's description opens its spectrum (NoiseOctaveBandsForm); "Kopiuj wyniki"
 /// opens NoiseResultsCopyForm. "Oblicz" computes with the real calculator and stores every
 /// value, in the rows and in the position, only when the whole computation
 /// succeeded.

@@ -2,7 +2,7 @@
 
 #include <array>
 
-/// "Oblicz" of the spectrum form NoiseSpectrumForm: the overall levels of an octave-band
+/// "Oblicz" of the spectrum form NoiseOctaveBandsForm: the overall levels of an octave-band
 /// spectrum of one task. Display only; nothing is stored. No widgets, no SQL.
 namespace tvx::measure::noise {
 

@@ -5,7 +5,7 @@
 #include "measure/noise/NoiseDescription.h"
 #include "measure/noise/NoisePositionsForm.h"
 #include "measure/noise/NoiseResultsForm.h"
-#include "measure/noise/NoiseSpectrumForm.h"
+#include "measure/noise/NoiseOctaveBandsForm.h"
 #include "measure/noise/NoiseResultsCopyForm.h"
 #include "platform/system/Formats.h"
 #include "platform/widgets/DbEdit.h"
@@ -265,7 +265,7 @@ TEST_F(NoiseFormsTest, TheSpectrumOfATaskShowsItsOverallLevelsAndKeepsTheBands)
     NoiseResultsForm form(*session);
     QString linear;
     ui.answerKomunikat(tvx::Interaction::First); // save the bands on closing
-    tvx::test::whenShown<tvx::measure::noise::NoiseSpectrumForm>([&](tvx::measure::noise::NoiseSpectrumForm* spectrum) {
+    tvx::test::whenShown<tvx::measure::noise::NoiseOctaveBandsForm>([&](tvx::measure::noise::NoiseOctaveBandsForm* spectrum) {
         for (int b = 0; b < 10; ++b)
             QTest::keyClicks(spectrum->bandEdit(b), QStringLiteral("80"));
         spectrum->calculate();

@@ -26,11 +26,11 @@ struct NoiseVariant;
 /// with it), a navigator on them, and "Oblicz", which shows L A, L C, L LIN
 /// and D CA with two decimals without storing anything. Closing with unsaved
 /// changes asks the record form's question.
-class NoiseSpectrumForm : public widgets::RecordDialog {
+class NoiseOctaveBandsForm : public widgets::RecordDialog {
     Q_OBJECT
 public:
-    NoiseSpectrumForm(data::Table& tasks, const NoiseVariant& variant, QWidget* parent = nullptr);
-    ~NoiseSpectrumForm() override;
+    NoiseOctaveBandsForm(data::Table& tasks, const NoiseVariant& variant, QWidget* parent = nullptr);
+    ~NoiseOctaveBandsForm() override;
 
     data::Table& spectrum() { return *spectrum_; }
     /// The level edit of band `band` (0 = 31,5 Hz ... 9 = 16 kHz).

@@ -1,4 +1,4 @@
-#include "NoiseSpectrumForm.h"
+#include "NoiseOctaveBandsForm.h"
 
 #include "NoiseDescription.h"
 
@@ -37,7 +37,7 @@ QLabel* resultLabel(const char* name)
 
 } // namespace
 
-NoiseSpectrumForm::NoiseSpectrumForm(data::Table& tasks, const NoiseVariant& variant, QWidget* parent)
+NoiseOctaveBandsForm::NoiseOctaveBandsForm(data::Table& tasks, const NoiseVariant& variant, QWidget* parent)
     : RecordDialog(parent), spectrum_(std::make_unique<data::Table>(tasks.connection(), variant.spectrumTable))
 {
     setObjectName(variant.formNames[3]);
@@ -72,7 +72,7 @@ NoiseSpectrumForm::NoiseSpectrumForm(data::Table& tasks, const NoiseVariant& var
     navigator_ = new widgets::DbNavigator(spectrum_.get(), widgets::DbNavigator::allButtons());
     QToolButton* calc = toolButton(QStringLiteral("Oblicz"), QStringLiteral("Oblicz poziom dźwięku."),
                                    QStringLiteral("calculate"));
-    connect(calc, &QToolButton::clicked, this, &NoiseSpectrumForm::calculate);
+    connect(calc, &QToolButton::clicked, this, &NoiseOctaveBandsForm::calculate);
     QToolButton* close =
         toolButton(QStringLiteral("Zamknij"), QStringLiteral("Zamknij formularz."), QStringLiteral("close"));
     connect(close, &QToolButton::clicked, this, &QWidget::close);
@@ -103,7 +103,7 @@ NoiseSpectrumForm::NoiseSpectrumForm(data::Table& tasks, const NoiseVariant& var
     layout->addLayout(results);
 }
 
-NoiseSpectrumForm::~NoiseSpectrumForm()
+NoiseOctaveBandsForm::~NoiseOctaveBandsForm()
 {
     for (widgets::DbEdit*& e : bands_) {
         delete e;
@@ -113,7 +113,7 @@ NoiseSpectrumForm::~NoiseSpectrumForm()
     spectrum_->close();
 }
 
-QString NoiseSpectrumForm::shownResult(const QString& name) const
+QString NoiseOctaveBandsForm::shownResult(const QString& name) const
 {
     if (name == QLatin1String("L A"))
         return la_->text();
@@ -126,7 +126,7 @@ QString NoiseSpectrumForm::shownResult(const QString& name) const
     return {};
 }
 
-void NoiseSpectrumForm::calculate()
+void NoiseOctaveBandsForm::calculate()
 {
     widgets::guarded([this] {
         BandLevels levels{};
