@@ -11,12 +11,6 @@ namespace tvx::measure::chemical {
 
 namespace {
 
-QString withUnit(const PrintRecord& p, const QString& field, const QString& unit)
-{
-    const QString text = p.text(field);
-    return text.isEmpty() ? QString() : text + QLatin1Char(' ') + unit;
-}
-
 void method(ReportLines& out, const MethodSettings& m)
 {
     out.labelValue(QStringLiteral("Oznaczany związek:"), m.Cecha);
@@ -35,19 +29,19 @@ void shiftAssessment(ReportLines& out, const PrintRecord& p, const MethodSetting
     out.labelValue(QStringLiteral("NDS:"), limitText(m.NDS));
     out.labelValue(QStringLiteral("Wskaźnik narażenia Cw:"), concentration(p, QStringLiteral("Cw"), QStringLiteral("UCw"), m));
     out.labelValue(QStringLiteral("Krotność NDS:"), p.text(QStringLiteral("KCw")));
-    out.labelValue(QStringLiteral("Czas pobierania próbek Tp:"), withUnit(p, QStringLiteral("TeC"), QStringLiteral("min")));
-    out.labelValue(QStringLiteral("Przepływ powietrza:"), withUnit(p, QStringLiteral("PrzeplywC"), QStringLiteral("dm3/min")));
+    out.labelValue(QStringLiteral("Czas pobierania próbek Tp:"), valueWithUnit(p, QStringLiteral("TeC"), QStringLiteral("min")));
+    out.labelValue(QStringLiteral("Przepływ powietrza:"), valueWithUnit(p, QStringLiteral("PrzeplywC"), QStringLiteral("dm3/min")));
     out.labelValue(QStringLiteral("Czas trwania dnia roboczego:"),
-                   withUnit(p, QStringLiteral("CzasTrwaniaDniaRob"), QStringLiteral("min")));
+                   valueWithUnit(p, QStringLiteral("CzasTrwaniaDniaRob"), QStringLiteral("min")));
     // With the sampling covering the whole exposure the sampling time is the exposure time.
     const bool sampledWholeExposure = p.value(QStringLiteral("CzasPobRow")).toBool();
     out.labelValue(QStringLiteral("Czas narażenia:"),
-                   withUnit(p, sampledWholeExposure ? QStringLiteral("TeC") : QStringLiteral("CzasEksp"),
+                   valueWithUnit(p, sampledWholeExposure ? QStringLiteral("TeC") : QStringLiteral("CzasEksp"),
                             QStringLiteral("min")));
     QString normal = p.text(QStringLiteral("PrzeliczajNaNorm"));
     if (p.value(QStringLiteral("PrzeliczajNaNorm")).toBool())
-        normal += QStringLiteral(", T = ") + withUnit(p, QStringLiteral("Temp"), QStringLiteral("st. C")) +
-                  QStringLiteral(", p = ") + withUnit(p, QStringLiteral("Cisn"), QStringLiteral("hPa"));
+        normal += QStringLiteral(", T = ") + valueWithUnit(p, QStringLiteral("Temp"), QStringLiteral("st. C")) +
+                  QStringLiteral(", p = ") + valueWithUnit(p, QStringLiteral("Cisn"), QStringLiteral("hPa"));
     out.labelValue(QStringLiteral("Wskaźnik narażenia odniesiony do warunków normalnych:"), normal);
 }
 
@@ -85,7 +79,7 @@ void shortTermAssessment(ReportLines& out, const PrintRecord& p, const MethodSet
     out.labelValue(QStringLiteral("Drugie stężenie Cw (15):"),
                    concentration(p, QStringLiteral("CwChD"), QStringLiteral("UCwChD"), m));
     out.labelValue(QStringLiteral("Krotność NDSCh:"), p.text(QStringLiteral("KCwChD")));
-    out.labelValue(QStringLiteral("Przepływ powietrza:"), withUnit(p, QStringLiteral("PrzeplywCh"), QStringLiteral("dm3/min")));
+    out.labelValue(QStringLiteral("Przepływ powietrza:"), valueWithUnit(p, QStringLiteral("PrzeplywCh"), QStringLiteral("dm3/min")));
 }
 
 } // namespace

@@ -14,4 +14,10 @@ QString valueWithUncertainty(const PrintRecord& position, const QString& value, 
            QStringLiteral(")");
 }
 
+QString valueWithUnit(const PrintRecord& record, const QString& field, const QString& unit)
+{
+    const QString text = record.text(field);
+    return text.isEmpty() ? QString() : text + QLatin1Char(' ') + unit;
+}
+
 } // namespace tvx::measure

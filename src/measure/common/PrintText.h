@@ -13,4 +13,7 @@ struct MethodSettings;
 QString valueWithUncertainty(const PrintRecord& position, const QString& value, const QString& uncertainty,
                              const MethodSettings& method);
 
+/// "480 min": a field's display text and its unit; empty when the field is.
+QString valueWithUnit(const PrintRecord& record, const QString& field, const QString& unit);
+
 } // namespace tvx::measure

@@ -41,12 +41,9 @@ void assessment(ReportLines& out, const PrintRecord& p, const MethodSettings& me
 
 void exposure(ReportLines& out, const PrintRecord& p, const MethodSettings& method, const NoiseVariant& v)
 {
-    const auto withUnit = [&p](const QString& field, const QString& unit) -> QString {
-        return p.isNull(field) ? QString() : p.text(field) + QLatin1Char(' ') + unit;
-    };
     out.labelValue(v.exposureTime + QStringLiteral(" T<sub>e</sub>"),
-                   withUnit(QStringLiteral("Te"), QStringLiteral("min")));
-    out.labelValue(v.workingTime, withUnit(QStringLiteral("CzasTrwaniaDniaRob"), v.workingTimeUnit));
+                   valueWithUnit(p, QStringLiteral("Te"), QStringLiteral("min")));
+    out.labelValue(v.workingTime, valueWithUnit(p, QStringLiteral("CzasTrwaniaDniaRob"), v.workingTimeUnit));
     const QString laeq = valueWithUncertainty(p, QStringLiteral("LAEQTe"), QStringLiteral("ULAEQTe"), method);
     out.labelValue(QStringLiteral("Równoważny poziom dźwięku za czas ekspozycji:"),
                    laeq.isEmpty() ? QString() : QStringLiteral("LAeq,Te = ") + laeq + QStringLiteral(" dB"));
