@@ -89,33 +89,64 @@ qint64 largest(data::Connection& c, const QString& table, const QString& column)
     return q.next() ? q.value(0).toLongLong() : 0;
 }
 
+/// Rows per INSERT: one statement per row would cost a round trip to the
+/// server each; the bound values of one stay below the oldest SQLite limit (999).
+int rowsPerInsert(qsizetype columns)
+{
+    return std::max(1, int(900 / std::max<qsizetype>(columns, 1)));
+}
+
+QString insertSql(const TableDef& table, const QString& names, qsizetype columns, int rows)
+{
+    QStringList marks;
+    for (qsizetype i = 0; i < columns; ++i)
+        marks << QStringLiteral("?");
+    const QString row = QStringLiteral("(") + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
+    QStringList values;
+    for (int r = 0; r < rows; ++r)
+        values << row;
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+        .arg(data::quoted(table.name()), names, values.join(QStringLiteral(", ")));
+}
+
+void insertRows(data::Connection& to, QSqlQuery& statement, const QVariantList& values)
+{
+    for (int i = 0; i < int(values.size()); ++i)
+        statement.bindValue(i, values[i]);
+    to.exec(statement);
+}
+
 qint64 copyRows(data::Connection& from, data::Connection& to, const TableDef& table)
 {
     const QList<Column> columns = columnsOf(table);
     const QString names = quotedList(columns);
     QSqlQuery read = from.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(names, data::quoted(table.name())));
-    QStringList marks;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        marks << QStringLiteral("?");
-    QSqlQuery write = to.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                     .arg(data::quoted(table.name()), names, marks.join(QStringLiteral(", "))));
+    const int batch = rowsPerInsert(columns.size());
+    QSqlQuery full = to.prepare(insertSql(table, names, columns.size(), batch));
+    QVariantList values;
+    values.reserve(batch * columns.size());
     qint64 rows = 0;
     while (read.next()) {
         for (int i = 0; i < int(columns.size()); ++i) {
             bool fits = true;
-            const QVariant value = asStored(read.value(i), columns[i].type, &fits);
+            values << asStored(read.value(i), columns[i].type, &fits);
             if (!fits)
                 throw DatabaseError(QStringLiteral("Tabela %1, wiersz %2: wartość \"%3\" pola %4 nie jest liczbą. "
                                                    "Kopia nie została wykonana.")
                                         .arg(table.name(), read.value(0).toString(), read.value(i).toString(),
                                              columns[i].name));
-            write.bindValue(i, value);
         }
-        to.exec(write);
-        ++rows;
+        if (++rows % batch == 0) {
+            insertRows(to, full, values);
+            values.clear();
+        }
     }
     if (read.lastError().isValid())
         throw DatabaseError(QStringLiteral("Nie można odczytać tabeli %1: %2").arg(table.name(), read.lastError().text()));
+    if (!values.isEmpty()) {
+        QSqlQuery rest = to.prepare(insertSql(table, names, columns.size(), int(values.size() / columns.size())));
+        insertRows(to, rest, values);
+    }
     return rows;
 }
 

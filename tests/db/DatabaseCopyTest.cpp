@@ -53,6 +53,9 @@ protected:
         c.exec(QStringLiteral("DELETE FROM KLIENT WHERE NumerRec = ?"), {deleted});
         c.exec(QStringLiteral("UPDATE KLIENT SET Adres = 'ul. Źródlana 5, 00-950 Gdańsk' WHERE NumerRec = "
                               "(SELECT min(NumerRec) FROM KLIENT)"));
+        // More rows than one INSERT of the copy carries.
+        c.exec(QStringLiteral("INSERT INTO O_SPOSOBZGLOSZENIA (SposobZgloszenia) WITH RECURSIVE n(i) AS "
+                              "(SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 700) SELECT 'Sposób ' || i FROM n"));
     }
 
     /// The target: a database of the test's engine (a new file, or an empty
