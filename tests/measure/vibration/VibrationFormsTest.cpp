@@ -3,9 +3,12 @@
 #include "measure/MeasureFixture.h"
 
 #include "measure/vibration/VibrationResultsForm.h"
+#include "measure/common/ResultsCopyForm.h"
 #include "platform/widgets/DbGrid.h"
+#include "platform/widgets/DialogDriver.h"
 
 #include <QLabel>
+#include <QToolButton>
 
 namespace {
 
@@ -102,6 +105,8 @@ TEST_F(VibrationFormsTest, ABadSecondHandItemInALaterRowStopsObliczWithItsRowAnd
     {
         VibrationResultsForm form(*session);
         form.calculateClicked();
+        // The second hand's grid shows the bad cell.
+        EXPECT_EQ(form.grid(1)->currentIndex(), form.grid(1)->model()->index(1, 3));
     }
     EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Błąd danych: kolumna 4, wiersz 2, tabela ręka druga ! Popraw dane.")});
     EXPECT_TRUE(valueOf(table, QStringLiteral("A8hRp"), position).isNull());
@@ -151,6 +156,43 @@ TEST_F(VibrationFormsTest, DeletingAPositionRemovesItsTasks)
     session->positions().remove();
     EXPECT_EQ(count(QStringLiteral("DRGOGZLEC"), QStringLiteral("NumerRec = ?"), {position}), 0);
     EXPECT_EQ(count(QStringLiteral("DRGOGWYNIKI"), QStringLiteral("NrDrgOgZlec = ?"), {position}), 0);
+}
+
+TEST_F(VibrationFormsTest, ResultsCopiedFromAnEarlierPositionArriveAsTypedWithoutComputedValues)
+{
+    open(QStringLiteral("DM"));
+    const qint64 current = position;
+    // An earlier order of the same client with a hand-arm position of two tasks, already computed.
+    const qint64 earlierLine = makeScopeLine(makeOrder(client, QStringLiteral("D/0"), QStringLiteral("2025-05-05")), method);
+    position = insert(QStringLiteral("INSERT INTO DRGMIZLEC (NrZleceniaZakr, DataBadan, DataObliczen, MiejscePomiarow, "
+                                     "Stanowisko) VALUES (?, '2025-05-07', '2025-05-08', 'Hala', 'Szlifierz 2025')"),
+                      {earlierLine});
+    const qint64 earlier = position;
+    handArmTask("200 220", "3,1 3,3", "2,4", "1,8", QStringLiteral("2,6"), QStringLiteral("2,9"), QStringLiteral("1,5"));
+    handArmTask("60", "4,2", "3,6", "2,2");
+    module->connection().exec(QStringLiteral("UPDATE DRGMIWYNIKI SET AvRp = 4.4 WHERE NrDrgMiZlec = ?"), {earlier});
+    position = current;
+
+    VibrationResultsForm form(*session);
+    tvx::test::whenShown<tvx::measure::ResultsCopyForm>([&](tvx::measure::ResultsCopyForm* copy) {
+        EXPECT_EQ(copy->windowTitle(), QStringLiteral("Kopiuj wyniki dla drgań miejscowych."));
+        EXPECT_EQ(copy->objectName(), QStringLiteral("TForm43"));
+        ASSERT_TRUE(copy->positions().locate(QStringLiteral("NumerRec"), earlier));
+        EXPECT_EQ(copy->tasks().recordCount(), 2);
+        copy->findChild<QToolButton*>(QStringLiteral("paste"))->click();
+    });
+    form.copyResultsClicked();
+
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(count(QStringLiteral("DRGMIWYNIKI"), QStringLiteral("NrDrgMiZlec = ?"), {current}), 2);
+    EXPECT_EQ(count(QStringLiteral("DRGMIWYNIKI"),
+                    QStringLiteral("NrDrgMiZlec = ? AND CzasEksp = '200 220' AND AxRp = '3,1 3,3' AND AxRl = '2,6' AND "
+                                   "AzRl = '1,5' AND AvRp IS NULL"),
+                    {current}),
+              1);
+    EXPECT_EQ(count(QStringLiteral("DRGMIWYNIKI"), QStringLiteral("NrDrgMiZlec = ? AND CzasEksp = '60' AND AxRl IS NULL"),
+                    {current}),
+              1);
 }
 
 } // namespace
