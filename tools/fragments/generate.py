@@ -674,7 +674,7 @@ def vibration_assessment(title, rows, notes):
     widths = [TEXT_W - 6600, 1500, 1500, 1800, 1800]
     head = [t('Wielkość'), t('Wynik') + MS2, t('Niepewność') + MS2, t('Wartość dopuszczalna') + MS2,
             t('Krotność wartości dopuszczalnej')]
-    lines = [para(t(title), align='ql', bold=True, size=20, before=120, keep=True)] + row(widths, head, header=True)
+    lines = [para(title, align='ql', bold=True, size=20, before=120, keep=True)] + row(widths, head, header=True)
     for r in rows:
         lines += row(widths, r, aligns=['ql'] + ['qc'] * 4)
     return lines + table_end() + notes
@@ -682,7 +682,7 @@ def vibration_assessment(title, rows, notes):
 
 VIB_NOTES = NOTES[1:]
 
-DO_W = [400, 1800, 1300, 738, 1100, 1100, 1100, 2100]
+DO_W = [450, 1700, 1500, 650, 1050, 1050, 1050, 2188]
 DO_HEAD = [t('Lp.'), t('Czynność zawodowa'), t('Lokalizacja przetworników'), t('T') + sub('i') + t(' [min]'),
            t('a') + sub('w,x') + MS2, t('a') + sub('w,y') + MS2, t('a') + sub('w,z') + MS2,
            t('Udział A') + sub('x,i') + t('(8); A') + sub('y,i') + t('(8); A') + sub('z,i') + t('(8)') + MS2]
@@ -717,7 +717,7 @@ F['DrganiaOTabela3C.rtf'] = row(DO3_W, ['', '<LPDO>. <CZYNNOSCH>', '<LOKALIZACJA
                                         '<UAZ>', '', ''], size=14, aligns=['qc', 'ql', 'ql'] + ['qc'] * 6)
 F['DrganiaOTabela3D.rtf'] = table_end() + VIB_NOTES
 
-DM_W = [400, 1700, 700, 900, 1338, 900, 900, 900, 900, 1000]
+DM_W = [450, 1650, 650, 850, 1500, 850, 850, 850, 900, 1088]
 DM_HEAD = [t('Lp.'), t('Czynność zawodowa'), t('T') + sub('i') + t(' [min]'), t('Ręka'),
            t('Lokalizacja przetworników'), t('a') + sub('hw,x') + MS2, t('a') + sub('hw,y') + MS2,
            t('a') + sub('hw,z') + MS2, t('a') + sub('hv') + MS2, t('Udział A') + sub('i') + t('(8)') + MS2]
