@@ -1,8 +1,9 @@
 // Hand-arm vibration: a hv = sqrt(a hwx^2 + a hwy^2 + a hwz^2) and
-// A(8) = sqrt(1/T0 sum a hv,i^2 T i), the formulas of ISO 5349-1 as the EU
-// directive 2002/44/EC and the national health and safety authorities'
-// hand-arm vibration calculators and exposure points apply them. Expected
-// values are computed by hand from those formulas.
+// A(8) = sqrt(1/T0 sum a hv,i^2 T i), the formulas of ISO 5349-1 as Directive
+// 2002/44/EC (annex, part A) and the UK Control of Vibration at Work
+// Regulations 2005 (schedule 1) state them; the action and limit values match
+// the HSE exposure points system (2,5 m/s2 A(8) = 100 points, 5 m/s2 A(8) =
+// 400 points). Expected values are computed by hand from those formulas.
 #include "measure/vibration/HandArmCalculator.h"
 
 #include <gtest/gtest.h>

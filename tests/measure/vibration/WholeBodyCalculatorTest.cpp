@@ -1,8 +1,10 @@
 // Whole-body vibration, A j(8) = k j sqrt(1/T0 sum a j,i^2 T i) with k = 1,4
 // for x and y and 1 for z, A(8) the largest axis: the formula of ISO 2631-1
-// as the EU directive 2002/44/EC and the national health and safety
-// authorities' whole-body vibration calculators apply it. Expected values are
-// computed by hand from that formula.
+// as Directive 2002/44/EC (annex, part B) and the UK Control of Vibration at
+// Work Regulations 2005 (schedule 2) state it, and as the HSE whole-body
+// vibration calculator applies it (a partial exposure per task and axis, the
+// axis exposure their root sum of squares). Expected values are computed by
+// hand from that formula.
 #include "measure/vibration/WholeBodyCalculator.h"
 
 #include <gtest/gtest.h>
