@@ -3,6 +3,7 @@
 #include "chemical/ChemicalDomain.h"
 #include "common/DomainRegistry.h"
 #include "noise/NoiseDomain.h"
+#include "vibration/VibrationDomain.h"
 
 namespace tvx::measure {
 
@@ -13,6 +14,8 @@ const DomainRegistry& builtDomains()
         r.add(noise::noiseDomain(QStringLiteral("HS")));
         r.add(noise::noiseDomain(QStringLiteral("HW")));
         r.add(chemical::chemicalPersonalDomain());
+        r.add(vibration::vibrationDomain(QStringLiteral("DO")));
+        r.add(vibration::vibrationDomain(QStringLiteral("DM")));
         return r;
     }();
     return registry;

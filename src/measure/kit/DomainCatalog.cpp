@@ -2,6 +2,7 @@
 
 #include "measure/chemical/ChemicalDescription.h"
 #include "measure/noise/NoiseDescription.h"
+#include "measure/vibration/VibrationDescription.h"
 
 #include <algorithm>
 #include <iterator>
@@ -222,6 +223,7 @@ const DomainCatalog& domainCatalog()
             c.add(identity(i));
         QList<DomainDescription> descriptions = noise::noiseDescriptions();
         descriptions << chemical::chemicalPersonalDescription();
+        descriptions << vibration::wholeBodyDescription() << vibration::handArmDescription();
         for (DomainDescription built : descriptions) {
             const DomainDescription identityOf = *c.find(built.code);
             c.add(merged(identityOf, std::move(built)));
