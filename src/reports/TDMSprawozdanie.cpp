@@ -6,6 +6,7 @@
 #include "reports/AssessmentSources.h"
 #include "reports/ReportDomains.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 namespace tvx::reports {
@@ -214,6 +215,15 @@ void TDMSprawozdanie::prepare()
 
     // The summary assessment table: work positions of the domains it covers, then their rows.
     const QList<AssessmentSource> sources = assessmentSources(connection_.schema());
+    // A column a domain lacks is a NULL of the type the others give it: the
+    // server resolves a union of untyped NULLs as text, which a number then
+    // cannot join.
+    QHash<QString, QString> absent;
+    for (const AssessmentSource& s : sources)
+        for (const auto& c : s.columns)
+            if (!absent.contains(c.first))
+                if (const data::FieldDef* f = connection_.schema().table(s.table)->field(c.second))
+                    absent.insert(c.first, connection_.dialect().typedNull(f->type));
     QStringList positions, rows;
     int n = 0;
     for (const AssessmentSource& s : sources) {
@@ -234,7 +244,7 @@ void TDMSprawozdanie::prepare()
                             QStringLiteral("M.NDSCH AS NDSCH"),
                             QStringLiteral("M.NDSP AS NDSP")};
         for (const QString& common : assessmentColumns()) {
-            QString source = QStringLiteral("NULL");
+            QString source = absent.value(common, QStringLiteral("NULL"));
             for (const auto& c : s.columns)
                 if (c.first == common)
                     source = QStringLiteral("P.") + quoted(c.second);

@@ -70,6 +70,16 @@ QString SqlDialect::columnDefinition(const FieldDef& f) const
     return name + QStringLiteral(" TEXT");
 }
 
+QString SqlDialect::typedNull(FieldType type) const
+{
+    if (!isPostgres())
+        return QStringLiteral("NULL"); // SQLite's columns take any type
+    FieldDef f;
+    f.name = QStringLiteral("x");
+    f.type = type == FieldType::AutoInc ? FieldType::Integer : type;
+    return QStringLiteral("CAST(NULL AS %1)").arg(columnDefinition(f).section(QLatin1Char(' '), 1));
+}
+
 QString SqlDialect::rowIdDefinition(const QString& keyField) const
 {
     if (!isPostgres())

@@ -40,6 +40,9 @@ public:
 
     /// Column definition of a stored field in CREATE TABLE / ADD COLUMN.
     QString columnDefinition(const FieldDef& field) const;
+    /// A NULL of the type a column of `type` has, for a column that one side
+    /// of a UNION lacks.
+    QString typedNull(FieldType type) const;
     /// Extra column definitions a table needs beyond its fields (PostgreSQL's
     /// row identity), given the table's auto-increment key ("" if none).
     QString rowIdDefinition(const QString& keyField) const;
