@@ -234,7 +234,11 @@ void TDMSprawozdanie::prepare()
                             QStringLiteral("M.NDSCH AS NDSCH"),
                             QStringLiteral("M.NDSP AS NDSP")};
         for (const QString& common : assessmentColumns()) {
-            QString source = QStringLiteral("NULL");
+            // A typed null: PostgreSQL takes a bare NULL of the first selects as
+            // text, which a later domain's number in the same column would not match.
+            const bool text = common.endsWith(QLatin1String("TXT")) || common == QLatin1String("Rodzaj");
+            QString source = text ? QStringLiteral("CAST(NULL AS VARCHAR(255))")
+                                  : QStringLiteral("CAST(NULL AS DOUBLE PRECISION)");
             for (const auto& c : s.columns)
                 if (c.first == common)
                     source = QStringLiteral("P.") + quoted(c.second);
