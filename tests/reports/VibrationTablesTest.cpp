@@ -17,11 +17,13 @@ using tvx::formats::fixed;
 
 namespace {
 
-const QString kWholeBodyPosition = QStringLiteral("<NRTABELI>|<LP>|<STANOWISKOH>|<A8H>|<UA8H>|<KA8H>|<A30H>|<UA30H>|"
-                                                  "<KA30H>|<A8HZ>|<TEH>");
+const QString kWholeBodyPosition =
+    QStringLiteral("<NRTABELI>|<LP>|<STANOWISKOH>|<A8H>|<UA8H>|<KA8H>|<A30H>|<UA30H>|"
+                   "<KA30H>|<A8HZ>|<TEH>");
 const QString kWholeBodyTask = QStringLiteral("<LP>|<CZYNNOSCH>|<LOKALIZACJA>|<CZASZH>|<AXI>|<AX>|<UAZ>");
-const QString kHandArmPosition = QStringLiteral("<NRTABELI>|<STANOWISKOH>|<A8VP>|<UA8VP>|<KA8VP>|<A8VL>|<UA8VL>|"
-                                                "<KA8VL>|<A30VL>|<UA30VL>|<KA30VL>|<TERL>");
+const QString kHandArmPosition =
+    QStringLiteral("<NRTABELI>|<STANOWISKOH>|<A8VP>|<UA8VP>|<KA8VP>|<A8VL>|<UA8VL>|"
+                   "<KA8VL>|<A30VL>|<UA30VL>|<KA30VL>|<TERL>");
 const QString kHandArmTask = QStringLiteral("<LP>|<LOKALIZACJAL>|<AXIRL>|<AXL>|<AVL>|<AVP>");
 
 class VibrationTablesTest : public tvx::test::ReportsFixture {
@@ -36,8 +38,8 @@ protected:
             const auto& layouts = tvx::measure::domainCatalog().built(c)->reportTables.layouts;
             const QStringList roles1{"NAG", "WY", "WYEND", "OCENA"};
             const QStringList bodies{wholeBody ? kWholeBodyPosition : kHandArmPosition,
-                                     wholeBody ? kWholeBodyTask : kHandArmTask,
-                                     QStringLiteral("<NRTABELI>"), QStringLiteral("<NRTABELI>")};
+                                     wholeBody ? kWholeBodyTask : kHandArmTask, QStringLiteral("<NRTABELI>"),
+                                     QStringLiteral("<NRTABELI>")};
             const QStringList names = layouts.value(1);
             ASSERT_EQ(names.size(), 4);
             for (int i = 0; i < 4; ++i)
@@ -75,8 +77,9 @@ protected:
     }
     QStringList positions(const QString& table, const QString& code)
     {
-        return column(QStringLiteral("SELECT NumerRec FROM %1 WHERE NrZleceniaZakr = ? ORDER BY NumerRec").arg(table),
-                      {scopeLine(order, code)});
+        return column(
+            QStringLiteral("SELECT NumerRec FROM %1 WHERE NrZleceniaZakr = ? ORDER BY NumerRec").arg(table),
+            {scopeLine(order, code)});
     }
     int places()
     {
@@ -105,13 +108,15 @@ TEST_F(VibrationTablesTest, WholeBodyLayoutOneIsATablePerPositionAndANullA30IsDa
         SCOPED_TRACE(i);
         const QStringList cells = heads[i].mid(4).split(QLatin1Char('|'));
         const auto v = [&](const char* f) {
-            return value(QStringLiteral("SELECT %1 FROM DRGOGZLEC WHERE NumerRec = ?").arg(QLatin1String(f)), {keys[i]});
+            return value(QStringLiteral("SELECT %1 FROM DRGOGZLEC WHERE NumerRec = ?").arg(QLatin1String(f)),
+                         {keys[i]});
         };
         EXPECT_EQ(cells[0], QString::number(i + 1));
         EXPECT_EQ(cells[3], fixed(v("A8h").toDouble(), n));
         EXPECT_EQ(cells[4], QStringLiteral("±") + fixed(v("UA8h").toDouble(), n));
         if (v("AMax").isNull()) {
-            EXPECT_EQ(cells.mid(6, 3), (QStringList{QStringLiteral("---"), QString(), QStringLiteral("---")}));
+            EXPECT_EQ(cells.mid(6, 3),
+                      (QStringList{QStringLiteral("---"), QString(), QStringLiteral("---")}));
         } else {
             EXPECT_EQ(cells[6], fixed(v("AMax").toDouble(), n));
             EXPECT_EQ(cells[7], QStringLiteral("±") + fixed(v("UamAX").toDouble(), n));
@@ -120,8 +125,8 @@ TEST_F(VibrationTablesTest, WholeBodyLayoutOneIsATablePerPositionAndANullA30IsDa
     }
     // Task rows: numbered within their position, readings as typed.
     const QStringList tasks = lines.filter(QRegularExpression(QStringLiteral("^WY \\d")));
-    const QStringList first =
-        column(QStringLiteral("SELECT Ax FROM DRGOGWYNIKI WHERE NrDrgOgZlec = ? ORDER BY NumerRec"), {keys[0]});
+    const QStringList first = column(
+        QStringLiteral("SELECT Ax FROM DRGOGWYNIKI WHERE NrDrgOgZlec = ? ORDER BY NumerRec"), {keys[0]});
     ASSERT_GE(tasks.size(), first.size());
     for (int t = 0; t < first.size(); ++t) {
         const QStringList cells = tasks[t].mid(3).split(QLatin1Char('|'));
@@ -140,8 +145,9 @@ TEST_F(VibrationTablesTest, LayoutThreeIsOneTableAndLayoutTwoWritesNothing)
     EXPECT_TRUE(lines.last().startsWith(QStringLiteral("END 1")));
     EXPECT_EQ(lines.filter(QStringLiteral("POS ")).size(), 2);
     EXPECT_EQ(lines.filter(QStringLiteral("TASK ")).size(),
-              value(QStringLiteral("SELECT count(*) FROM DRGOGWYNIKI W JOIN DRGOGZLEC P ON (W.NrDrgOgZlec = P.NumerRec) "
-                                   "WHERE P.NrZleceniaZakr = ?"),
+              value(QStringLiteral(
+                        "SELECT count(*) FROM DRGOGWYNIKI W JOIN DRGOGZLEC P ON (W.NrDrgOgZlec = P.NumerRec) "
+                        "WHERE P.NrZleceniaZakr = ?"),
                     {scopeLine(order, QStringLiteral("DO"))})
                   .toInt());
     EXPECT_EQ(lines.count(QStringLiteral("BREAK")), 0);
@@ -174,7 +180,8 @@ TEST_F(VibrationTablesTest, HandArmPositionWithoutSecondHandShowsItsTriplesAsDas
     }
     EXPECT_TRUE(sawOneHanded) << "the sample hand-arm line has a position measured on one hand";
     // Its task rows: the second hand's location "---" and its values "--".
-    const QStringList tasks = run(QStringLiteral("DM"), 1, &counter).filter(QRegularExpression(QStringLiteral("^WY \\d")));
+    const QStringList tasks =
+        run(QStringLiteral("DM"), 1, &counter).filter(QRegularExpression(QStringLiteral("^WY \\d")));
     ASSERT_FALSE(tasks.isEmpty());
     const QStringList last = tasks.last().mid(3).split(QLatin1Char('|'));
     EXPECT_EQ(last[1], QStringLiteral("---"));

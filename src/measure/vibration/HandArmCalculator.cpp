@@ -73,7 +73,8 @@ bool computeHand(const QList<TaskData>& tasks, int hand, const QList<double>& tm
             const double aj = axis[a].rms;
             const double relative = m.NiepewnoscBwProc * aj / 100.0;
             squares += aj * aj;
-            weighted += aj * aj * (axis[a].meanUncertainty * axis[a].meanUncertainty + bwj2 + relative * relative);
+            weighted +=
+                aj * aj * (axis[a].meanUncertainty * axis[a].meanUncertainty + bwj2 + relative * relative);
         }
         if (!lists[0].isEmpty() && !lists[1].isEmpty() && !lists[2].isEmpty())
             te += tm[i];
@@ -163,11 +164,12 @@ HandArmOutcome computeHandArm(const HandArmInput& input)
     for (int i = 0; i < tasks.size(); ++i) {
         const DurationStatistics d = durationStatistics(tasks[i].durations);
         if (!(d.mean > 0)) {
-            outcome.error = CalcError(QStringLiteral("Średni czas trwania czynności Ti wynosi 0 min, obliczenie "
-                                                     "ekspozycji jest niemożliwe: kolumna 3, wiersz %1")
-                                              .arg(i + 1) +
-                                          firstHandEnding(),
-                                      QStringLiteral("CzasEksp"), 3, i + 1);
+            outcome.error =
+                CalcError(QStringLiteral("Średni czas trwania czynności Ti wynosi 0 min, obliczenie "
+                                         "ekspozycji jest niemożliwe: kolumna 3, wiersz %1")
+                                  .arg(i + 1) +
+                              firstHandEnding(),
+                          QStringLiteral("CzasEksp"), 3, i + 1);
             return outcome;
         }
         r.Tm << d.mean;
@@ -175,10 +177,11 @@ HandArmOutcome computeHandArm(const HandArmInput& input)
     }
     bool replaced = false;
     if (!computeHand(tasks, 0, r.Tm, uTm, input.method, r.k, r.first, replaced)) {
-        outcome.error = CalcError(QStringLiteral("Wszystkie przyspieszenia drgań ręki pierwszej wynoszą 0 m/s2, "
-                                                 "dzienna ekspozycja A(8) wynosi 0 i jej niepewności nie można "
-                                                 "wyznaczyć. Popraw dane."),
-                                  QStringLiteral("AxRp"), 4, 1);
+        outcome.error =
+            CalcError(QStringLiteral("Wszystkie przyspieszenia drgań ręki pierwszej wynoszą 0 m/s2, "
+                                     "dzienna ekspozycja A(8) wynosi 0 i jej niepewności nie można "
+                                     "wyznaczyć. Popraw dane."),
+                      QStringLiteral("AxRp"), 4, 1);
         return outcome;
     }
     computeHand(tasks, 1, r.Tm, uTm, input.method, r.k, r.second, replaced);

@@ -24,9 +24,9 @@ inline constexpr double kHandArmLimitA30 = 11.2; ///< m/s2
 
 /// One row of DRGMIWYNIKI: the value lists as typed; the duration is shared by both hands.
 struct HandArmTask {
-    QString CzasEksp;             ///< column 3 of both grids
-    QString AxRp, AyRp, AzRp;     ///< first hand, columns 4 to 6
-    QString AxRl, AyRl, AzRl;     ///< second hand, columns 4 to 6, optional
+    QString CzasEksp;         ///< column 3 of both grids
+    QString AxRp, AyRp, AzRp; ///< first hand, columns 4 to 6
+    QString AxRl, AyRl, AzRl; ///< second hand, columns 4 to 6, optional
 };
 
 struct HandArmInput {

@@ -45,12 +45,22 @@ CalcOutcome computeWholeBodyFields(const CalcRequest& request)
     out.notes = computed.notes;
     const WholeBodyResult& r = *computed.result;
     out.position = {
-        {QStringLiteral("Te"), r.Te},       {QStringLiteral("AX8h"), r.x.value}, {QStringLiteral("UAX8h"), r.x.U},
-        {QStringLiteral("KAX8h"), r.x.K},   {QStringLiteral("AY8h"), r.y.value}, {QStringLiteral("UAY8h"), r.y.U},
-        {QStringLiteral("KAY8h"), r.y.K},   {QStringLiteral("AZ8h"), r.z.value}, {QStringLiteral("UAZ8h"), r.z.U},
-        {QStringLiteral("KAZ8h"), r.z.K},   {QStringLiteral("A8h"), r.A8h},      {QStringLiteral("UA8h"), r.UA8h},
-        {QStringLiteral("KA8h"), r.KA8h},   {QStringLiteral("AMax"), stored(r.AMax)},
-        {QStringLiteral("UamAX"), stored(r.UamAX)}, {QStringLiteral("KAMax"), stored(r.KAMax)},
+        {QStringLiteral("Te"), r.Te},
+        {QStringLiteral("AX8h"), r.x.value},
+        {QStringLiteral("UAX8h"), r.x.U},
+        {QStringLiteral("KAX8h"), r.x.K},
+        {QStringLiteral("AY8h"), r.y.value},
+        {QStringLiteral("UAY8h"), r.y.U},
+        {QStringLiteral("KAY8h"), r.y.K},
+        {QStringLiteral("AZ8h"), r.z.value},
+        {QStringLiteral("UAZ8h"), r.z.U},
+        {QStringLiteral("KAZ8h"), r.z.K},
+        {QStringLiteral("A8h"), r.A8h},
+        {QStringLiteral("UA8h"), r.UA8h},
+        {QStringLiteral("KA8h"), r.KA8h},
+        {QStringLiteral("AMax"), stored(r.AMax)},
+        {QStringLiteral("UamAX"), stored(r.UamAX)},
+        {QStringLiteral("KAMax"), stored(r.KAMax)},
     };
     QList<FieldValues>& rows = out.rows[kWholeBodyRows];
     QVariantList steps;
@@ -58,8 +68,11 @@ CalcOutcome computeWholeBodyFields(const CalcRequest& request)
         rows << FieldValues{{QStringLiteral("AxSr"), t.AxSr},   {QStringLiteral("AySr"), t.AySr},
                             {QStringLiteral("AzSr"), t.AzSr},   {QStringLiteral("UdzAx"), t.UdzAx},
                             {QStringLiteral("UdzAy"), t.UdzAy}, {QStringLiteral("UdzAz"), t.UdzAz}};
-        steps << QVariantMap{{QStringLiteral("Tm"), t.Tm}, {QStringLiteral("uTm"), t.uTm}, {QStringLiteral("sx"), t.sx},
-                             {QStringLiteral("sy"), t.sy}, {QStringLiteral("sz"), t.sz}};
+        steps << QVariantMap{{QStringLiteral("Tm"), t.Tm},
+                             {QStringLiteral("uTm"), t.uTm},
+                             {QStringLiteral("sx"), t.sx},
+                             {QStringLiteral("sy"), t.sy},
+                             {QStringLiteral("sz"), t.sz}};
     }
     out.intermediate = {{QStringLiteral("k"), r.k},
                         {QStringLiteral("dominant"), QString(QLatin1Char(r.dominant))},

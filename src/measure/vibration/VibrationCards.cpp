@@ -24,7 +24,8 @@ void result(CardLines& card, const PrintedPosition& position, const ScopeLinePri
         const QString value = valueWithUncertainty(position.position, e.value, e.uncertainty, data.method);
         if (value.isEmpty())
             continue;
-        card.tableRow(layout, QString(), {e.caption, escapeMarkup(value) + QStringLiteral(" m/s<sup>2</sup>")});
+        card.tableRow(layout, QString(),
+                      {e.caption, escapeMarkup(value) + QStringLiteral(" m/s<sup>2</sup>")});
     }
 }
 
@@ -36,7 +37,8 @@ void wholeBodyInterpretation(CardLines& card, const PrintedPosition& position)
     const int layout = card.tableLayout({55, 45, 45});
     card.tableRow(layout, QStringLiteral("INTERPRETACJA WYNIKU"),
                   {QStringLiteral("<b>Wskaźnik oceny</b>"), kNorm, QStringLiteral("<b>Krotność normy</b>")});
-    card.tableRow(layout, QString(), {QStringLiteral("A(8)"), QStringLiteral("0,8"), p.text(QStringLiteral("KA8h"))});
+    card.tableRow(layout, QString(),
+                  {QStringLiteral("A(8)"), QStringLiteral("0,8"), p.text(QStringLiteral("KA8h"))});
     card.tableRow(layout, QString(),
                   {QStringLiteral("A(30min)"), QStringLiteral("3,2"), p.text(QStringLiteral("KAMax"))});
 }
@@ -64,12 +66,15 @@ CardContent VibrationCards::content(const QString& code)
     CardContent c;
     c.factorGroup = QStringLiteral("CZYNNIK FIZYCZNY");
     if (code == QLatin1String("DM")) {
-        c.reportTitle = QStringLiteral("Karta badań drgań działających na organizm człowieka przez kończyny górne");
+        c.reportTitle =
+            QStringLiteral("Karta badań drgań działających na organizm człowieka przez kończyny górne");
         c.factorName = QStringLiteral("DRGANIA DZIAŁAJĄCE NA ORGANIZM CZŁOWIEKA PRZEZ KOŃCZYNY GÓRNE");
         c.result = [](CardLines& card, const PrintedPosition& position, const ScopeLinePrintData& data) {
             result(card, position, data,
-                   {{QStringLiteral("Ekspozycja dzienna A(8) ręka pierwsza"), QStringLiteral("A8hRp"), QStringLiteral("UA8hRp")},
-                    {QStringLiteral("Ekspozycja dzienna A(8) ręka druga"), QStringLiteral("A8hRl"), QStringLiteral("UA8hRl")},
+                   {{QStringLiteral("Ekspozycja dzienna A(8) ręka pierwsza"), QStringLiteral("A8hRp"),
+                     QStringLiteral("UA8hRp")},
+                    {QStringLiteral("Ekspozycja dzienna A(8) ręka druga"), QStringLiteral("A8hRl"),
+                     QStringLiteral("UA8hRl")},
                     {QStringLiteral("Ekspozycja 30 min A(30min) ręka pierwsza"), QStringLiteral("A30mRp"),
                      QStringLiteral("UA30mRp")},
                     {QStringLiteral("Ekspozycja 30 min A(30min) ręka druga"), QStringLiteral("A30mRl"),
@@ -82,9 +87,11 @@ CardContent VibrationCards::content(const QString& code)
         c.reportTitle = QStringLiteral("Karta badań drgań o ogólnym działaniu na organizm człowieka");
         c.factorName = QStringLiteral("DRGANIA O OGÓLNYM DZIAŁANIU NA ORGANIZM CZŁOWIEKA");
         c.result = [](CardLines& card, const PrintedPosition& position, const ScopeLinePrintData& data) {
-            result(card, position, data,
-                   {{QStringLiteral("Ekspozycja dzienna A(8)"), QStringLiteral("A8h"), QStringLiteral("UA8h")},
-                    {QStringLiteral("Ekspozycja 30 min A(30min)"), QStringLiteral("AMax"), QStringLiteral("UamAX")}});
+            result(
+                card, position, data,
+                {{QStringLiteral("Ekspozycja dzienna A(8)"), QStringLiteral("A8h"), QStringLiteral("UA8h")},
+                 {QStringLiteral("Ekspozycja 30 min A(30min)"), QStringLiteral("AMax"),
+                  QStringLiteral("UamAX")}});
         };
         c.interpretation = [](CardLines& card, const PrintedPosition& position, const ScopeLinePrintData&) {
             wholeBodyInterpretation(card, position);

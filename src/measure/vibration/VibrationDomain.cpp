@@ -25,7 +25,8 @@ QList<widgets::GridColumn> wholeBodyColumns()
         const QString a = QLatin1String(axis);
         const QString symbol = QStringLiteral("A%1(8)").arg(a.toLower());
         out << column(QStringLiteral("A") + a + QStringLiteral("8h"), symbol + QStringLiteral(" [m/s2]"))
-            << column(QStringLiteral("UA") + a + QStringLiteral("8h"), QStringLiteral("U ") + symbol + QStringLiteral(" [m/s2]"))
+            << column(QStringLiteral("UA") + a + QStringLiteral("8h"),
+                      QStringLiteral("U ") + symbol + QStringLiteral(" [m/s2]"))
             << column(QStringLiteral("KA") + a + QStringLiteral("8h"), QStringLiteral("K ") + symbol);
     }
     out << column(QStringLiteral("A8h"), QStringLiteral("A(8) [m/s2]"))
@@ -33,7 +34,8 @@ QList<widgets::GridColumn> wholeBodyColumns()
         << column(QStringLiteral("KA8h"), QStringLiteral("K A8 [m/s2]"))
         << column(QStringLiteral("AMax"), QStringLiteral("A(30) [m/s2]"))
         << column(QStringLiteral("UamAX"), QStringLiteral("U A(30) [m/s2]"))
-        << column(QStringLiteral("KAMax"), QStringLiteral("K A(30)")) << column(QStringLiteral("Te"), QStringLiteral("Te [min]"));
+        << column(QStringLiteral("KAMax"), QStringLiteral("K A(30)"))
+        << column(QStringLiteral("Te"), QStringLiteral("Te [min]"));
     return out;
 }
 
@@ -73,8 +75,10 @@ DomainDescriptor vibrationDomain(const QString& code)
         return form;
     };
     const QString descriptionName = handArm ? QStringLiteral("TForm41") : QStringLiteral("TForm37");
-    d.descriptionForm = [title, descriptionName](PositionSession& session, QWidget* parent) -> std::unique_ptr<QDialog> {
-        auto form = std::make_unique<DescriptionForm>(session, title + QStringLiteral(" - opis stanowiska"), parent);
+    d.descriptionForm = [title, descriptionName](PositionSession& session,
+                                                 QWidget* parent) -> std::unique_ptr<QDialog> {
+        auto form =
+            std::make_unique<DescriptionForm>(session, title + QStringLiteral(" - opis stanowiska"), parent);
         form->setObjectName(descriptionName);
         return form;
     };
@@ -83,10 +87,14 @@ DomainDescriptor vibrationDomain(const QString& code)
     };
     d.printouts = {
         {QStringLiteral("Drukuj protokół z badań"),
-         [code](PositionSession& session) { return VibrationProtocol::build(loadScopeLinePrintData(session), code); },
+         [code](PositionSession& session) {
+             return VibrationProtocol::build(loadScopeLinePrintData(session), code);
+         },
          Printout::Kind::Protocol},
         {QStringLiteral("Drukuj karty badań"),
-         [code](PositionSession& session) { return VibrationCards::build(loadScopeLinePrintData(session), code); },
+         [code](PositionSession& session) {
+             return VibrationCards::build(loadScopeLinePrintData(session), code);
+         },
          Printout::Kind::Cards},
     };
     return d;

@@ -9,7 +9,8 @@ using F = ReportFormat;
 const QString kNull = QStringLiteral("---");
 const QString kRowNull = QStringLiteral("--");
 
-ReportValue value(const QString& placeholder, const QString& field, F format, std::optional<QString> null = {})
+ReportValue value(const QString& placeholder, const QString& field, F format,
+                  std::optional<QString> null = {})
 {
     return {placeholder, field, format, std::move(null)};
 }
@@ -56,10 +57,12 @@ void slot(AssessmentRows& a, int n, const QString& valueField, const QString& un
     a.columns << qMakePair(QStringLiteral("WYNIK%1W").arg(s), valueField)
               << qMakePair(QStringLiteral("WYNIK%1U").arg(s), uncertaintyField)
               << qMakePair(QStringLiteral("WYNIK%1K").arg(s), multipleField);
-    a.cells << value(QStringLiteral("<WSKAZNIK%1>").arg(name), QStringLiteral("WYNIK%1W").arg(s), F::Value, kNull)
+    a.cells << value(QStringLiteral("<WSKAZNIK%1>").arg(name), QStringLiteral("WYNIK%1W").arg(s), F::Value,
+                     kNull)
             << value(QStringLiteral("<NIEPEWNOSC%1>").arg(uncertaintyName), QStringLiteral("WYNIK%1U").arg(s),
                      F::Uncertainty, kNull)
-            << value(QStringLiteral("<KROTNOSC%1>").arg(name), QStringLiteral("WYNIK%1K").arg(s), F::Multiple, kNull);
+            << value(QStringLiteral("<KROTNOSC%1>").arg(name), QStringLiteral("WYNIK%1K").arg(s), F::Multiple,
+                     kNull);
 }
 
 } // namespace
@@ -77,13 +80,18 @@ ReportTables wholeBodyReportTables()
         t.position << triple(a.placeholder, f, QLatin1Char('U') + f, QLatin1Char('K') + f);
     }
     t.position << triple("A30H", QStringLiteral("AMax"), QStringLiteral("UamAX"), QStringLiteral("KAMax"));
-    t.rows[QStringLiteral("DRGOGWYNIKI")] = {
-        value("<CZYNNOSCH>", "OpisCzynnosci", F::Text), value("<LOKALIZACJA>", "Loklaizacja", F::Text),
-        value("<CZASZH>", "CzasEksp", F::Stored),       value("<AXI>", "Ax", F::Stored),
-        value("<AYI>", "Ay", F::Stored),                value("<AZI>", "Az", F::Stored),
-        value("<AX>", "AxSr", F::Value),                value("<AY>", "AySr", F::Value),
-        value("<AZ>", "AzSr", F::Value),                value("<UAX>", "UdzAx", F::Value),
-        value("<UAY>", "UdzAy", F::Value),              value("<UAZ>", "UdzAz", F::Value)};
+    t.rows[QStringLiteral("DRGOGWYNIKI")] = {value("<CZYNNOSCH>", "OpisCzynnosci", F::Text),
+                                             value("<LOKALIZACJA>", "Loklaizacja", F::Text),
+                                             value("<CZASZH>", "CzasEksp", F::Stored),
+                                             value("<AXI>", "Ax", F::Stored),
+                                             value("<AYI>", "Ay", F::Stored),
+                                             value("<AZI>", "Az", F::Stored),
+                                             value("<AX>", "AxSr", F::Value),
+                                             value("<AY>", "AySr", F::Value),
+                                             value("<AZ>", "AzSr", F::Value),
+                                             value("<UAX>", "UdzAx", F::Value),
+                                             value("<UAY>", "UdzAy", F::Value),
+                                             value("<UAZ>", "UdzAz", F::Value)};
     return t;
 }
 
@@ -92,10 +100,10 @@ AssessmentRows wholeBodyAssessment()
     AssessmentRows a;
     a.tableFragment = QStringLiteral("OCENATABWYDO.rtf");
     a.listFragment = QStringLiteral("OCENATABLICADO.rtf");
-    slot(a, 1, QStringLiteral("A8h"), QStringLiteral("UA8h"), QStringLiteral("KA8h"), QStringLiteral("A8OCENADO"),
-         QStringLiteral("A8AOCENADO"));
-    slot(a, 2, QStringLiteral("AMax"), QStringLiteral("UamAX"), QStringLiteral("KAMax"), QStringLiteral("A30OCENADO"),
-         QStringLiteral("A30OCENADO"));
+    slot(a, 1, QStringLiteral("A8h"), QStringLiteral("UA8h"), QStringLiteral("KA8h"),
+         QStringLiteral("A8OCENADO"), QStringLiteral("A8AOCENADO"));
+    slot(a, 2, QStringLiteral("AMax"), QStringLiteral("UamAX"), QStringLiteral("KAMax"),
+         QStringLiteral("A30OCENADO"), QStringLiteral("A30OCENADO"));
     return a;
 }
 
@@ -125,8 +133,8 @@ ReportTables handArmReportTables()
             const QString a = QLatin1String(axis);
             const QString field = QStringLiteral("A") + a.toLower() + s;
             rows << value(QStringLiteral("<A%1IR%2>").arg(a, h), field, F::Stored)
-                 << value(QStringLiteral("<A%1%2>").arg(a, h), QStringLiteral("A%1Sr%2").arg(a.toLower(), s), F::Value,
-                          kRowNull);
+                 << value(QStringLiteral("<A%1%2>").arg(a, h), QStringLiteral("A%1Sr%2").arg(a.toLower(), s),
+                          F::Value, kRowNull);
         }
         rows << value(QStringLiteral("<AV%1>").arg(h), QStringLiteral("Av") + s, F::Value, kRowNull)
              << value(QStringLiteral("<UAV%1>").arg(h), QStringLiteral("UdzAv") + s, F::Value, kRowNull);

@@ -63,12 +63,14 @@ QList<ResultsGrid> grids(const PositionSession& session)
 {
     if (!isHandArm(session))
         return {ResultsGrid{QString(), QString(), wholeBodyColumns()}};
-    return {ResultsGrid{kHandArmRows,
-                        QStringLiteral("Ręka pierwsza (prawa lub lewa, podać w opisie lokalizacji przetworników)"),
-                        handColumns(QStringLiteral("Rp"), QStringLiteral("LoklaizacjaRp"))},
-            ResultsGrid{kHandArmRows,
-                        QStringLiteral("Ręka druga (lewa lub prawa, podać w opisie lokalizacji przetworników)"),
-                        handColumns(QStringLiteral("Rl"), QStringLiteral("LokalizacjaRl"))}};
+    return {
+        ResultsGrid{
+            kHandArmRows,
+            QStringLiteral("Ręka pierwsza (prawa lub lewa, podać w opisie lokalizacji przetworników)"),
+            handColumns(QStringLiteral("Rp"), QStringLiteral("LoklaizacjaRp"))},
+        ResultsGrid{kHandArmRows,
+                    QStringLiteral("Ręka druga (lewa lub prawa, podać w opisie lokalizacji przetworników)"),
+                    handColumns(QStringLiteral("Rl"), QStringLiteral("LokalizacjaRl"))}};
 }
 
 QString caption(const PositionSession& session)
@@ -104,14 +106,16 @@ void VibrationResultsForm::addWholeBodyPanel()
 {
     for (const char* axis : {"X", "Y", "Z"}) {
         const QString a = QLatin1String(axis);
-        addResultLine(QStringLiteral("Dzienna ekspozycja A%1(8)").arg(a.toLower()), QStringLiteral("A") + a + QStringLiteral("8h"),
-                      QStringLiteral("UA") + a + QStringLiteral("8h"), QStringLiteral("KA") + a + QStringLiteral("8h"));
+        addResultLine(QStringLiteral("Dzienna ekspozycja A%1(8)").arg(a.toLower()),
+                      QStringLiteral("A") + a + QStringLiteral("8h"),
+                      QStringLiteral("UA") + a + QStringLiteral("8h"),
+                      QStringLiteral("KA") + a + QStringLiteral("8h"));
     }
     addResultLine(QStringLiteral("Dzienna ekspozycja A(8)"), QStringLiteral("A8h"), QStringLiteral("UA8h"),
                   QStringLiteral("KA8h"));
     addTimeLine(QStringLiteral("Czas ekspozycji T<sub>e</sub>"), QStringLiteral("Te"));
-    addResultLine(QStringLiteral("Ekspozycja 30 min A(30min)"), QStringLiteral("AMax"), QStringLiteral("UamAX"),
-                  QStringLiteral("KAMax"));
+    addResultLine(QStringLiteral("Ekspozycja 30 min A(30min)"), QStringLiteral("AMax"),
+                  QStringLiteral("UamAX"), QStringLiteral("KAMax"));
 }
 
 void VibrationResultsForm::addHandArmPanel()
@@ -124,16 +128,16 @@ void VibrationResultsForm::addHandArmPanel()
         auto* title = new QLabel(QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(h.title)));
         resultsPanel()->addWidget(title);
         const QString s = QLatin1String(h.hand);
-        addResultLine(QStringLiteral("Dzienna ekspozycja A(8)"), QStringLiteral("A8h") + s, QStringLiteral("UA8h") + s,
-                      QStringLiteral("KA8h") + s);
+        addResultLine(QStringLiteral("Dzienna ekspozycja A(8)"), QStringLiteral("A8h") + s,
+                      QStringLiteral("UA8h") + s, QStringLiteral("KA8h") + s);
         addResultLine(QStringLiteral("Ekspozycja 30 min A(30min)"), QStringLiteral("A30m") + s,
                       QStringLiteral("UA30m") + s, QStringLiteral("KA30m") + s);
         addTimeLine(QStringLiteral("Czas ekspozycji T<sub>e</sub>"), QStringLiteral("Te") + s);
     }
 }
 
-void VibrationResultsForm::addResultLine(const QString& text, const QString& value, const QString& uncertainty,
-                                         const QString& multiple)
+void VibrationResultsForm::addResultLine(const QString& text, const QString& value,
+                                         const QString& uncertainty, const QString& multiple)
 {
     auto* row = new QHBoxLayout;
     auto* label = new QLabel(text);
@@ -179,7 +183,9 @@ ResultsCopyRule vibrationCopyRule(const QString& code)
     const QString column0 = QStringLiteral("Opis czynności zawodowej");
     const QString column1 = QStringLiteral("Lokalizacja przetworników");
     // The source's computed accelerations, shown with two decimals.
-    const auto twoPlaces = [](const QVariant& v) { return v.isNull() ? QString() : formats::fixed(v.toDouble(), 2); };
+    const auto twoPlaces = [](const QVariant& v) {
+        return v.isNull() ? QString() : formats::fixed(v.toDouble(), 2);
+    };
     QStringList copied;
     QString target;
     if (handArm) {
@@ -188,10 +194,11 @@ ResultsCopyRule vibrationCopyRule(const QString& code)
         rule.shownColumns = {{QStringLiteral("OpisCzynnosci"), column0, {}, 240},
                              {QStringLiteral("LoklaizacjaRp"), column1, {}, 180},
                              {QStringLiteral("AvRp"), QStringLiteral("a hv,i [m/s2]"), twoPlaces, 100}};
-        copied = {QStringLiteral("OpisCzynnosci"), QStringLiteral("LoklaizacjaRp"), QStringLiteral("LokalizacjaRl"),
-                  QStringLiteral("CzasEksp"),      QStringLiteral("AxRp"),          QStringLiteral("AyRp"),
-                  QStringLiteral("AzRp"),          QStringLiteral("AxRl"),          QStringLiteral("AyRl"),
-                  QStringLiteral("AzRl")};
+        copied = {QStringLiteral("OpisCzynnosci"), QStringLiteral("LoklaizacjaRp"),
+                  QStringLiteral("LokalizacjaRl"), QStringLiteral("CzasEksp"),
+                  QStringLiteral("AxRp"),          QStringLiteral("AyRp"),
+                  QStringLiteral("AzRp"),          QStringLiteral("AxRl"),
+                  QStringLiteral("AyRl"),          QStringLiteral("AzRl")};
         target = kHandArmRows;
     } else {
         rule.caption = QStringLiteral("Kopiuj wyniki dla drgań ogólnych.");
@@ -201,11 +208,16 @@ ResultsCopyRule vibrationCopyRule(const QString& code)
                              {QStringLiteral("AxSr"), QStringLiteral("a w,x [m/s2]"), twoPlaces, 90},
                              {QStringLiteral("AySr"), QStringLiteral("a w,y [m/s2]"), twoPlaces, 90},
                              {QStringLiteral("AzSr"), QStringLiteral("a w,z [m/s2]"), twoPlaces, 90}};
-        copied = {QStringLiteral("OpisCzynnosci"), QStringLiteral("Loklaizacja"), QStringLiteral("CzasEksp"),
-                  QStringLiteral("Ax"), QStringLiteral("Ay"), QStringLiteral("Az")};
+        copied = {QStringLiteral("OpisCzynnosci"),
+                  QStringLiteral("Loklaizacja"),
+                  QStringLiteral("CzasEksp"),
+                  QStringLiteral("Ax"),
+                  QStringLiteral("Ay"),
+                  QStringLiteral("Az")};
         target = QStringLiteral("DRGOGWYNIKI");
     }
-    rule.paste = [copied, target](const DomainDescription& source, const QHash<QString, QList<FieldValues>>& rows) {
+    rule.paste = [copied, target](const DomainDescription& source,
+                                  const QHash<QString, QList<FieldValues>>& rows) {
         QList<FieldValues> tasks;
         for (const FieldValues& row : rows.value(source.details.value(0).table)) {
             FieldValues values;

@@ -20,8 +20,8 @@ data::TableDef wholeBodyPositions()
     addPositionKeyFields(t);
     addDescriptionFields(t);
     // Computed by "Oblicz", stored unrounded; the list sets their display precision.
-    for (const char* f : {"AX8h", "UAX8h", "KAX8h", "AY8h", "UAY8h", "KAY8h", "AZ8h", "UAZ8h", "KAZ8h", "A8h", "UA8h",
-                          "KA8h", "AMax", "UamAX", "KAMax"})
+    for (const char* f : {"AX8h", "UAX8h", "KAX8h", "AY8h", "UAY8h", "KAY8h", "AZ8h", "UAZ8h", "KAZ8h", "A8h",
+                          "UA8h", "KA8h", "AMax", "UamAX", "KAMax"})
         t.number(QLatin1String(f));
     t.number("Te").format(kMinutes);
     return t;

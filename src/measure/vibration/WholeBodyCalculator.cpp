@@ -55,7 +55,8 @@ struct AxisOutcome {
     double u = 0;
 };
 
-AxisOutcome axisExposure(const AxisInput& axis, const QList<WholeBodyTaskResult>& rows, const MethodSettings& m)
+AxisOutcome axisExposure(const AxisInput& axis, const QList<WholeBodyTaskResult>& rows,
+                         const MethodSettings& m)
 {
     double sum = 0;
     for (int i = 0; i < rows.size(); ++i)
@@ -64,7 +65,8 @@ AxisOutcome axisExposure(const AxisInput& axis, const QList<WholeBodyTaskResult>
     out.value = axis.factor * std::sqrt(sum);
     const auto readingVariance = [&m](const AxisStatistics& a) {
         const double relative = m.NiepewnoscBwProc * a.rms / 100.0;
-        return a.meanUncertainty * a.meanUncertainty + m.NiepewnoscBwJedn * m.NiepewnoscBwJedn + relative * relative;
+        return a.meanUncertainty * a.meanUncertainty + m.NiepewnoscBwJedn * m.NiepewnoscBwJedn +
+               relative * relative;
     };
     double variance = 0;
     for (int i = 0; i < rows.size(); ++i) {
@@ -113,10 +115,11 @@ WholeBodyOutcome computeWholeBody(const WholeBodyInput& input)
         WholeBodyTaskResult t;
         const DurationStatistics d = durationStatistics(tasks[i].durations);
         if (!(d.mean > 0)) {
-            outcome.error = CalcError(QStringLiteral("Średni czas trwania czynności Ti wynosi 0 min, obliczenie "
-                                                     "ekspozycji jest niemożliwe: kolumna 3, wiersz %1 ! Popraw dane.")
-                                          .arg(i + 1),
-                                      QStringLiteral("CzasEksp"), 3, i + 1);
+            outcome.error =
+                CalcError(QStringLiteral("Średni czas trwania czynności Ti wynosi 0 min, obliczenie "
+                                         "ekspozycji jest niemożliwe: kolumna 3, wiersz %1 ! Popraw dane.")
+                              .arg(i + 1),
+                          QStringLiteral("CzasEksp"), 3, i + 1);
             return outcome;
         }
         t.Tm = d.mean;

@@ -59,7 +59,8 @@ TEST(HandArmCalculator, VectorSumAndDailyExposureOverTasks)
         {"action value", {task("480", "1,5", "2", "0")}, 2.5, 480},
         // The exposure limit value: a hv 10 for 2 hours is 5 m/s2 A(8) (400 exposure points).
         {"limit value", {task("120", "6", "8", "0")}, 5.0, 120},
-        // Two tools: a hv 4 for 2 h (partial 2,0) and 6 for 1 h (partial 2,12): A(8) = sqrt(2^2 + 2,12^2) = 2,92.
+        // Two tools: a hv 4 for 2 h (partial 2,0) and 6 for 1 h (partial 2,12): A(8) = sqrt(2^2 + 2,12^2) =
+        // 2,92.
         {"two tools", {task("120", "2,4", "3,2", "0"), task("60", "2", "4", "4")}, std::sqrt(8.5), 180},
     };
     for (const auto& c : cases) {
@@ -82,8 +83,8 @@ TEST(HandArmCalculator, ShortTaskGivesA30minAndTheSecondHandStaysEmptyWithoutRea
     ASSERT_TRUE(r.first.A30m && r.first.KA30m);
     EXPECT_NEAR(*r.first.A30m, 8.0, 1e-12);
     EXPECT_NEAR(*r.first.KA30m, 8.0 / 11.2, 1e-12);
-    EXPECT_FALSE(r.second.Te || r.second.A8h || r.second.UA8h || r.second.KA8h || r.second.A30m || r.second.UA30m ||
-                 r.second.KA30m);
+    EXPECT_FALSE(r.second.Te || r.second.A8h || r.second.UA8h || r.second.KA8h || r.second.A30m ||
+                 r.second.UA30m || r.second.KA30m);
     for (const HandTaskResult& t : r.second.rows)
         EXPECT_FALSE(t.AxSr || t.AySr || t.AzSr || t.Av || t.UdzAv);
     const HandArmResult whole = computed(input({task("480", "2", "2", "1")}));
@@ -92,8 +93,8 @@ TEST(HandArmCalculator, ShortTaskGivesA30minAndTheSecondHandStaysEmptyWithoutRea
 
 TEST(HandArmCalculator, SecondHandFromTheRowsThatHaveIt)
 {
-    const HandArmResult r =
-        computed(input({task("240", "2", "2", "1"), task("120", "2", "2", "1", "4", "4", "2"), task("20", "1", "1", "1")}));
+    const HandArmResult r = computed(input(
+        {task("240", "2", "2", "1"), task("120", "2", "2", "1", "4", "4", "2"), task("20", "1", "1", "1")}));
     ASSERT_TRUE(r.second.A8h);
     EXPECT_NEAR(*r.second.A8h, 6 * std::sqrt(120.0 / 480.0), 1e-12);
     EXPECT_NEAR(*r.second.Te, 120, 1e-12);
@@ -124,12 +125,16 @@ TEST(HandArmCalculator, UncertaintyFromTheMethodBudget)
 TEST(HandArmCalculator, EverySecondHandRowIsValidatedNotOnlyWhenTheFirstRowHasOne)
 {
     // The first row has no second-hand readings; the bad item in a later row still stops the computation.
-    const CalcError e = refused(input({task("240", "2", "2", "1"), task("120", "2", "2", "1", "1,,2", "1", "1")}));
-    EXPECT_EQ(e.message, QStringLiteral("Błąd danych: kolumna 4, wiersz 2, tabela ręka druga ! Popraw dane."));
+    const CalcError e =
+        refused(input({task("240", "2", "2", "1"), task("120", "2", "2", "1", "1,,2", "1", "1")}));
+    EXPECT_EQ(e.message,
+              QStringLiteral("Błąd danych: kolumna 4, wiersz 2, tabela ręka druga ! Popraw dane."));
     EXPECT_EQ(e.column, 4);
     EXPECT_EQ(e.row, 2);
-    const CalcError z = refused(input({task("240", "2", "2", "1", "1", "1", "1"), task("120", "2", "2", "1", "", "", "x")}));
-    EXPECT_EQ(z.message, QStringLiteral("Błąd danych: kolumna 6, wiersz 2, tabela ręka druga ! Popraw dane."));
+    const CalcError z =
+        refused(input({task("240", "2", "2", "1", "1", "1", "1"), task("120", "2", "2", "1", "", "", "x")}));
+    EXPECT_EQ(z.message,
+              QStringLiteral("Błąd danych: kolumna 6, wiersz 2, tabela ręka druga ! Popraw dane."));
 }
 
 TEST(HandArmCalculator, FirstHandErrors)

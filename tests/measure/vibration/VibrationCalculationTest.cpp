@@ -22,7 +22,8 @@ FieldValues row(std::initializer_list<std::pair<const char*, const char*>> value
 TEST(VibrationCalculation, WholeBodyWritesEveryFieldAndClearsA30WithoutAShortTask)
 {
     CalcRequest request;
-    request.rows[QStringLiteral("DRGOGWYNIKI")] = {row({{"CzasEksp", "480"}, {"Ax", "0,5"}, {"Ay", "0,3"}, {"Az", "0,6"}})};
+    request.rows[QStringLiteral("DRGOGWYNIKI")] = {
+        row({{"CzasEksp", "480"}, {"Ax", "0,5"}, {"Ay", "0,3"}, {"Az", "0,6"}})};
     const CalcOutcome out = computeWholeBodyFields(request);
     ASSERT_TRUE(out.ok());
     EXPECT_NEAR(out.position.value(QStringLiteral("A8h")).toDouble(), 0.7, 1e-12);

@@ -15,9 +15,10 @@ protected:
     {
         domain = tvx::measure::builtDomains().find(code);
         QSqlQuery q = module->connection().exec(
-            QStringLiteral("SELECT S.NumerRec, S.NrZlecenia, Z.NrKlienta FROM ZAKRESZLECENIA S JOIN METODYBADLAB M ON "
-                           "M.NumerRec = S.NrMetody JOIN ZLECENIE Z ON Z.NumerRec = S.NrZlecenia WHERE M.Dziedzina = ? "
-                           "ORDER BY S.NumerRec LIMIT 1"),
+            QStringLiteral(
+                "SELECT S.NumerRec, S.NrZlecenia, Z.NrKlienta FROM ZAKRESZLECENIA S JOIN METODYBADLAB M ON "
+                "M.NumerRec = S.NrMetody JOIN ZLECENIE Z ON Z.NumerRec = S.NrZlecenia WHERE M.Dziedzina = ? "
+                "ORDER BY S.NumerRec LIMIT 1"),
             {code});
         qint64 client = 0, order = 0;
         if (q.next()) {
@@ -49,7 +50,8 @@ protected:
     {
         QStringList out;
         QSqlQuery q = module->connection().exec(
-            QStringLiteral("SELECT %1 FROM %2 WHERE NrZleceniaZakr = ? ORDER BY NumerRec").arg(QLatin1String(field), table),
+            QStringLiteral("SELECT %1 FROM %2 WHERE NrZleceniaZakr = ? ORDER BY NumerRec")
+                .arg(QLatin1String(field), table),
             {line});
         while (q.next())
             out << (q.value(0).isNull() ? QString() : tvx::formats::fixed(q.value(0).toDouble(), 2));
@@ -64,10 +66,11 @@ TEST_F(VibrationPrintoutsTest, WholeBodyProtocolAssessesEveryAxisAndListsTheRead
 {
     openLine(QStringLiteral("DO"));
     const QString dump = print(tvx::measure::Printout::Kind::Protocol);
-    for (const char* expected : {"PROTOKÓŁ Z POMIARÓW", "drgania o ogólnym działaniu na człowieka",
-                                 "Dzienna ekspozycja na drgania Az(8)", "Dominująca składowa przyspieszenia drgań A(8)",
-                                 "Ekspozycji trwającej 30 minut i krócej", "WYNIKI POMIARÓW", "0,42 0,45 0,40",
-                                 "Siedzisko fotela operatora", "Czas ekspozycji na drgania"})
+    for (const char* expected :
+         {"PROTOKÓŁ Z POMIARÓW", "drgania o ogólnym działaniu na człowieka",
+          "Dzienna ekspozycja na drgania Az(8)", "Dominująca składowa przyspieszenia drgań A(8)",
+          "Ekspozycji trwającej 30 minut i krócej", "WYNIKI POMIARÓW", "0,42 0,45 0,40",
+          "Siedzisko fotela operatora", "Czas ekspozycji na drgania"})
         EXPECT_TRUE(dump.contains(QString::fromUtf8(expected))) << expected << "\n" << dump.toStdString();
     for (const QString& a8 : stored(QStringLiteral("DRGOGZLEC"), "A8h"))
         EXPECT_TRUE(dump.contains(a8 + QStringLiteral(" (±"))) << a8.toStdString();
@@ -92,7 +95,8 @@ TEST_F(VibrationPrintoutsTest, HandArmCardNamesTheHandsAsRecordedAndHidesAnEmpty
     ASSERT_TRUE(second.contains(QString())) << "the sample needs a position measured on one hand";
     const QString dump = print(tvx::measure::Printout::Kind::Cards);
     EXPECT_EQ(dump.count(QStringLiteral("Ekspozycja dzienna A(8) ręka pierwsza")), second.size());
-    EXPECT_EQ(dump.count(QStringLiteral("Ekspozycja dzienna A(8) ręka druga")), second.size() - second.count(QString()));
+    EXPECT_EQ(dump.count(QStringLiteral("Ekspozycja dzienna A(8) ręka druga")),
+              second.size() - second.count(QString()));
     // The first hand may be the left one: no card calls it right (or the second one left).
     EXPECT_FALSE(dump.contains(QStringLiteral("prawa"), Qt::CaseInsensitive)) << dump.toStdString();
     EXPECT_FALSE(dump.contains(QStringLiteral("lewa"), Qt::CaseInsensitive)) << dump.toStdString();
@@ -103,11 +107,13 @@ TEST_F(VibrationPrintoutsTest, HandArmProtocolHasBothHandsAndTheSecondHandsTasks
     openLine(QStringLiteral("DM"));
     const QStringList second = stored(QStringLiteral("DRGMIZLEC"), "A8hRl");
     const QString dump = print(tvx::measure::Printout::Kind::Protocol);
-    for (const char* expected : {"drgania przenoszone przez kończyny górne", "RĘKA PIERWSZA", "RĘKA DRUGA",
-                                 "WYNIKI POMIARÓW RĘKA PIERWSZA", "Całkowita wartość drgań",
-                                 "Udział operacji w dziennej ekspozycji na drgania", "Ręka prawa: uchwyt główny"})
+    for (const char* expected :
+         {"drgania przenoszone przez kończyny górne", "RĘKA PIERWSZA", "RĘKA DRUGA",
+          "WYNIKI POMIARÓW RĘKA PIERWSZA", "Całkowita wartość drgań",
+          "Udział operacji w dziennej ekspozycji na drgania", "Ręka prawa: uchwyt główny"})
         EXPECT_TRUE(dump.contains(QString::fromUtf8(expected))) << expected << "\n" << dump.toStdString();
-    EXPECT_EQ(dump.count(QStringLiteral("WYNIKI POMIARÓW RĘKA DRUGA")), second.size() - second.count(QString()));
+    EXPECT_EQ(dump.count(QStringLiteral("WYNIKI POMIARÓW RĘKA DRUGA")),
+              second.size() - second.count(QString()));
     for (const QString& a8 : stored(QStringLiteral("DRGMIZLEC"), "A8hRp"))
         EXPECT_TRUE(dump.contains(a8 + QStringLiteral(" (±"))) << a8.toStdString();
 }

@@ -45,9 +45,9 @@ CalcError refused(const WholeBodyInput& in)
 struct ExposureCase {
     const char* name;
     QList<WholeBodyTask> rows;
-    double x, y, z;   // A j(8), m/s2
+    double x, y, z; // A j(8), m/s2
     char dominant;
-    double te;        // minutes
+    double te; // minutes
 };
 
 } // namespace
@@ -58,8 +58,13 @@ TEST(WholeBodyCalculator, DailyExposurePerAxisAndTheDominantAxis)
         // One task for the whole day: A x(8) = 1,4 * 0,5, A y(8) = 1,4 * 0,3, A z(8) = 0,6.
         {"whole day", {task("480", "0,5", "0,3", "0,6")}, 0.70, 0.42, 0.60, 'x', 480},
         // Half a day: A(8) = a w sqrt(240/480).
-        {"half day", {task("240", "0,5", "0,2", "1,0")}, 1.4 * 0.5 * std::sqrt(0.5), 1.4 * 0.2 * std::sqrt(0.5),
-         std::sqrt(0.5), 'z', 240},
+        {"half day",
+         {task("240", "0,5", "0,2", "1,0")},
+         1.4 * 0.5 * std::sqrt(0.5),
+         1.4 * 0.2 * std::sqrt(0.5),
+         std::sqrt(0.5),
+         'z',
+         240},
         // Two operations: A z(8) = sqrt((0,5^2 * 360 + 0,8^2 * 120) / 480) = sqrt(0,3475).
         {"two operations",
          {task("360", "0,1", "0,1", "0,5"), task("120", "0,1", "0,1", "0,8")},
@@ -97,7 +102,8 @@ TEST(WholeBodyCalculator, DailyExposurePerAxisAndTheDominantAxis)
 
 TEST(WholeBodyCalculator, PartialExposuresOfEachTask)
 {
-    const WholeBodyResult r = computed(input({task("120", "0,5", "0,4", "1,0"), task("360", "0,2", "0,2", "0,4")}));
+    const WholeBodyResult r =
+        computed(input({task("120", "0,5", "0,4", "1,0"), task("360", "0,2", "0,2", "0,4")}));
     ASSERT_EQ(r.rows.size(), 2);
     EXPECT_NEAR(r.rows[0].UdzAx, 1.4 * 0.5 * 0.5, 1e-12); // sqrt(120/480) = 0,5
     EXPECT_NEAR(r.rows[0].UdzAz, 0.5, 1e-12);
@@ -115,7 +121,9 @@ TEST(WholeBodyCalculator, ShortTasksGiveA30minAndLongerOnesNone)
     } cases[] = {
         {"no short task", {task("480", "0,5", "0,3", "0,6")}, std::nullopt},
         {"exactly 30 min counts", {task("450", "0,5", "0,3", "0,6"), task("30", "0,2", "0,2", "0,9")}, 0.9},
-        {"30,5 min does not", {task("450", "0,5", "0,3", "0,6"), task("30 31", "0,2", "0,2", "0,9")}, std::nullopt},
+        {"30,5 min does not",
+         {task("450", "0,5", "0,3", "0,6"), task("30 31", "0,2", "0,2", "0,9")},
+         std::nullopt},
         // The largest of 1,4 a x, 1,4 a y and a z: 1,4 * 0,8 = 1,12 beats 0,95.
         {"axis factor applies", {task("460", "0,3", "0,3", "0,5"), task("20", "0,8", "0,2", "0,95")}, 1.12},
     };
@@ -140,7 +148,8 @@ TEST(WholeBodyCalculator, UncertaintyFromTheMethodBudget)
     m.OblNiepRozsz = 2;
     // Durations 470 and 490 min: T = 480, u T = 10 min. For x: c = 1,96 * 480 * 0,5 / (0,7 * 480) = 1,4,
     // d = c * 0,5 / 960; u^2 = c^2 (0,02^2 + 0,025^2) + (10 d)^2; U = 2 u.
-    const WholeBodyResult r = computed(input({task("470 490", "0,5", "0,3", "0,6"), task("20", "0,5", "0,3", "0,8")}, m));
+    const WholeBodyResult r =
+        computed(input({task("470 490", "0,5", "0,3", "0,6"), task("20", "0,5", "0,3", "0,8")}, m));
     const WholeBodyResult one = computed(input({task("470 490", "0,5", "0,3", "0,6")}, m));
     EXPECT_NEAR(one.x.U, 0.09082220879890066, 1e-12);
     EXPECT_NEAR(one.y.U, 0.07054475529761231, 1e-12);
@@ -159,7 +168,8 @@ TEST(WholeBodyCalculator, TheLaboratorysOwnUncertaintyOfTheDominantAxis)
     m.NiepWlasnaProc = 10;
     m.NiepWlasnaJedn = 0.01;
     m.OblNiepRozsz = 3;
-    const WholeBodyResult r = computed(input({task("450", "0,3", "0,2", "0,6"), task("30", "0,5", "0,2", "0,4")}, m));
+    const WholeBodyResult r =
+        computed(input({task("450", "0,3", "0,2", "0,6"), task("30", "0,5", "0,2", "0,4")}, m));
     EXPECT_EQ(r.dominant, 'z');
     EXPECT_NEAR(r.z.U, (0.1 * r.z.value + 0.01) * 1.65, 1e-12);
     EXPECT_NEAR(r.UA8h, r.z.U, 1e-15);
@@ -193,13 +203,15 @@ TEST(WholeBodyCalculator, ReadingsBelowTheLimitOfQuantificationTakeTheLimit)
 {
     MethodSettings m;
     m.GranicaOznaczalnosci = 0.1;
-    const WholeBodyOutcome o = computeWholeBody(input({task("480", "0,05", "0,3", "0,6"), task("0 0,5", "0,5", "0,08", "0,6")}, m));
+    const WholeBodyOutcome o =
+        computeWholeBody(input({task("480", "0,05", "0,3", "0,6"), task("0 0,5", "0,5", "0,08", "0,6")}, m));
     ASSERT_TRUE(o.ok());
     EXPECT_NEAR(o.result->rows[0].AxSr, 0.1, 1e-12);
     EXPECT_NEAR(o.result->rows[1].AySr, 0.1, 1e-12);
     ASSERT_EQ(o.notes.size(), 1); // once, however many readings were replaced
-    EXPECT_EQ(o.notes.first(), QStringLiteral("Dla wyników pomiaru poniżej granicy oznaczalności = 0,1 , przyjęto w "
-                                              "obliczeniach wskaźnika ekspozycji granicę oznaczalności."));
+    EXPECT_EQ(o.notes.first(),
+              QStringLiteral("Dla wyników pomiaru poniżej granicy oznaczalności = 0,1 , przyjęto w "
+                             "obliczeniach wskaźnika ekspozycji granicę oznaczalności."));
     EXPECT_TRUE(computeWholeBody(input({task("480", "0,5", "0,3", "0,6")}, m)).notes.isEmpty());
 }
 
@@ -211,15 +223,33 @@ TEST(WholeBodyCalculator, BadInputStopsWithColumnAndRow)
         QString message;
         int column, row;
     } cases[] = {
-        {"double comma", {task("480", "0,5", "0,3", "0,6"), task("60", "0,5", "1,,2", "0,6")},
-         QStringLiteral("Błąd danych: kolumna 5, wiersz 2 ! Popraw dane."), 5, 2},
-        {"duration", {task("4a0", "0,5", "0,3", "0,6")}, QStringLiteral("Błąd danych: kolumna 3, wiersz 1 ! Popraw dane."), 3, 1},
-        {"separators only", {task("480", ";", "0,3", "0,6")}, QStringLiteral("Błąd danych: kolumna 4, wiersz 1 ! Popraw dane."), 4, 1},
-        {"point", {task("480", "0,5", "0,3", "0.6")}, QStringLiteral("Błąd danych: kolumna 6, wiersz 1 ! Popraw dane."), 6, 1},
-        {"zero duration", {task("480", "0,5", "0,3", "0,6"), task("0", "0,5", "0,3", "0,6")},
-         QStringLiteral("Średni czas trwania czynności Ti wynosi 0 min, obliczenie ekspozycji jest niemożliwe: "
-                        "kolumna 3, wiersz 2 ! Popraw dane."),
-         3, 2},
+        {"double comma",
+         {task("480", "0,5", "0,3", "0,6"), task("60", "0,5", "1,,2", "0,6")},
+         QStringLiteral("Błąd danych: kolumna 5, wiersz 2 ! Popraw dane."),
+         5,
+         2},
+        {"duration",
+         {task("4a0", "0,5", "0,3", "0,6")},
+         QStringLiteral("Błąd danych: kolumna 3, wiersz 1 ! Popraw dane."),
+         3,
+         1},
+        {"separators only",
+         {task("480", ";", "0,3", "0,6")},
+         QStringLiteral("Błąd danych: kolumna 4, wiersz 1 ! Popraw dane."),
+         4,
+         1},
+        {"point",
+         {task("480", "0,5", "0,3", "0.6")},
+         QStringLiteral("Błąd danych: kolumna 6, wiersz 1 ! Popraw dane."),
+         6,
+         1},
+        {"zero duration",
+         {task("480", "0,5", "0,3", "0,6"), task("0", "0,5", "0,3", "0,6")},
+         QStringLiteral(
+             "Średni czas trwania czynności Ti wynosi 0 min, obliczenie ekspozycji jest niemożliwe: "
+             "kolumna 3, wiersz 2 ! Popraw dane."),
+         3,
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -228,10 +258,12 @@ TEST(WholeBodyCalculator, BadInputStopsWithColumnAndRow)
         EXPECT_EQ(e.column, c.column);
         EXPECT_EQ(e.row, c.row);
     }
-    EXPECT_EQ(refused(input({})).message, QStringLiteral("Wprowadź wyniki z badań przed wykonaniem obliczeń."));
+    EXPECT_EQ(refused(input({})).message,
+              QStringLiteral("Wprowadź wyniki z badań przed wykonaniem obliczeń."));
     MethodSettings bad;
     bad.NiepewnoscBwProc = -1;
-    EXPECT_EQ(refused(input({task("480", "0,5", "0,3", "0,6")}, bad)).field, QStringLiteral("NiepewnoscBwProc"));
+    EXPECT_EQ(refused(input({task("480", "0,5", "0,3", "0,6")}, bad)).field,
+              QStringLiteral("NiepewnoscBwProc"));
     bad = MethodSettings{};
     bad.OblNiepRozsz = 4;
     EXPECT_EQ(refused(input({task("480", "0,5", "0,3", "0,6")}, bad)).field, QStringLiteral("OblNiepRozsz"));
