@@ -222,6 +222,7 @@ const DomainCatalog& domainCatalog()
             c.add(identity(i));
         QList<DomainDescription> descriptions = noise::noiseDescriptions();
         descriptions << chemical::chemicalPersonalDescription();
+        descriptions << chemical::chemicalStationaryDescription() << chemical::chemicalInstrumentDescription();
         for (DomainDescription built : descriptions) {
             const DomainDescription identityOf = *c.find(built.code);
             c.add(merged(identityOf, std::move(built)));
