@@ -13,6 +13,8 @@ const DomainRegistry& builtDomains()
         r.add(noise::noiseDomain(QStringLiteral("HS")));
         r.add(noise::noiseDomain(QStringLiteral("HW")));
         r.add(chemical::chemicalPersonalDomain());
+        r.add(chemical::chemicalStationaryDomain());
+        r.add(chemical::chemicalInstrumentDomain());
         return r;
     }();
     return registry;

@@ -260,10 +260,11 @@ TEST_F(NoiseTablesTest, AssessmentListsEveryWorkPositionOfTheOrderOnceWithTheRow
         SCOPED_TRACE(list);
         const QStringList lines = assessment(ReportTarget::wholeOrder(order), list);
         const QStringList heads = lines.filter(QStringLiteral("POSITION "));
-        // Two positions of the first line, one new of the second, and the sample chemical position.
-        EXPECT_EQ(heads.size(), 4);
-        EXPECT_EQ(lines.count(QStringLiteral("CLOSE")), 4);
-        EXPECT_EQ(lines.filter(QStringLiteral("CHEMICAL ")).size(), 1);
+        // Two positions of the first line, one new of the second, and the sample chemical positions
+        // (personal sampling, stationary sampling, direct-reading instruments).
+        EXPECT_EQ(heads.size(), 6);
+        EXPECT_EQ(lines.count(QStringLiteral("CLOSE")), 6);
+        EXPECT_EQ(lines.filter(QStringLiteral("CHEMICAL ")).size(), 3);
         const qsizetype shared =
             lines.indexOf(QStringLiteral("POSITION ") + sharedName + QLatin1Char('|') + sharedPlace);
         ASSERT_GE(shared, 0);
