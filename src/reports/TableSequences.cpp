@@ -189,9 +189,11 @@ void rowWithSamples(DomainTables& t, const QString& rowTable, const Placeholders
 {
     const QString samplesTable = t.nestedTableOf(rowTable);
     const QList<int> samples = samplesTable.isEmpty() ? QList<int>{} : t.nestedRows(samplesTable);
+    // The fragments without a sample show its cells blank, whatever their template holds.
+    const Placeholders withoutSample = samplesTable.isEmpty() ? row : blankRow(t, samplesTable, row);
     if (samples.isEmpty()) {
-        t.fragment(start, samplesTable.isEmpty() ? row : blankRow(t, samplesTable, row));
-        t.fragment(closing, row);
+        t.fragment(start, withoutSample);
+        t.fragment(closing, withoutSample);
         return;
     }
     data::Query& q = t.nested(samplesTable);
@@ -200,7 +202,7 @@ void rowWithSamples(DomainTables& t, const QString& rowTable, const Placeholders
         t.fragment(i == 0 ? start : further, t.rowValues(samplesTable, row, ordinal));
     }
     if (samples.size() == 1)
-        t.fragment(closing, row);
+        t.fragment(closing, withoutSample);
 }
 
 /// Activities with their samples (chemical agents by stationary sampling):
@@ -225,7 +227,8 @@ void activitySamples(DomainTables& t, int layout, const QStringList& f)
         for (activities.first(); !activities.eof(); activities.next()) {
             const Placeholders row = t.rowValues(activityTable, position, ++ordinal);
             rowWithSamples(t, activityTable, row, ordinal, f[2], f[3], f[4]);
-            t.fragment(f[5], row);
+            const QString samplesTable = t.nestedTableOf(activityTable);
+            t.fragment(f[5], samplesTable.isEmpty() ? row : blankRow(t, samplesTable, row));
         }
         if (processTable.isEmpty())
             return;
