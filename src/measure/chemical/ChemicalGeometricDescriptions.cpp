@@ -104,10 +104,13 @@ DomainDescription chemicalStationaryDescription()
     d.details = {
         {activities, link, order, positions, true, fields({"CzasNarazenia"}), fields({"Xg", "GG", "DG"})},
         {processes, link, order, positions, true, fields({"CzasNarazenia"}), fields({"Xg", "UXg"})},
+        // A sample's X is its own concentration, kept by its record guard on
+        // every post and rewritten by every computation; it is no result that
+        // goes stale with the position's, so it is not listed as computed.
         {QLatin1String(kStationarySampleTable), QStringLiteral("NrChemStWyniki"), QStringLiteral("ChemStWyniki"),
-         activities, true, fields({"CzasPob", "Mo"}), fields({"X"})},
+         activities, true, fields({"CzasPob", "Mo"}), {}},
         {QLatin1String(kStationaryProcessSampleTable), QStringLiteral("NrChemStChWyniki"),
-         QStringLiteral("ChemStWyniki"), processes, true, fields({"CzasPob", "Mo"}), fields({"X"})},
+         QStringLiteral("ChemStWyniki"), processes, true, fields({"CzasPob", "Mo"}), {}},
     };
     d.declareTables = addChemicalStationaryTables;
     d.addGuards = [](data::RecordGuards& guards) {

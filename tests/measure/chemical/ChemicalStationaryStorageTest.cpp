@@ -1,0 +1,203 @@
+// Stationary sampling stored: the concentration each sample gets on post,
+// the computation through the shared road with samples below activities,
+// results marked not computed, the cascade from a position down to its
+// samples, the sample data's links, and the samples window.
+#include "measure/MeasureFixture.h"
+
+#include "measure/chemical/ChemicalSamplesForm.h"
+#include "measure/chemical/ChemicalStationaryResultsForm.h"
+#include "measure/common/PositionsListForm.h"
+#include "measure/kit/PositionCalculation.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Table.h"
+
+namespace {
+
+using tvx::measure::DomainDescriptor;
+
+class ChemicalStationaryStorageTest : public tvx::test::MeasureFixture {
+protected:
+    void SetUp() override
+    {
+        MeasureFixture::SetUp();
+        client = makeClient(QStringLiteral("Stocznia"));
+        order = makeOrder(client, QStringLiteral("S/1"));
+        line = makeScopeLine(order, makeMethod(QStringLiteral("CS"), 2, 2, 1, 0));
+        goTo(client, order, line);
+        domain = tvx::measure::builtDomains().find(QStringLiteral("CS"));
+        ASSERT_NE(domain, nullptr);
+    }
+    qint64 makeStationaryPosition(const QString& name, const QVariant& flow = 1.0, const QVariant& shortFlow = 0.5)
+    {
+        return insert(QStringLiteral("INSERT INTO CHEMSTZLEC (NrZleceniaZakr, DataBadan, DataObliczen, "
+                                     "MiejscePomiarow, Stanowisko, PrzeplywC, PrzeplywCh) VALUES (?, '2026-03-05', "
+                                     "'2026-03-06', 'Hala', ?, ?, ?)"),
+                      {line, name, flow, shortFlow});
+    }
+    qint64 makeActivity(const char* table, qint64 position, double minutes)
+    {
+        return insert(QStringLiteral("INSERT INTO %1 (NrChemStZlec, OpisCzynnosci, CzasNarazenia) VALUES (?, "
+                                     "'Czynność', ?)")
+                          .arg(QLatin1String(table)),
+                      {position, minutes});
+    }
+    /// A sample posted through a table, as the samples window posts it.
+    QVariant postSample(const char* table, const char* link, qint64 activity, double mg, double minutes)
+    {
+        tvx::data::Table t(module->connection(), QLatin1String(table));
+        t.open();
+        t.append();
+        t.field(QLatin1String(link)).setValue(activity);
+        t.field(QStringLiteral("NrProbki")).setValue(QStringLiteral("P/1"));
+        t.field(QStringLiteral("Mo")).setValue(mg);
+        t.field(QStringLiteral("CzasPob")).setValue(minutes);
+        t.post();
+        const QVariant X = t.value(QStringLiteral("X"));
+        t.close();
+        return X;
+    }
+    int samplesOf(qint64 position)
+    {
+        return count(QStringLiteral("CHEMSTMAS"),
+                     QStringLiteral("NrChemStWyniki IN (SELECT NumerRec FROM CHEMSTWYNIKI WHERE NrChemStZlec = ?)"),
+                     {position}) +
+               count(QStringLiteral("CHEMSTCHMAS"),
+                     QStringLiteral("NrChemStChWyniki IN (SELECT NumerRec FROM CHEMSTCHWYNIKI WHERE NrChemStZlec = ?)"),
+                     {position});
+    }
+    /// A position with an activity of two samples (2 and 8 mg/m3) and a process of two (4 and 16).
+    qint64 computablePosition(const QString& name)
+    {
+        const qint64 p = makeStationaryPosition(name);
+        const qint64 a = makeActivity("CHEMSTWYNIKI", p, 480);
+        postSample("CHEMSTMAS", "NrChemStWyniki", a, 0.02, 10);
+        postSample("CHEMSTMAS", "NrChemStWyniki", a, 0.08, 10);
+        const qint64 s = makeActivity("CHEMSTCHWYNIKI", p, 15);
+        postSample("CHEMSTCHMAS", "NrChemStChWyniki", s, 0.02, 10);
+        postSample("CHEMSTCHMAS", "NrChemStChWyniki", s, 0.08, 10);
+        return p;
+    }
+
+    qint64 client = 0, order = 0, line = 0;
+    const DomainDescriptor* domain = nullptr;
+};
+
+// X = mass × 1000 / (time × the position's flow of that part); empty, never 0,
+// when the flow is empty or the time is 0.
+TEST_F(ChemicalStationaryStorageTest, EverySamplePostGetsItsConcentration)
+{
+    const qint64 p = makeStationaryPosition(QStringLiteral("A"));
+    const qint64 a = makeActivity("CHEMSTWYNIKI", p, 240);
+    const qint64 s = makeActivity("CHEMSTCHWYNIKI", p, 15);
+    EXPECT_NEAR(postSample("CHEMSTMAS", "NrChemStWyniki", a, 0.3, 30).toDouble(), 10, 1e-12);
+    EXPECT_NEAR(postSample("CHEMSTCHMAS", "NrChemStChWyniki", s, 0.3, 30).toDouble(), 20, 1e-12);
+    EXPECT_TRUE(postSample("CHEMSTMAS", "NrChemStWyniki", a, 0.3, 0).isNull());
+    const qint64 noFlow = makeStationaryPosition(QStringLiteral("B"), QVariant(), QVariant());
+    EXPECT_TRUE(postSample("CHEMSTMAS", "NrChemStWyniki", makeActivity("CHEMSTWYNIKI", noFlow, 240), 0.3, 30).isNull());
+}
+
+// The shared road reads the samples below the position's activities and
+// stores every sample's X; results gone stale are cleared for this position
+// only, its activities' means with them.
+TEST_F(ChemicalStationaryStorageTest, ComputedThroughTheSharedRoadAndMarkedNotComputed)
+{
+    const qint64 p = computablePosition(QStringLiteral("A"));
+    const qint64 other = computablePosition(QStringLiteral("B"));
+    tvx::data::Connection& c = module->connection();
+    for (const qint64 position : {p, other}) {
+        const tvx::measure::CalcOutcome out = tvx::measure::computeAndStore(c, *domain, position);
+        ASSERT_TRUE(out.ok()) << out.error->message.toStdString();
+    }
+    EXPECT_EQ(valueOf(QStringLiteral("CHEMSTZLEC"), QStringLiteral("Xg"), p).toString(), QStringLiteral("4,00"));
+    EXPECT_EQ(valueOf(QStringLiteral("CHEMSTZLEC"), QStringLiteral("X1Ch"), p).toString(), QStringLiteral("8,00"));
+    const QString ofPosition =
+        QStringLiteral("NrChemStWyniki IN (SELECT NumerRec FROM CHEMSTWYNIKI WHERE NrChemStZlec = ?)");
+    EXPECT_EQ(count(QStringLiteral("CHEMSTMAS"), QStringLiteral("X IS NOT NULL AND ") + ofPosition, {p}), 2);
+    EXPECT_EQ(count(QStringLiteral("CHEMSTMAS"), QStringLiteral("X IS NOT NULL AND ") + ofPosition, {other}), 2);
+
+    tvx::measure::markNotComputed(c, *domain, p);
+    EXPECT_TRUE(valueOf(QStringLiteral("CHEMSTZLEC"), QStringLiteral("Xg"), p).isNull());
+    EXPECT_EQ(valueOf(QStringLiteral("CHEMSTZLEC"), QStringLiteral("Xg"), other).toString(), QStringLiteral("4,00"));
+    // Each sample keeps its own concentration, which follows from its own row.
+    EXPECT_EQ(count(QStringLiteral("CHEMSTMAS"), QStringLiteral("X IS NOT NULL AND ") + ofPosition, {p}), 2);
+    EXPECT_EQ(count(QStringLiteral("CHEMSTWYNIKI"), QStringLiteral("Xg IS NULL AND NrChemStZlec = ?"), {p}), 1);
+}
+
+// Deleting a position takes its activities, processes and all their samples, and nothing of another position.
+TEST_F(ChemicalStationaryStorageTest, DeletingAPositionTakesItsRowsAndTheirSamples)
+{
+    const qint64 gone = computablePosition(QStringLiteral("Do usunięcia"));
+    const qint64 kept = computablePosition(QStringLiteral("Zostaje"));
+    ASSERT_EQ(samplesOf(gone), 4);
+    tvx::measure::PositionSession session(*module, tvx::measure::builtDomains(), *domain);
+    tvx::measure::PositionsListForm list(session);
+    ASSERT_TRUE(session.positions().locate(QStringLiteral("NumerRec"), gone));
+    ui.answerKomunikat(tvx::Interaction::First);
+    list.deletePosition();
+    EXPECT_EQ(count(QStringLiteral("CHEMSTZLEC"), QStringLiteral("NumerRec = ?"), {gone}), 0);
+    EXPECT_EQ(count(QStringLiteral("CHEMSTWYNIKI"), QStringLiteral("NrChemStZlec = ?"), {gone}), 0);
+    EXPECT_EQ(count(QStringLiteral("CHEMSTCHWYNIKI"), QStringLiteral("NrChemStZlec = ?"), {gone}), 0);
+    EXPECT_EQ(samplesOf(gone), 0);
+    EXPECT_EQ(count(QStringLiteral("CHEMSTMAS"), QStringLiteral("NrChemStWyniki NOT IN (SELECT NumerRec FROM "
+                                                                "CHEMSTWYNIKI)")),
+              0)
+        << "no orphan sample";
+    EXPECT_EQ(samplesOf(kept), 4);
+}
+
+// The sample data of a fresh database ties each sample to its activity by
+// place: 3, 2 and 2 samples, each with its concentration.
+TEST_F(ChemicalStationaryStorageTest, SamplePositionKeepsEachSampleUnderItsActivity)
+{
+    QStringList counts;
+    QSqlQuery q = module->connection().exec(QStringLiteral(
+        "SELECT (SELECT count(*) FROM CHEMSTMAS S WHERE S.NrChemStWyniki = W.NumerRec AND S.X IS NOT NULL) "
+        "FROM CHEMSTWYNIKI W WHERE W.NrChemStZlec = (SELECT min(P.NumerRec) FROM CHEMSTZLEC P) ORDER BY W.NumerRec"));
+    while (q.next())
+        counts << q.value(0).toString();
+    EXPECT_EQ(counts, (QStringList{"3", "2", "2"}));
+}
+
+// "..." of the exposure time: refused without a row; with one, the samples
+// window of that row, whose new sample leaves the position not computed.
+TEST_F(ChemicalStationaryStorageTest, SamplesWindowOfTheCurrentRow)
+{
+    const qint64 p = computablePosition(QStringLiteral("A"));
+    ASSERT_TRUE(tvx::measure::computeAndStore(module->connection(), *domain, p).ok());
+    const qint64 empty = makeStationaryPosition(QStringLiteral("Bez czynności"));
+    tvx::measure::PositionSession session(*module, tvx::measure::builtDomains(), *domain);
+
+    ASSERT_TRUE(session.positions().locate(QStringLiteral("NumerRec"), empty));
+    {
+        tvx::measure::chemical::ChemicalStationaryResultsForm form(session);
+        form.openSamples(0);
+        ASSERT_FALSE(errors.isEmpty());
+        EXPECT_EQ(errors.last(),
+                  QStringLiteral("Przed wprowadzeniem wyników z badań wypełnij wiersz tabeli i zatwierdź rekord."));
+        errors.clear();
+    }
+
+    ASSERT_TRUE(session.positions().locate(QStringLiteral("NumerRec"), p));
+    tvx::measure::chemical::ChemicalStationaryResultsForm form(session);
+    int shownSamples = -1;
+    whenModal([&](QWidget* w) {
+        auto* samples = qobject_cast<tvx::measure::chemical::ChemicalSamplesForm*>(w);
+        if (!samples)
+            return;
+        shownSamples = samples->samples().recordCount();
+        samples->addRow();
+        samples->samples().field(QStringLiteral("NrProbki")).setValue(QStringLiteral("P/9"));
+        samples->samples().field(QStringLiteral("Mo")).setValue(0.05);
+        samples->samples().field(QStringLiteral("CzasPob")).setValue(10.0);
+        samples->samples().post();
+    });
+    form.openSamples(0);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(shownSamples, 2);
+    EXPECT_EQ(count(QStringLiteral("CHEMSTMAS"), QStringLiteral("NrProbki = 'P/9'")), 1);
+    EXPECT_EQ(count(QStringLiteral("CHEMSTMAS"), QStringLiteral("NrProbki = 'P/9' AND abs(X - 5) < 1e-9")), 1);
+    EXPECT_TRUE(valueOf(QStringLiteral("CHEMSTZLEC"), QStringLiteral("Xg"), p).isNull())
+        << "a new sample leaves the results not computed";
+}
+
+} // namespace
