@@ -625,7 +625,7 @@ F['CHEMDOTABWYZERO.rtf'] = ['{}']
 F['CHEMDOTABOWYCH.rtf'] = row(CD_W, ['<CZYNNOSCH>', '<NRPROBKI>', '<TIPOB>', '<MOCH>', '<STEZENIEXI>',
                                      t('NDSCh')], size=16, aligns=CD_ALIGNS)
 F['CHEMDOTABOCENA.rtf'] = table_end() + \
-    [para(t('Ocena narażenia na czynnik chemiczny'), align='ql', bold=True, size=20, before=120, keep=True)] + \
+    [para('Ocena narażenia na czynnik chemiczny', align='ql', bold=True, size=20, before=120, keep=True)] + \
     row(CD_ASSESS_W, CD_ASSESS_HEAD, header=True) + \
     [line for r in CD_ASSESS_ROWS for line in row(CD_ASSESS_W, r, aligns=['ql'] + ['qc'] * 4)] + \
     table_end() + CD_NOTES
@@ -699,7 +699,7 @@ GM_NOTES = [
 
 def geometric_assessment():
     return table_end() + \
-        [para(t('Ocena narażenia na czynnik chemiczny'), align='ql', bold=True, size=20, before=120, keep=True)] + \
+        [para('Ocena narażenia na czynnik chemiczny', align='ql', bold=True, size=20, before=120, keep=True)] + \
         row(CD_ASSESS_W, CD_ASSESS_HEAD, header=True) + \
         [line for r in GM_ASSESS_ROWS for line in row(CD_ASSESS_W, r, aligns=['ql'] + ['qc'] * 4)] + \
         table_end() + GM_NOTES
