@@ -752,7 +752,7 @@ F['ChemiaStTabela3D.rtf'] = row(CS3_W, ['', '', '', '', '', '', t('X') + sub('gi
                                 size=16, aligns=CS3_ALIGNS)
 F['ChemiaStTabela3E.rtf'] = table_end() + NOTES[1:]
 
-GT_W = [450, 2400, 900, 1888, 1200, 1000, 1000, 800]
+GT_W = [450, 2400, 900, 1688, 1200, 1000, 1000, 1000]
 GT_HEAD = [t('Lp.'), t('Czynność zawodowa (proces)'), t('Czas narażenia T') + sub('i') + t(' [min]'),
            t('Stężenia odczytane [ppm]'), t('X') + sub('gi') + MG3, t('DG') + sub('i') + MG3,
            t('GG') + sub('i') + MG3, t('Ocena zgodności z')]

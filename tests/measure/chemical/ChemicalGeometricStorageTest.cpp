@@ -1,4 +1,4 @@
-// Stationary sampling stored: the concentration each sample gets on post,
+// Stationary sampling and direct-reading instruments stored: the concentration each sample gets on post,
 // the computation through the shared road with samples below activities,
 // results marked not computed, the cascade from a position down to its
 // samples, the sample data's links, and the samples window.
@@ -7,6 +7,7 @@
 #include "measure/chemical/ChemicalSamplesForm.h"
 #include "measure/chemical/ChemicalStationaryResultsForm.h"
 #include "measure/common/PositionsListForm.h"
+#include "measure/common/ResultsForm.h"
 #include "measure/kit/PositionCalculation.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Table.h"
@@ -198,6 +199,65 @@ TEST_F(ChemicalStationaryStorageTest, SamplesWindowOfTheCurrentRow)
     EXPECT_EQ(count(QStringLiteral("CHEMSTMAS"), QStringLiteral("NrProbki = 'P/9' AND abs(X - 5) < 1e-9")), 1);
     EXPECT_TRUE(valueOf(QStringLiteral("CHEMSTZLEC"), QStringLiteral("Xg"), p).isNull())
         << "a new sample leaves the results not computed";
+}
+
+} // namespace
+
+namespace {
+
+class ChemicalInstrumentFormTest : public tvx::test::MeasureFixture {
+protected:
+    void SetUp() override
+    {
+        MeasureFixture::SetUp();
+        const qint64 client = makeClient(QStringLiteral("Magazyn"));
+        const qint64 order = makeOrder(client, QStringLiteral("M/1"));
+        const qint64 method = makeMethod(QStringLiteral("GT"), 1, 2, 1, 0);
+        module->connection().exec(QStringLiteral("UPDATE METODYBADLAB SET PrzelicznikPPMnaMG = 2 WHERE NumerRec = ?"),
+                                  {method});
+        line = makeScopeLine(order, method);
+        goTo(client, order, line);
+        position = insert(QStringLiteral("INSERT INTO CHEMTOKZLEC (NrZleceniaZakr, DataBadan, DataObliczen, "
+                                         "MiejscePomiarow, Stanowisko) VALUES (?, '2026-03-05', '2026-03-06', "
+                                         "'Magazyn', 'Kierowca')"),
+                          {line});
+        row = insert(QStringLiteral("INSERT INTO CHEMTOKWYNIKI (NrChemToZlec, OpisCzynnosci, CzasNarazenia, "
+                                    "Stezenie) VALUES (?, 'Jazda', 480, '2 8')"),
+                     {position});
+    }
+    qint64 line = 0, position = 0, row = 0;
+};
+
+// "Oblicz" of the direct-reading form stores the means; a readings list of
+// separators only is refused with the row's message and leaves nothing
+// standing as computed, never a valid 0.
+TEST_F(ChemicalInstrumentFormTest, CalculateStoresOrRefusesWithTheRowsMessage)
+{
+    const DomainDescriptor* domain = tvx::measure::builtDomains().find(QStringLiteral("GT"));
+    tvx::measure::PositionSession session(*module, tvx::measure::builtDomains(), *domain);
+    ASSERT_TRUE(session.positions().locate(QStringLiteral("NumerRec"), position));
+    auto dialog = domain->resultsForm(session, nullptr);
+    auto* form = qobject_cast<tvx::measure::ResultsForm*>(dialog.get());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->objectName(), QStringLiteral("TForm62"));
+    ASSERT_EQ(form->gridCount(), 2);
+    EXPECT_EQ(form->columns(0).value(2).column.field, QStringLiteral("Stezenie"));
+    EXPECT_EQ(form->columns(0).value(2).kind, tvx::measure::ResultsColumn::Kind::ValueList);
+
+    form->calculateClicked();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(valueOf(QStringLiteral("CHEMTOKZLEC"), QStringLiteral("Xg"), position).toString(), QStringLiteral("8,0"));
+    EXPECT_NEAR(valueOf(QStringLiteral("CHEMTOKWYNIKI"), QStringLiteral("Xg"), row).toDouble(), 8, 1e-12);
+
+    module->connection().exec(QStringLiteral("UPDATE CHEMTOKWYNIKI SET Stezenie = ' ; ;' WHERE NumerRec = ?"), {row});
+    session.rows(QStringLiteral("CHEMTOKWYNIKI")).refresh();
+    ui.answerKomunikat(tvx::Interaction::First); // "Wykonać ponownie obliczenia ?" - Tak
+    form->calculateClicked();
+    ASSERT_FALSE(ui.texts().isEmpty());
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("Błąd danych, tabela \"Ocena zgodności warunków pracy z NDS\": "
+                                                "kolumna 3, wiersz 1 ! Popraw dane."));
+    EXPECT_TRUE(valueOf(QStringLiteral("CHEMTOKZLEC"), QStringLiteral("Xg"), position).isNull());
+    EXPECT_TRUE(valueOf(QStringLiteral("CHEMTOKWYNIKI"), QStringLiteral("Xg"), row).isNull());
 }
 
 } // namespace
