@@ -62,7 +62,11 @@ TEST(GeometricMeanTest, StudentFactorOutsideTheTable)
     EXPECT_EQ(studentFactor(200), 2.0452);
 }
 
-// Hand-computed: {2, 8} has mean log log10 4 and spread exactly log10 2, so
+// The stationary method as CIOP's guide to PN-Z-04008-7:2002 describes it
+// (m.ciop.pl, "Pomiary stacjonarne"): the mean of the logarithms of the
+// concentrations gives the geometric mean, and its limits are the mean log
+// plus and minus Student's t for 0,95 and n - 1 degrees of freedom times the
+// spread of the mean log. Hand-computed: {2, 8} has mean log log10 4 and spread exactly log10 2, so
 // the limits are 4 times and divided by 2^t(1 df); {1, 10, 100} has mean log
 // 1 and spread sqrt(2 / 6).
 TEST(GeometricMeanTest, MeanAndConfidenceLimitsOfHandComputedSets)
