@@ -146,6 +146,24 @@ TEST_F(ChemicalStationaryStorageTest, DeletingAPositionTakesItsRowsAndTheirSampl
     EXPECT_EQ(samplesOf(kept), 4);
 }
 
+// Deleting an activity in its grid takes its samples with it.
+TEST_F(ChemicalStationaryStorageTest, DeletingAnActivityTakesItsSamples)
+{
+    const qint64 p = computablePosition(QStringLiteral("A"));
+    tvx::measure::PositionSession session(*module, tvx::measure::builtDomains(), *domain);
+    ASSERT_TRUE(session.positions().locate(QStringLiteral("NumerRec"), p));
+    tvx::measure::FormattedTable& activities = session.rows(QStringLiteral("CHEMSTWYNIKI"));
+    activities.open();
+    ASSERT_EQ(activities.recordCount(), 1);
+    activities.remove();
+    EXPECT_EQ(count(QStringLiteral("CHEMSTWYNIKI"), QStringLiteral("NrChemStZlec = ?"), {p}), 0);
+    EXPECT_EQ(samplesOf(p), 2) << "the process keeps its two samples";
+    EXPECT_EQ(count(QStringLiteral("CHEMSTMAS"),
+                    QStringLiteral("NrChemStWyniki NOT IN (SELECT NumerRec FROM CHEMSTWYNIKI)")),
+              0);
+    activities.close();
+}
+
 // The sample data of a fresh database ties each sample to its activity by
 // place: 3, 2 and 2 samples, each with its concentration.
 TEST_F(ChemicalStationaryStorageTest, SamplePositionKeepsEachSampleUnderItsActivity)
