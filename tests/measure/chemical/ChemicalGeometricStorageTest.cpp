@@ -279,3 +279,49 @@ TEST_F(ChemicalInstrumentFormTest, CalculateStoresOrRefusesWithTheRowsMessage)
 }
 
 } // namespace
+
+namespace {
+
+// The protocols and cards of the sample stationary and direct-reading lines.
+class ChemicalGeometricPrintoutsTest : public tvx::test::MeasureFixture {
+protected:
+    QString print(const QString& code, tvx::measure::Printout::Kind kind)
+    {
+        QSqlQuery q = module->connection().exec(
+            QStringLiteral("SELECT S.NumerRec, S.NrZlecenia, Z.NrKlienta FROM ZAKRESZLECENIA S JOIN METODYBADLAB M "
+                           "ON M.NumerRec = S.NrMetody JOIN ZLECENIE Z ON Z.NumerRec = S.NrZlecenia WHERE "
+                           "M.Dziedzina = ? ORDER BY S.NumerRec LIMIT 1"),
+            {code});
+        if (!q.next())
+            return {};
+        goTo(q.value(2).toLongLong(), q.value(1).toLongLong(), q.value(0).toLongLong());
+        q.finish();
+        const DomainDescriptor* d = tvx::measure::builtDomains().find(code);
+        tvx::measure::PositionSession session(*module, tvx::measure::builtDomains(), *d);
+        tvx::measure::PositionsListForm list(session);
+        for (int i = 0; i < d->printouts.size(); ++i)
+            if (d->printouts[i].kind == kind)
+                list.print(i);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
+        return printed.isEmpty() ? QString() : printed.takeLast();
+    }
+};
+
+TEST_F(ChemicalGeometricPrintoutsTest, ProtocolsShowTheActivitiesTheirSamplesAndTheIndices)
+{
+    const QString stationary = print(QStringLiteral("CS"), tvx::measure::Printout::Kind::Protocol);
+    for (const char* s : {"czynników chemicznych metodą stacjonarną", "Wskaźnik narażenia Xgw:", "20,66 (±2,93) mg/m3",
+                          "Wskaźnik GGw:", "Laminowanie ręczne kadłuba", "POBRANE PRÓBKI POWIETRZA", "S/02/7",
+                          "S/02/11", "Wskaźnik narażenia X1 (15):", "76,47 (±12,15) mg/m3"})
+        EXPECT_TRUE(stationary.contains(QString::fromUtf8(s))) << s << "\n" << stationary.toStdString();
+    const QString instrument = print(QStringLiteral("GT"), tvx::measure::Printout::Kind::Protocol);
+    for (const char* s : {"przyrządami o bezpośrednim odczycie", "18 22 25; 20 19", "Granica oznaczalności:", "1 ppm",
+                          "19,1 (±2,3) mg/m3", "Wymiana butli LPG"})
+        EXPECT_TRUE(instrument.contains(QString::fromUtf8(s))) << s << "\n" << instrument.toStdString();
+    EXPECT_FALSE(instrument.contains(QStringLiteral("POBRANE PRÓBKI")));
+    const QString cards = print(QStringLiteral("GT"), tvx::measure::Printout::Kind::Cards);
+    for (const char* s : {"Tlenek węgla", "56,0 (±6,9) mg/m3", "0,83", "0,48"})
+        EXPECT_TRUE(cards.contains(QString::fromUtf8(s))) << s << "\n" << cards.toStdString();
+}
+
+} // namespace
