@@ -164,6 +164,26 @@ TEST_F(ChemicalStationaryStorageTest, DeletingAnActivityTakesItsSamples)
     activities.close();
 }
 
+// The stationary results form: both grids with their flows and the conversion
+// to reference conditions, no sampling-time choice; its title names the agent.
+TEST_F(ChemicalStationaryStorageTest, ResultsFormHasTheFlowsAndTheConversion)
+{
+    computablePosition(QStringLiteral("A"));
+    tvx::measure::PositionSession session(*module, tvx::measure::builtDomains(), *domain);
+    auto dialog = domain->resultsForm(session, nullptr);
+    auto* form = qobject_cast<tvx::measure::chemical::ChemicalResultsForm*>(dialog.get());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->objectName(), QStringLiteral("TForm66"));
+    EXPECT_TRUE(form->windowTitle().endsWith(
+        QStringLiteral("pobieranie próbek powietrza metodą stacjonarną - wyniki badań")));
+    EXPECT_EQ(form->gridCount(), 2);
+    for (const char* f : {"PrzeplywC", "PrzeplywCh", "Temp", "Cisn"})
+        EXPECT_NE(form->field(QLatin1String(f)), nullptr) << f;
+    EXPECT_NE(form->conversion(), nullptr);
+    EXPECT_EQ(form->samplingTime(), nullptr);
+    EXPECT_EQ(form->field(QStringLiteral("CzasEksp")), nullptr);
+}
+
 // The sample data of a fresh database ties each sample to its activity by
 // place: 3, 2 and 2 samples, each with its concentration.
 TEST_F(ChemicalStationaryStorageTest, SamplePositionKeepsEachSampleUnderItsActivity)
@@ -261,6 +281,10 @@ TEST_F(ChemicalInstrumentFormTest, CalculateStoresOrRefusesWithTheRowsMessage)
     ASSERT_EQ(form->gridCount(), 2);
     EXPECT_EQ(form->columns(0).value(2).column.field, QStringLiteral("Stezenie"));
     EXPECT_EQ(form->columns(0).value(2).kind, tvx::measure::ResultsColumn::Kind::ValueList);
+    auto* chemical = qobject_cast<tvx::measure::chemical::ChemicalResultsForm*>(form);
+    ASSERT_NE(chemical, nullptr);
+    EXPECT_EQ(chemical->field(QStringLiteral("PrzeplywC")), nullptr) << "readings need no flow";
+    EXPECT_EQ(chemical->conversion(), nullptr) << "readings are not converted to reference conditions";
 
     form->calculateClicked();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
