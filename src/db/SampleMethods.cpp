@@ -326,6 +326,60 @@ void insertSampleMethods(QSqlDatabase& db)
     link(db, "PERSONELMETODY", "NrPersonelu", solvent, tester);
     link(db, "WYPDLAMETODY", "NrWyposazenia", solvent, pump);
 
+    // Styrene, stationary sampling on sorbent tubes.
+    const QVariant styrene = insertMethod(db, {"CS",
+                                               "Styren",
+                                               "Styren",
+                                               0.005,
+                                               true,
+                                               "",
+                                               "",
+                                               2,
+                                               2,
+                                               50.0,
+                                               100.0,
+                                               "Metoda stacjonarna",
+                                               {},
+                                               {},
+                                               "Pobieranie próbek aspiratorami stacjonarnymi na rurki z węglem "
+                                               "aktywnym, oznaczanie chromatograficzne."});
+    setBudgets(db, styrene, insertBudget(db, "NIEPEWNOSCI_B", styrene, {{"Kalibracja aspiratora", 5, true, 1}}),
+               insertBudget(db, "NIEPEWNOSCI_A", styrene, {{"Oznaczanie chromatograficzne", 6, true, 1}}));
+    link(db, "NORMYMETODY", "NrNormy", styrene, sampling);
+    link(db, "PODSTNDSMETODY", "NrPodstawy", styrene, regulation);
+    link(db, "PERSONELMETODY", "NrPersonelu", styrene, tester);
+    link(db, "WYPDLAMETODY", "NrWyposazenia", styrene, pump);
+
+    // Carbon monoxide read with a direct-reading meter: 1,16 mg/m3 per ppm, the limit of quantification in ppm.
+    const QVariant monoxide = insertMethod(db, {"GT",
+                                                "Tlenek węgla",
+                                                "Tlenek węgla",
+                                                1,
+                                                true,
+                                                "",
+                                                "",
+                                                2,
+                                                1,
+                                                23.0,
+                                                117.0,
+                                                "Przyrząd o bezpośrednim odczycie",
+                                                {},
+                                                {},
+                                                "Pomiary stężenia tlenku węgla miernikiem elektrochemicznym."});
+    setBudgets(db, monoxide, insertBudget(db, "NIEPEWNOSCI_B", monoxide, {{"Miernik tlenku węgla", 5, true, 1}}),
+               insertBudget(db, "NIEPEWNOSCI_A", monoxide, {{"Powtarzalność odczytu", 3, true, 1}}));
+    {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("UPDATE METODYBADLAB SET PrzelicznikPPMnaMG = ? WHERE NumerRec = ?"));
+        q.addBindValue(1.16);
+        q.addBindValue(monoxide);
+        if (!q.exec())
+            throw std::runtime_error(q.lastError().text().toStdString());
+    }
+    link(db, "NORMYMETODY", "NrNormy", monoxide, sampling);
+    link(db, "PODSTNDSMETODY", "NrPodstawy", monoxide, regulation);
+    link(db, "PERSONELMETODY", "NrPersonelu", monoxide, technician);
+
     // Lighting of workplaces; its domain does not use the limit-value multiple.
     const QVariant light = insertMethod(db, {"OS",
                                              "Oświetlenie",

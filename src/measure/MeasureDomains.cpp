@@ -16,6 +16,8 @@ const DomainRegistry& builtDomains()
         r.add(chemical::chemicalPersonalDomain());
         r.add(vibration::vibrationDomain(QStringLiteral("DO")));
         r.add(vibration::vibrationDomain(QStringLiteral("DM")));
+        r.add(chemical::chemicalStationaryDomain());
+        r.add(chemical::chemicalInstrumentDomain());
         return r;
     }();
     return registry;

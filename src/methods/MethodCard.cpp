@@ -43,12 +43,11 @@ void listSection(QList<CardLine>& out, const QString& caption1, const QString& c
 void limitValues(QList<CardLine>& out, const MethodCardData& card, const DomainLayout& layout)
 {
     const QString unit = QStringLiteral("mg/m<sup>3</sup>");
-    if (card.nds) {
-        QStringList cells{formats::general(*card.nds), unit};
-        if (card.ppmFactor && !layout.ppmFactorCaption.isEmpty())
-            cells << layout.ppmFactorCaption << formats::general(*card.ppmFactor);
-        out.append({Kind::Columns, QStringLiteral("NDS"), cells, true});
-    }
+    if (card.nds)
+        out.append({Kind::Columns, QStringLiteral("NDS"), {formats::general(*card.nds), unit}, true});
+    // The factor on a line of its own: its caption does not fit a value column.
+    if (card.nds && card.ppmFactor && !layout.ppmFactorCaption.isEmpty())
+        out.append({Kind::Columns, layout.ppmFactorCaption, {formats::general(*card.ppmFactor)}, true});
     if (card.ndsch)
         out.append({Kind::Columns, QStringLiteral("NDSCh"), {formats::general(*card.ndsch), unit}, true});
     if (card.ndsp)

@@ -135,6 +135,29 @@ bool DomainTables::findNested(const QString& table) const
     return false;
 }
 
+QList<int> DomainTables::nestedRows(const QString& table) const
+{
+    QList<int> out;
+    const DetailTable* d = domain_.detail(table);
+    if (!d)
+        return out;
+    const QVariant owner = rows(d->master).field(kKey).value();
+    data::Query& q = nested(table);
+    const QString link = nestedLink_.value(table);
+    for (q.first(); !q.eof(); q.next())
+        if (q.field(link).value() == owner)
+            out << q.recNo();
+    return out;
+}
+
+QString DomainTables::nestedTableOf(const QString& table) const
+{
+    for (const DetailTable& d : domain_.details)
+        if (d.master.compare(table, Qt::CaseInsensitive) == 0 && nestedLink_.contains(d.table))
+            return d.table;
+    return {};
+}
+
 void DomainTables::write(int layout)
 {
     const QStringList fragments = domain_.reportTables.layouts.value(layout);

@@ -49,6 +49,12 @@ public:
     /// Moves `nested(table)` to the first row belonging to the current row of
     /// its master; false when it has none.
     bool findNested(const QString& table) const;
+    /// The record numbers (1-based, in key order) of the rows of
+    /// `nested(table)` that belong to the current row of its master.
+    QList<int> nestedRows(const QString& table) const;
+    /// The detail of `table` (a table directly below the positions): the
+    /// table whose master it is; empty when it has none.
+    QString nestedTableOf(const QString& table) const;
     /// The detail tables directly below the positions, outermost first.
     const QStringList& rowTables() const { return rowTables_; }
 

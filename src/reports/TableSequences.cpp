@@ -4,6 +4,8 @@
 #include "reports/DomainTables.h"
 #include "reports/ReportContext.h"
 
+#include <utility>
+
 namespace tvx::reports {
 
 using rtf::Placeholders;
@@ -219,6 +221,161 @@ void tasks(DomainTables& t, int layout, const QStringList& f)
     }
 }
 
+/// The placeholders of `table`'s rows, all empty: a row written without one
+/// (an activity that has no sample yet) shows blank cells.
+Placeholders blankRow(const DomainTables& t, const QString& table, Placeholders values)
+{
+    for (const measure::ReportValue& v : t.domain().reportTables.rows.value(table))
+        values.text(v.placeholder, QString());
+    return values;
+}
+
+/// Writes the current row of `rowTable` with its samples: `start` with the
+/// first sample, `further` with each further one, `closing` when there was
+/// a single one (or none).
+void rowWithSamples(DomainTables& t, const QString& rowTable, const Placeholders& row, int ordinal,
+                    const QString& start, const QString& further, const QString& closing)
+{
+    const QString samplesTable = t.nestedTableOf(rowTable);
+    const QList<int> samples = samplesTable.isEmpty() ? QList<int>{} : t.nestedRows(samplesTable);
+    // The fragments without a sample show its cells blank, whatever their template holds.
+    const Placeholders withoutSample = samplesTable.isEmpty() ? row : blankRow(t, samplesTable, row);
+    if (samples.isEmpty()) {
+        t.fragment(start, withoutSample);
+        t.fragment(closing, withoutSample);
+        return;
+    }
+    data::Query& q = t.nested(samplesTable);
+    for (int i = 0; i < samples.size(); ++i) {
+        q.setRecNo(samples[i]);
+        t.fragment(i == 0 ? start : further, t.rowValues(samplesTable, row, ordinal));
+    }
+    if (samples.size() == 1)
+        t.fragment(closing, withoutSample);
+}
+
+/// Activities with their samples (chemical agents by stationary sampling):
+/// the first detail table holds the activities, the second the short
+/// processes, each with its samples below it. Layout 1 (one table per
+/// position), fragments: head, marking, row with its first sample, further
+/// sample, closing of a single-sample row, activity summary, assessment.
+/// Layout 3 (one table for all positions): head, position, row with its first
+/// sample, further sample, closing, activity summary, end. Rows are numbered
+/// from 1 within their table.
+void activitySamples(DomainTables& t, int layout, const QStringList& f)
+{
+    ReportContext& c = t.context();
+    data::Query& scope = t.scope();
+    data::Query& positions = t.positions();
+    const QString activityTable = t.rowTables().value(0);
+    const QString processTable = t.rowTables().value(1);
+    const bool oneTable = layout == 3;
+    const auto rows = [&](const Placeholders& position) {
+        int ordinal = 0;
+        data::Query& activities = t.rows(activityTable);
+        for (activities.first(); !activities.eof(); activities.next()) {
+            const Placeholders row = t.rowValues(activityTable, position, ++ordinal);
+            rowWithSamples(t, activityTable, row, ordinal, f[2], f[3], f[4]);
+            const QString samplesTable = t.nestedTableOf(activityTable);
+            t.fragment(f[5], samplesTable.isEmpty() ? row : blankRow(t, samplesTable, row));
+        }
+        if (processTable.isEmpty())
+            return;
+        ordinal = 0;
+        data::Query& processes = t.rows(processTable);
+        for (processes.first(); !processes.eof(); processes.next()) {
+            ++ordinal;
+            rowWithSamples(t, processTable, t.rowValues(processTable, position, ordinal), ordinal, f[2], f[3], f[4]);
+        }
+    };
+
+    if (oneTable) {
+        scope.first();
+        const Placeholders table = t.positionValues(0);
+        t.fragment(f[0], table);
+        int lp = 0;
+        for (scope.first(); !scope.eof(); scope.next())
+            for (positions.first(); !positions.eof(); positions.next()) {
+                const Placeholders position = t.positionValues(++lp);
+                t.fragment(f[1], position);
+                rows(position);
+            }
+        t.fragment(f[6], table);
+        ++c.tableCounter;
+        return;
+    }
+    bool firstTable = true;
+    for (scope.first(); !scope.eof(); scope.next())
+        for (positions.first(); !positions.eof(); positions.next()) {
+            if (!firstTable)
+                t.sectionBreak();
+            firstTable = false;
+            const Placeholders position = t.positionValues(1);
+            t.fragment(f[0], position);
+            t.fragment(f[1], position);
+            rows(position);
+            t.fragment(f[6], position);
+            ++c.tableCounter;
+        }
+}
+
+/// One row per activity and one per short process (chemical agents by
+/// direct-reading instruments). Layout 1 (one table per position),
+/// fragments: head, marking, activity row, short-process row, assessment.
+/// Layout 3 (one table for all positions): head, position, activity row,
+/// short-process row, end. Rows are numbered from 1 within their table.
+void activityRows(DomainTables& t, int layout, const QStringList& f)
+{
+    ReportContext& c = t.context();
+    data::Query& scope = t.scope();
+    data::Query& positions = t.positions();
+    const QString activityTable = t.rowTables().value(0);
+    const QString processTable = t.rowTables().value(1);
+    const bool oneTable = layout == 3;
+    const QString activityFragment = f[2];
+    const QString processFragment = f[3];
+    const auto rows = [&](const Placeholders& position) {
+        for (const auto& [table, fragment] : {std::pair{activityTable, activityFragment},
+                                              std::pair{processTable, processFragment}}) {
+            if (table.isEmpty())
+                continue;
+            data::Query& q = t.rows(table);
+            int ordinal = 0;
+            for (q.first(); !q.eof(); q.next())
+                t.fragment(fragment, t.rowValues(table, position, ++ordinal));
+        }
+    };
+
+    if (oneTable) {
+        scope.first();
+        const Placeholders table = t.positionValues(0);
+        t.fragment(f[0], table);
+        int lp = 0;
+        for (scope.first(); !scope.eof(); scope.next())
+            for (positions.first(); !positions.eof(); positions.next()) {
+                const Placeholders position = t.positionValues(++lp);
+                t.fragment(f[1], position);
+                rows(position);
+            }
+        t.fragment(f[4], table);
+        ++c.tableCounter;
+        return;
+    }
+    bool firstTable = true;
+    for (scope.first(); !scope.eof(); scope.next())
+        for (positions.first(); !positions.eof(); positions.next()) {
+            if (!firstTable)
+                t.sectionBreak();
+            firstTable = false;
+            const Placeholders position = t.positionValues(1);
+            t.fragment(f[0], position);
+            t.fragment(f[1], position);
+            rows(position);
+            t.fragment(f[4], position);
+            ++c.tableCounter;
+        }
+}
+
 } // namespace
 
 TableSequence tableSequence(const QString& name)
@@ -229,6 +386,10 @@ TableSequence tableSequence(const QString& name)
         return sampleGroups;
     if (name == QLatin1String("tasks"))
         return tasks;
+    if (name == QLatin1String("activitySamples"))
+        return activitySamples;
+    if (name == QLatin1String("activityRows"))
+        return activityRows;
     return nullptr;
 }
 

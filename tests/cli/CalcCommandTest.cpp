@@ -293,3 +293,41 @@ TEST(CalcCommand, CalcNeedsNoDisplayPlatform)
     EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
 }
+
+// The stationary and direct-reading examples are the sample positions: the
+// JSON, samples tied to their activities by place, reaches the computation as
+// the stored position does.
+TEST(CalcCommand, GeometricMeanExamplesGiveTheSamplePositionsValues)
+{
+    using namespace tvx::measure;
+    const struct {
+        const char* code;
+        MethodSettings method;
+    } cases[] = {{"CS", chemical::sampleStyreneMethod()}, {"GT", chemical::sampleCarbonMonoxideMethod()}};
+    for (const auto& c : cases) {
+        const DomainDescription* d = domainCatalog().built(QLatin1String(c.code));
+        ASSERT_NE(d, nullptr) << c.code;
+        const SamplePosition sample = d->samplePositions().first();
+        CalcRequest request;
+        request.method = c.method;
+        request.position = sample.position;
+        for (auto it = sample.rows.cbegin(); it != sample.rows.cend(); ++it) {
+            QList<FieldValues> rows = it.value();
+            for (int i = 0; i < rows.size(); ++i)
+                rows[i].insert(QStringLiteral("NumerRec"), i + 1);
+            request.rows.insert(it.key(), rows);
+        }
+        const CalcOutcome direct = d->calculate(request);
+        ASSERT_TRUE(direct.ok()) << c.code;
+        const CalcJsonOutcome out = tvx::cli::runCalcFile(
+            QLatin1String(c.code), QStringLiteral(TERVENIX_SOURCE_DIR "/docs/examples/%1.json").arg(QLatin1String(c.code)));
+        ASSERT_EQ(out.status, CalcJsonOutcome::Computed) << out.problem.toStdString();
+        const QJsonObject r = out.output.value(QStringLiteral("result")).toObject();
+        for (const char* f : {"Xg", "X1Ch", "X2Ch"})
+            EXPECT_EQ(r.value(QLatin1String(f)).toString(), direct.position.value(QLatin1String(f)).toString())
+                << c.code << " " << f;
+        for (const char* f : {"UXg", "KXg", "GG", "DG", "TeX"})
+            EXPECT_DOUBLE_EQ(r.value(QLatin1String(f)).toDouble(), direct.position.value(QLatin1String(f)).toDouble())
+                << c.code << " " << f;
+    }
+}

@@ -61,6 +61,8 @@ TEST_F(MethodCardTest, TheCardHoldsTheSectionsTheMethodHasAndOmitsTheEmptyOnes)
           "NDS", "mg/m3", "NDSCh", "Metoda pobierania próbek", "Dozymetria indywidualna",
           "Niepewność oznaczenia związku w próbce", "Oznaczanie chromatograficzne", "8 %", "normalny k=2"},
          {"Zakres metody", "NDSP", "Przelicznik z ppm na mg/m3"}},
+        // Direct-reading chemistry: the conversion factor on a line of its own beside NDS.
+        {"GT", nullptr, {"NDS", "Przelicznik z ppm na mg/m3", "1,16", "Tlenek węgla"}, {"Podwykonawca", "NDSP"}},
         {"HS",
          "UPDATE METODYBADLAB SET NiepWlasnaLab = 1, NiepWlasnaProc = 3.5, NiepWlasnaJedn = 1.2 WHERE "
          "NumerRec = ?",

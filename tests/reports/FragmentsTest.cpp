@@ -40,6 +40,8 @@ TEST(ReportFragments, EveryNamedFragmentIsShippedAsBalancedRtf)
         }
         for (QChar c : text)
             ASSERT_LT(c.unicode(), 128) << "Polish letters are written as escapes";
+        // An escape escaped once more shows its code ("nara\\'bfenia") instead of the letter.
+        EXPECT_FALSE(text.contains(QStringLiteral("\\\\'"))) << "a Polish letter escaped twice";
     }
 }
 

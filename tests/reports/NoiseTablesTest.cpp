@@ -262,8 +262,9 @@ TEST_F(NoiseTablesTest, AssessmentListsEveryWorkPositionOfTheOrderOnceWithTheRow
         SCOPED_TRACE(list);
         const QStringList lines = assessment(ReportTarget::wholeOrder(order), list);
         const QStringList heads = lines.filter(QStringLiteral("POSITION "));
-        // Two positions of the first line, one new of the second, the sample chemical position and
-        // the sample vibration positions (each at a place of its own).
+        // Two positions of the first line, one new of the second, the sample chemical positions
+        // (personal sampling, stationary sampling, direct-reading instruments) and the sample
+        // vibration positions (each at a place of its own).
         const int vibration =
             value(QStringLiteral("SELECT count(*) FROM (SELECT Stanowisko, MiejscePomiarow FROM DRGOGZLEC P JOIN "
                                  "ZAKRESZLECENIA Z ON (P.NrZleceniaZakr = Z.NumerRec) WHERE Z.NrZlecenia = ? UNION "
@@ -272,10 +273,10 @@ TEST_F(NoiseTablesTest, AssessmentListsEveryWorkPositionOfTheOrderOnceWithTheRow
                   {order, order})
                 .toInt();
         EXPECT_GT(vibration, 0);
-        EXPECT_EQ(heads.size(), 4 + vibration);
-        EXPECT_EQ(lines.count(QStringLiteral("CLOSE")), 4 + vibration);
+        EXPECT_EQ(heads.size(), 6 + vibration);
+        EXPECT_EQ(lines.count(QStringLiteral("CLOSE")), 6 + vibration);
         EXPECT_EQ(lines.filter(QStringLiteral("VIBRATION ")).size(), vibration);
-        EXPECT_EQ(lines.filter(QStringLiteral("CHEMICAL ")).size(), 1);
+        EXPECT_EQ(lines.filter(QStringLiteral("CHEMICAL ")).size(), 3);
         const qsizetype shared =
             lines.indexOf(QStringLiteral("POSITION ") + sharedName + QLatin1Char('|') + sharedPlace);
         ASSERT_GE(shared, 0);

@@ -625,7 +625,7 @@ F['CHEMDOTABWYZERO.rtf'] = ['{}']
 F['CHEMDOTABOWYCH.rtf'] = row(CD_W, ['<CZYNNOSCH>', '<NRPROBKI>', '<TIPOB>', '<MOCH>', '<STEZENIEXI>',
                                      t('NDSCh')], size=16, aligns=CD_ALIGNS)
 F['CHEMDOTABOCENA.rtf'] = table_end() + \
-    [para(t('Ocena narażenia na czynnik chemiczny'), align='ql', bold=True, size=20, before=120, keep=True)] + \
+    [para('Ocena narażenia na czynnik chemiczny', align='ql', bold=True, size=20, before=120, keep=True)] + \
     row(CD_ASSESS_W, CD_ASSESS_HEAD, header=True) + \
     [line for r in CD_ASSESS_ROWS for line in row(CD_ASSESS_W, r, aligns=['ql'] + ['qc'] * 4)] + \
     table_end() + CD_NOTES
@@ -777,6 +777,126 @@ F['OCENATABLICADM.rtf'] = [line for hand, b in (('pierwsza', ''), ('druga', 'B')
     '<WSKAZNIKA8OCENADM%s> <NIEPEWNOSCA8AOCENADM%s> / <KROTNOSCA8OCENADM%s>' % (b, b, b),
     '<WSKAZNIKA30OCENADM%s> <NIEPEWNOSCA30OCENADM%s> / <KROTNOSCA30OCENADM%s>' % (b, b, b), ''],
     aligns=['ql', 'qc', 'qc', 'qc'])]
+# Chemical agents by stationary sampling (CS): each activity with its samples
+# (the activity and its exposure time merged down its samples) and the
+# activity's geometric mean with its confidence limits, then each short
+# process with its samples and its mean, and the assessment against NDS and
+# NDSCh; by direct-reading instruments (GT): one row per activity and one per
+# short process with the readings as typed.
+
+
+def merged_cells(widths, cells, first, merged, size=16, aligns=None):
+    """A row whose cells `merged` start (`first`) or continue vertically merged cells."""
+    lines = row(widths, cells, size=size, aligns=aligns)
+    for cell in merged:
+        lines[1 + cell] = lines[1 + cell].replace(
+            '\\clvertalc', '\\clvmgf\\clvertalc' if first else '\\clvmrg\\clvertalc', 1)
+    return lines
+
+
+MG3 = t(' [mg/m') + sup('3') + t(']')
+GM_ASSESS_ROWS = [
+    [t('Wskaźnik narażenia X') + sub('gw') + t(' (NDS)'), '<CW>', '<UCW>', '<NDS>', '<KNDS>'],
+    [t('Dolna i górna granica przedziału ufności DG') + sub('w') + t(', GG') + sub('w'), '<DGWC> ' + t('–') +
+     ' <GGWC>', '', '', ''],
+    [t('Najwyższe stężenie chwilowe X') + sub('(15)') + t(' (NDSCh)'), '<CH1>', '<UCH1>', '<NDSCH>', '<KNDSCH1>'],
+    [t('Drugie co do wielkości stężenie chwilowe X') + sub('(15)') + t(' (NDSCh)'), '<CH2>', '<UCH2>', '<NDSCH>',
+     '<KNDSCH2>'],
+]
+GM_NOTES = [
+    para(t('Łączny czas narażenia T = ') + '<TEH>' + t(' min. Wskaźnik narażenia jest sumą średnich geometrycznych '
+                                                       'czynności ważoną czasem narażenia w odniesieniu do 480 min.'),
+         align='ql', size=18, raw=True),
+] + NOTES[1:]
+
+
+def geometric_assessment():
+    return table_end() + \
+        [para('Ocena narażenia na czynnik chemiczny', align='ql', bold=True, size=20, before=120, keep=True)] + \
+        row(CD_ASSESS_W, CD_ASSESS_HEAD, header=True) + \
+        [line for r in GM_ASSESS_ROWS for line in row(CD_ASSESS_W, r, aligns=['ql'] + ['qc'] * 4)] + \
+        table_end() + GM_NOTES
+
+
+def geometric_title(method):
+    return [table_title('Wyniki badań czynnika chemicznego ' + method)] + \
+        key_value_table([('Czynnik chemiczny', '<RODZAJPYL>')] + POSITION_INFO) + table_end()
+
+
+CS_W = [2300, 900, 1200, 900, 1100, 1300, 1938]
+CS_HEAD = [t('Czynność zawodowa (proces)'), t('Czas narażenia T') + sub('i') + t(' [min]'), t('Nr próbki powietrza'),
+           t('Czas pobierania [min]'), t('Masa związku w próbce [mg]'), t('Stężenie X') + sub('i') + MG3,
+           t('Średnia X') + sub('gi') + t(' procesu') + MG3]
+CS_ALIGNS = ['ql', 'qc', 'qc', 'qc', 'qc', 'qc', 'qc']
+CS_SAMPLE = ['<NRPROBKI>', '<TIPOB>', '<MOC>', '<STEZENIEXI>']
+
+F['CHEMSTTABNAG.rtf'] = geometric_title('metodą stacjonarną')
+F['CHEMSTTABOZN.rtf'] = [para(t('Granica oznaczalności w próbce: ') + '<OZNACZALNOSC>' + t(' mg'), align='ql',
+                              size=18, raw=True, keep=True)] + row(CS_W, CS_HEAD, header=True, size=16)
+F['CHEMSTTABOWY.rtf'] = merged_cells(CS_W, ['<LP>. <CZYNNOSCH>', '<CZASEXP>'] + CS_SAMPLE +
+                                     ['<STEZENIEXICH> <USTEZENIEXICH>'], True, [0, 1, 6], aligns=CS_ALIGNS)
+F['CHEMSTTABWYSCAL.rtf'] = merged_cells(CS_W, ['', ''] + CS_SAMPLE + [''], False, [0, 1, 6], aligns=CS_ALIGNS)
+# A row of one sample needs no closing cell: the merges that began stay single cells.
+F['CHEMSTTABWYZERO.rtf'] = ['{}']
+F['CHEMSTTABWYPODS.rtf'] = row([TEXT_W], [
+    t('Czynność ') + '<LP>' + t(': średnia geometryczna X') + sub('gi') + t(' = ') + '<XGI>' + MG3 +
+    t(', przedział ufności DG') + sub('i') + t(' – GG') + sub('i') + t(': ') + '<DGI>' + t(' – ') + '<GGI>' + MG3],
+    size=16, aligns=['ql'])
+F['CHEMSTTABOCENA.rtf'] = geometric_assessment()
+
+CS3_W = [450, 2788, 1100, 900, 1200, 1300, 1900]
+CS3_ALIGNS = ['qc', 'ql', 'qc', 'qc', 'qc', 'qc', 'ql']
+F['ChemiaStTabela3A.rtf'] = [table_title('Wyniki badań czynników chemicznych metodą stacjonarną – zestawienie '
+                                         'stanowisk pracy'),
+                             para(t('Zleceniodawca: ') + '<KLIENTNAZWAH>', align='ql', size=18, raw=True,
+                                  keep=True)] + \
+    row(CS3_W, [t('Lp.'), t('Stanowisko pracy, czynność (T') + sub('i') + t(')'), t('Nr próbki'), t('t [min]'),
+                t('Masa [mg]'), t('X') + sub('i') + MG3, t('Wyniki') + MG3], header=True, size=16)
+F['ChemiaStTabela3B.rtf'] = row(CS3_W, [
+    '<LP>', '\\b <STANOWISKOH>\\b0  (<RODZAJPYL>)', '', '', t('NDS: ') + '<NDS>', t('NDSCh: ') + '<NDSCH>',
+    t('X') + sub('gw') + t(' = ') + '<CW> <UCW>; ' + t('X') + sub('(15)') + t(' = ') + '<CH1> <UCH1>, <CH2> <UCH2>'],
+    size=16, aligns=CS3_ALIGNS)
+F['ChemiaStTabela3C.rtf'] = merged_cells(CS3_W, ['', '<CZYNNOSCH> (<CZASEXP> min)'] + CS_SAMPLE +
+                                         ['<STEZENIEXICH> <USTEZENIEXICH>'], True, [1, 6], aligns=CS3_ALIGNS)
+F['ChemiaStTabela3CC.rtf'] = merged_cells(CS3_W, ['', ''] + CS_SAMPLE + [''], False, [1, 6], aligns=CS3_ALIGNS)
+F['ChemiaStTabela3CZ.rtf'] = ['{}']
+F['ChemiaStTabela3D.rtf'] = row(CS3_W, ['', '', '', '', '', '', t('X') + sub('gi') + t(' = ') + '<XGI> (' +
+                                        t('DG') + sub('i') + ' <DGI>, ' + t('GG') + sub('i') + ' <GGI>)'],
+                                size=16, aligns=CS3_ALIGNS)
+F['ChemiaStTabela3E.rtf'] = table_end() + NOTES[1:]
+
+GT_W = [450, 2400, 900, 1688, 1200, 1000, 1000, 1000]
+GT_HEAD = [t('Lp.'), t('Czynność zawodowa (proces)'), t('Czas narażenia T') + sub('i') + t(' [min]'),
+           t('Stężenia odczytane [ppm]'), t('X') + sub('gi') + MG3, t('DG') + sub('i') + MG3,
+           t('GG') + sub('i') + MG3, t('Ocena zgodności z')]
+GT_ALIGNS = ['qc', 'ql', 'qc', 'ql', 'qc', 'qc', 'qc', 'qc']
+F['CHEMGTTABNAG.rtf'] = geometric_title('przyrządami o bezpośrednim odczycie')
+F['CHEMGTTABOZN.rtf'] = [para(t('Granica oznaczalności: ') + '<OZNACZALNOSC>' + t(' ppm'), align='ql', size=18,
+                              raw=True, keep=True)] + row(GT_W, GT_HEAD, header=True, size=16)
+F['CHEMGTTABOWY.rtf'] = row(GT_W, ['<LP>', '<CZYNNOSCH>', '<CZASEXP>', '<STEZENIEXI>', '<XGI>', '<DGI>', '<GGI>',
+                                   t('NDS')], size=16, aligns=GT_ALIGNS)
+F['CHEMGTTABWYNDSCH.rtf'] = row(GT_W, ['<LP>', '<CZYNNOSCH>', '<CZASEXP>', '<STEZENIEXI>', '<XGI> <UXGI>', '', '',
+                                       t('NDSCh')], size=16, aligns=GT_ALIGNS)
+F['CHEMGTTABOCENA.rtf'] = geometric_assessment()
+
+GT3_W = [450, 2788, 900, 2000, 1600, 1900]
+GT3_ALIGNS = ['qc', 'ql', 'qc', 'ql', 'qc', 'ql']
+F['ChemiaGtTabela3A.rtf'] = [table_title('Wyniki badań czynników chemicznych przyrządami o bezpośrednim odczycie '
+                                         '– zestawienie stanowisk pracy'),
+                             para(t('Zleceniodawca: ') + '<KLIENTNAZWAH>', align='ql', size=18, raw=True,
+                                  keep=True)] + \
+    row(GT3_W, [t('Lp.'), t('Stanowisko pracy, czynność'), t('T') + sub('i') + t(' [min]'), t('Odczyty [ppm]'),
+                t('X') + sub('gi') + MG3, t('Wyniki') + MG3], header=True, size=16)
+F['ChemiaGtTabela3B.rtf'] = row(GT3_W, [
+    '<LP>', '\\b <STANOWISKOH>\\b0  (<RODZAJPYL>)', '', t('NDS: ') + '<NDS>; ' + t('NDSCh: ') + '<NDSCH>', '',
+    t('X') + sub('gw') + t(' = ') + '<CW> <UCW>; ' + t('X') + sub('(15)') + t(' = ') + '<CH1> <UCH1>, <CH2> <UCH2>'],
+    size=16, aligns=GT3_ALIGNS)
+F['ChemiaGtTabela3C.rtf'] = row(GT3_W, ['', '<LP>. <CZYNNOSCH>', '<CZASEXP>', '<STEZENIEXI>', '<XGI>',
+                                        t('DG') + sub('i') + ' <DGI>, ' + t('GG') + sub('i') + ' <GGI>'],
+                                size=16, aligns=GT3_ALIGNS)
+F['ChemiaGtTabela3D.rtf'] = row(GT3_W, ['', '<LP>. <CZYNNOSCH> (' + t('NDSCh') + ')', '<CZASEXP>', '<STEZENIEXI>',
+                                        '<XGI> <UXGI>', ''], size=16, aligns=GT3_ALIGNS)
+F['ChemiaGtTabela3E.rtf'] = table_end() + NOTES[1:]
 
 # --------------------------------------------------------------------------- output
 

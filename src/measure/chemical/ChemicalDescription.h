@@ -8,4 +8,13 @@ namespace tvx::measure::chemical {
 /// tables, the shift index Cw and the two highest short-term concentrations.
 DomainDescription chemicalPersonalDescription();
 
+/// Chemical agents by stationary sampling (CS): CHEMSTZLEC with its
+/// activities and short processes and the samples of each, the index Xgw
+/// with its confidence limits and the two highest short-term means.
+DomainDescription chemicalStationaryDescription();
+
+/// Chemical agents by direct-reading instruments (GT): CHEMTOKZLEC with its
+/// activities and short processes, each with its readings in ppm.
+DomainDescription chemicalInstrumentDescription();
+
 } // namespace tvx::measure::chemical

@@ -8,9 +8,17 @@ namespace tvx::measure::chemical {
 /// Chemical agents by personal sampling (CD) as the position workflow shows it.
 DomainDescriptor chemicalPersonalDomain();
 
+/// Chemical agents by stationary sampling (CS).
+DomainDescriptor chemicalStationaryDomain();
+
+/// Chemical agents by direct-reading instruments (GT).
+DomainDescriptor chemicalInstrumentDomain();
+
 /// "Czynniki chemiczne [agent], pobieranie próbek … - `suffix`", the agent
 /// being the scope line's.
 QString chemicalTitle(PositionSession& session, const QString& suffix);
+/// "Czynniki chemiczne [agent], `methodPhrase` - `suffix`".
+QString chemicalTitle(PositionSession& session, const QString& methodPhrase, const QString& suffix);
 
 /// "Kopiuj wyniki" of a personal-sampling position: the sources every
 /// chemical and dust domain shares; the sample activities pasted as new rows.

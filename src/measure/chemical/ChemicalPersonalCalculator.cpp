@@ -40,11 +40,6 @@ SampleList shortTermList()
                            "warunków pracy z NDSCh.")};
 }
 
-CalcError positionError(const QString& message, const char* field = "")
-{
-    return CalcError{message, QString::fromLatin1(field), 0, 0, QString()};
-}
-
 CalcError rowError(const SampleList& list, int column, int row)
 {
     const char* field = column == kTimeColumn ? "CzasPobierania" : list.massField;
@@ -79,82 +74,11 @@ CalcError longShortSampleWarning(int row)
                      QString::fromLatin1(kShortTermTable)};
 }
 
-CalcError outOfRangeError()
-{
-    return positionError(
-        QStringLiteral("Wyniki obliczeń wykraczają poza zakres liczb. Sprawdź wprowadzone dane."));
-}
-
-CalcError resultTooLongError(const char* field)
-{
-    return positionError(QStringLiteral("Wynik obliczeń nie mieści się w polu wyniku (najwyżej %1 znaki). "
-                                        "Sprawdź wprowadzone dane i liczbę miejsc po przecinku wyników w "
-                                        "metodzie badawczej.")
-                             .arg(kResultTextSize),
-                         field);
-}
-
-bool isNonNegative(double value)
-{
-    return std::isfinite(value) && value >= 0;
-}
-
-// The method's numbers the computation reads: each must be a number and none
-// can be negative. The components of the unused estimate are not read.
-std::optional<CalcError> validateMethod(const MethodSettings& m)
-{
-    if (m.OblNiepRozsz < 1 || m.OblNiepRozsz > 3)
-        return positionError(
-            QStringLiteral("Błąd danych metody badawczej: sposób obliczania niepewności musi "
-                           "mieć wartość 1, 2 albo 3. Popraw dane metody."),
-            "OblNiepRozsz");
-    struct Named {
-        const char* field;
-        const char* caption;
-        double value;
-        bool read;
-    };
-    const Named values[] = {
-        {"NiepewnoscBwProc", "niepewność pobierania próbek [%]", m.NiepewnoscBwProc, !m.NiepWlasnaLab},
-        {"NiepewnoscBwJedn", "niepewność pobierania próbek [dm3/min]", m.NiepewnoscBwJedn, !m.NiepWlasnaLab},
-        {"NiepewnoscAwProc", "niepewność oznaczenia [%]", m.NiepewnoscAwProc, !m.NiepWlasnaLab},
-        {"NiepewnoscAwJedn", "niepewność oznaczenia [mg]", m.NiepewnoscAwJedn, !m.NiepWlasnaLab},
-        {"NiepWlasnaProc", "niepewność własna laboratorium [%]", m.NiepWlasnaProc, m.NiepWlasnaLab},
-        {"NiepWlasnaJedn", "niepewność własna laboratorium [mg/m3]", m.NiepWlasnaJedn, m.NiepWlasnaLab},
-        {"GranicaOznaczalnosci", "granica oznaczalności", m.GranicaOznaczalnosci, true},
-        {"NDS", "NDS", m.NDS, true},
-        {"NDSCH", "NDSCh", m.NDSCH, true},
-    };
-    for (const Named& v : values) {
-        if (v.read && !isNonNegative(v.value))
-            return positionError(QStringLiteral("Błąd danych metody badawczej: wartość \"%1\" nie może być "
-                                                "ujemna. Popraw dane metody.")
-                                     .arg(QString::fromUtf8(v.caption)),
-                                 v.field);
-    }
-    return std::nullopt;
-}
-
 // The factor turning the sampled air volume into its volume at 20 °C and
-// 1013 hPa: (t + 273) 1013 / (p 293).
+// 1013 hPa.
 std::optional<CalcError> normalisation(const ChemicalPersonalInput& in, double& f)
 {
-    f = 1;
-    if (!in.PrzeliczajNaNorm)
-        return std::nullopt;
-    if (!in.Temp || !std::isfinite(*in.Temp) || *in.Temp <= -kKelvinOffset)
-        return positionError(
-            QStringLiteral("Błąd danych. Wprowadź temperaturę w miejscu pobierania wyższą niż "
-                           "-273 st. C albo nie przeliczaj objętości powietrza na warunki "
-                           "umowne."),
-            "Temp");
-    if (!in.Cisn || !std::isfinite(*in.Cisn) || *in.Cisn <= 0)
-        return positionError(
-            QStringLiteral("Błąd danych. Wprowadź ciśnienie w miejscu pobierania większe od "
-                           "zera albo nie przeliczaj objętości powietrza na warunki umowne."),
-            "Cisn");
-    f = ((*in.Temp + kKelvinOffset) * kReferencePressureHPa) / (*in.Cisn * kReferenceKelvin);
-    return std::nullopt;
+    return referenceConditionsFactor(in.PrzeliczajNaNorm, in.Temp, in.Cisn, f);
 }
 
 // One sample: validates its time and mass, replaces a mass below the limit of
@@ -211,25 +135,6 @@ std::optional<CalcError> computeSample(const ChemicalPersonalInput& in, const Sa
     }
     out.result.X = X;
     return std::nullopt;
-}
-
-// The laboratory's own estimate replacing the budget: k (x p/100 + a).
-double ownEstimate(const MethodSettings& m, double k, double x)
-{
-    return k * (x * m.NiepWlasnaProc / 100.0 + m.NiepWlasnaJedn);
-}
-
-QString resultText(double value, int decimals, bool belowLoq)
-{
-    const QString number = formats::fixed(value, decimals);
-    return belowLoq ? QStringLiteral("poniżej ") + number : number;
-}
-
-std::optional<double> ratio(double value, double limit)
-{
-    if (limit == 0)
-        return std::nullopt;
-    return value / limit;
 }
 
 std::optional<CalcError> computeNdsResults(const ChemicalPersonalInput& in, bool anyQuantified,
@@ -327,12 +232,6 @@ QString shortTermGridTitle()
     return QStringLiteral("Ocena zgodności warunków pracy z NDSCh");
 }
 
-QString belowLoqNote(double loq)
-{
-    return QStringLiteral("Dla wyników pomiaru poniżej granicy oznaczalności = ") + formats::general(loq) +
-           QStringLiteral("mg , przyjęto w obliczeniach wskaźnika ekspozycji granicę oznaczalności.");
-}
-
 ChemicalPersonalOutcome computeChemicalPersonal(const ChemicalPersonalInput& in)
 {
     ChemicalPersonalOutcome outcome;
@@ -342,7 +241,7 @@ ChemicalPersonalOutcome computeChemicalPersonal(const ChemicalPersonalInput& in)
     };
     if (in.ndsSamples.isEmpty())
         return fail(noRowsError());
-    if (const auto e = validateMethod(in.method))
+    if (const auto e = validateChemicalMethod(in.method))
         return fail(*e);
 
     ChemicalPersonalResult r;

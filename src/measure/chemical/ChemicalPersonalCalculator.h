@@ -1,5 +1,6 @@
 #pragma once
 
+#include "measure/chemical/ChemicalRules.h"
 #include "measure/common/CalcError.h"
 #include "measure/common/MethodSettings.h"
 
@@ -18,20 +19,12 @@
 /// concentrations of the rows before the bad one.
 namespace tvx::measure::chemical {
 
-/// The length of the shift every exposure index refers to, minutes.
-inline constexpr double kShiftMinutes = 480.0;
 /// The longest short-term sample that needs no warning, minutes.
 inline constexpr double kShortSampleMinutes = 15.0;
 /// A mass at most this far below the limit of quantification still counts as
 /// quantified (a mass typed equal to the limit is never "below" it through
 /// the rounding of its decimal form), mg.
 inline constexpr double kLoqTolerance = 1e-9;
-/// Kelvin of 0 °C as the conversion to reference conditions takes it.
-inline constexpr double kKelvinOffset = 273.0;
-inline constexpr double kReferenceKelvin = 293.0;       ///< 20 °C
-inline constexpr double kReferencePressureHPa = 1013.0; ///< 1013 hPa
-/// The stored result texts hold at most this many characters.
-inline constexpr int kResultTextSize = 32;
 
 /// The stored tables: the positions, the NDS samples and the short-term samples.
 inline constexpr const char* kPositionTable = "CHEMDIZLEC";
@@ -146,10 +139,6 @@ struct ChemicalPersonalOutcome {
 /// needs it (the program's message) or a flow that is not positive; a result
 /// out of the range of numbers or too long for its text field.
 ChemicalPersonalOutcome computeChemicalPersonal(const ChemicalPersonalInput& input);
-
-/// The note shown after a computation that replaced the mass of a sampled row
-/// by the limit of quantification `loq` (mg).
-QString belowLoqNote(double loq);
 
 /// The titles of the two sample grids, as messages name them.
 QString ndsGridTitle();

@@ -11,7 +11,9 @@ namespace tvx::measure::chemical {
 
 namespace {
 
-void method(ReportLines& out, const MethodSettings& m)
+} // namespace
+
+void chemicalMethodLines(ReportLines& out, const MethodSettings& m, const QString& loqCaption, const QString& loqUnit)
 {
     out.labelValue(QStringLiteral("Oznaczany związek:"), m.Cecha);
     out.labelValue(QStringLiteral("Metoda badawcza:"),
@@ -19,9 +21,10 @@ void method(ReportLines& out, const MethodSettings& m)
     if (!m.Wlasna)
         out.labelValue(QStringLiteral("Podwykonawca:"),
                        m.Podwykonawca + QStringLiteral(", nr certyfikatu: ") + m.NrCertyfikatuPodwykonawcy);
-    out.labelValue(QStringLiteral("Granica oznaczalności w próbce:"),
-                   formats::general(m.GranicaOznaczalnosci) + QStringLiteral(" mg"));
+    out.labelValue(loqCaption, formats::general(m.GranicaOznaczalnosci) + QLatin1Char(' ') + loqUnit);
 }
+
+namespace {
 
 void shiftAssessment(ReportLines& out, const PrintRecord& p, const MethodSettings& m)
 {
@@ -91,7 +94,7 @@ ProtocolContent ChemicalProtocol::content()
     c.titleLines = {QStringLiteral("PROTOKÓŁ Z POMIARÓW"),
                     QStringLiteral("czynników chemicznych metodą dozymetrii indywidualnej")};
     c.results = [](ReportLines& out, const PrintedPosition& position, const ScopeLinePrintData& data) {
-        method(out, data.method);
+        chemicalMethodLines(out, data.method, QStringLiteral("Granica oznaczalności w próbce:"), QStringLiteral("mg"));
         shiftAssessment(out, position.position, data.method);
         samples(out, position.rowsOf(QLatin1String(kNdsTable)), QStringLiteral("MoC"), QStringLiteral("XC"), {});
         const QList<PrintRecord> shortTerm = position.rowsOf(QLatin1String(kShortTermTable));

@@ -10,6 +10,11 @@ namespace tvx::measure::chemical {
 /// of quantification; the shift assessment against NDS with the sampling
 /// conditions and the table of its samples; and, when the position has
 /// short-term samples, the assessment against NDSCh with their table.
+/// The agent, "Metoda własna" or the subcontractor of the method, and the
+/// limit of quantification with `loqCaption` in `loqUnit`.
+void chemicalMethodLines(ReportLines& out, const MethodSettings& method, const QString& loqCaption,
+                         const QString& loqUnit);
+
 class ChemicalProtocol {
 public:
     static ProtocolContent content();

@@ -2,10 +2,8 @@
 
 #include "ChemicalDomain.h"
 #include "ChemicalPersonalCalculator.h"
-#include "ChemicalSampleCopy.h"
 #include "measure/common/DomainDescriptor.h"
 #include "measure/common/PositionSession.h"
-#include "measure/common/ResultsCopyForm.h"
 #include "platform/widgets/DbEdit.h"
 #include "platform/widgets/DbRadioGroup.h"
 
@@ -18,17 +16,6 @@ namespace tvx::measure::chemical {
 namespace {
 
 using Kind = ResultsColumn::Kind;
-
-const QString kShiftSamples = QLatin1String(kNdsTable);
-const QString kShortSamples = QLatin1String(kShortTermTable);
-const QString kNds = QStringLiteral("Ocena zgodności warunków pracy z NDS");
-const QString kNdsCh = QStringLiteral("Ocena zgodności warunków pracy z NDSCh");
-
-QString deleteQuestion(const QString& grid)
-{
-    return QStringLiteral("Czy na pewno chcesz usunąć wiersz z tabeli \"%1\" i wszystkie związane z nim wyniki z badań.")
-        .arg(grid);
-}
 
 QList<ResultsColumn> sampleColumns(const char* mass, const char* concentration, bool withUncertainty)
 {
@@ -44,66 +31,99 @@ QList<ResultsColumn> sampleColumns(const char* mass, const char* concentration, 
     return c;
 }
 
-QList<ResultsGrid> grids()
-{
-    return {{kShiftSamples, kNds, sampleColumns("MoC", "XC", false), deleteQuestion(kNds)},
-            {kShortSamples, kNdsCh, sampleColumns("MoCh", "XCh", true), deleteQuestion(kNdsCh)}};
-}
-
 } // namespace
 
-ChemicalResultsForm::ChemicalResultsForm(PositionSession& session, QWidget* parent)
-    : ResultsForm(session, chemicalTitle(session, QStringLiteral("wyniki badań")), grids(),
-                  QStringLiteral("ChemiaDi.pdf"), parent)
+QString chemicalRowDeleteQuestion(const QString& grid)
 {
-    setObjectName(QStringLiteral("TForm58"));
+    return QStringLiteral("Czy na pewno chcesz usunąć wiersz z tabeli \"%1\" i wszystkie związane z nim wyniki z badań.")
+        .arg(grid);
+}
+
+ChemicalResultsLayout personalResultsLayout()
+{
+    ChemicalResultsLayout l;
+    l.objectName = QStringLiteral("TForm58");
+    l.methodPhrase = QStringLiteral("pobieranie próbek powietrza metodą dozymetrii indywidualnej");
+    l.helpFile = QStringLiteral("ChemiaDi.pdf");
+    const QString nds = ndsGridTitle();
+    const QString ndsCh = shortTermGridTitle();
+    l.grids = {{QLatin1String(kNdsTable), nds, sampleColumns("MoC", "XC", false), chemicalRowDeleteQuestion(nds)},
+               {QLatin1String(kShortTermTable), ndsCh, sampleColumns("MoCh", "XCh", true),
+                chemicalRowDeleteQuestion(ndsCh)}};
+    l.flows = {QStringLiteral("PrzeplywC"), QStringLiteral("PrzeplywCh")};
+    l.samplingTimeChoice = true;
+    l.referenceConditions = true;
+    l.timeCaption = QStringLiteral("Czas pobierania Tp=");
+    l.timeField = QStringLiteral("TeC");
+    l.lines = {{QStringLiteral("Wskaźnik narażenia Cw= "), QStringLiteral("Cw"), QStringLiteral("UCw"), QStringLiteral("KCw")},
+               {QStringLiteral("Cw (15)="), QStringLiteral("CwChP"), QStringLiteral("UCwChP"), QStringLiteral("KCwChP")},
+               {QStringLiteral("Cw (15)="), QStringLiteral("CwChD"), QStringLiteral("UCwChD"), QStringLiteral("KCwChD")}};
+    l.copyRule = chemicalCopyRule;
+    return l;
+}
+
+ChemicalResultsForm::ChemicalResultsForm(PositionSession& session, QWidget* parent)
+    : ChemicalResultsForm(session, personalResultsLayout(), parent)
+{
+}
+
+ChemicalResultsForm::ChemicalResultsForm(PositionSession& session, const ChemicalResultsLayout& layout,
+                                         QWidget* parent)
+    : ResultsForm(session, chemicalTitle(session, layout.methodPhrase, QStringLiteral("wyniki badań")), layout.grids,
+                  layout.helpFile, parent),
+      copyRule_(layout.copyRule)
+{
+    setObjectName(layout.objectName);
     data::DataSet& position = session.positions();
 
-    auto* shift = new QHBoxLayout;
-    addEdit(shift, QStringLiteral("Przepływ powietrza "), QStringLiteral("PrzeplywC"), QStringLiteral("[dm3/min]"));
-    samplingTime_ = new widgets::DbRadioGroup(QStringLiteral("Czas pobierania próbek powietrza:"));
-    samplingTime_->setObjectName(QStringLiteral("CzasPobRow"));
-    samplingTime_->setItems({QStringLiteral("Równy czasowi narażenia"), QStringLiteral("Mniejszy niz czas narażenia")},
-                            {true, false});
-    samplingTime_->setColumns(2);
-    samplingTime_->bind(&position, QStringLiteral("CzasPobRow"));
-    shift->addWidget(samplingTime_);
-    addEdit(shift, QStringLiteral("Czas narażenia"), QStringLiteral("CzasEksp"), QStringLiteral("[min]"));
-    shift->addStretch(1);
-    gridArea(0)->addLayout(shift);
+    for (int g = 0; g < layout.grids.size(); ++g) {
+        const QString flow = layout.flows.value(g);
+        if (flow.isEmpty() && !(g == 0 && layout.samplingTimeChoice))
+            continue;
+        auto* below = new QHBoxLayout;
+        if (!flow.isEmpty())
+            addEdit(below, QStringLiteral("Przepływ powietrza "), flow, QStringLiteral("[dm3/min]"));
+        if (g == 0 && layout.samplingTimeChoice) {
+            samplingTime_ = new widgets::DbRadioGroup(QStringLiteral("Czas pobierania próbek powietrza:"));
+            samplingTime_->setObjectName(QStringLiteral("CzasPobRow"));
+            samplingTime_->setItems(
+                {QStringLiteral("Równy czasowi narażenia"), QStringLiteral("Mniejszy niz czas narażenia")}, {true, false});
+            samplingTime_->setColumns(2);
+            samplingTime_->bind(&position, QStringLiteral("CzasPobRow"));
+            below->addWidget(samplingTime_);
+            addEdit(below, QStringLiteral("Czas narażenia"), QStringLiteral("CzasEksp"), QStringLiteral("[min]"));
+        }
+        below->addStretch(1);
+        gridArea(g)->addLayout(below);
+    }
 
-    auto* shortTerm = new QHBoxLayout;
-    addEdit(shortTerm, QStringLiteral("Przepływ powietrza "), QStringLiteral("PrzeplywCh"), QStringLiteral("[dm3/min]"));
-    shortTerm->addStretch(1);
-    gridArea(1)->addLayout(shortTerm);
-
-    auto* common = new QHBoxLayout;
-    conversion_ = new widgets::DbRadioGroup(QStringLiteral(
-        "Przeliczaj pobraną objętość powietrza na objętość w warunkach umownych 20 st.C i 1013hPa"));
-    conversion_->setObjectName(QStringLiteral("PrzeliczajNaNorm"));
-    conversion_->setItems({QStringLiteral("Tak"), QStringLiteral("Nie")}, {true, false});
-    conversion_->setColumns(2);
-    conversion_->bind(&position, QStringLiteral("PrzeliczajNaNorm"));
-    common->addWidget(conversion_);
-    addEdit(common, QStringLiteral("Temperatura w miejscu pobierania"), QStringLiteral("Temp"), QStringLiteral("st. C"));
-    addEdit(common, QStringLiteral("Ciśnienie w miejscu pobierania"), QStringLiteral("Cisn"), QStringLiteral("hPa"));
-    common->addStretch(1);
-    gridArea(1)->addLayout(common);
+    if (layout.referenceConditions) {
+        auto* common = new QHBoxLayout;
+        conversion_ = new widgets::DbRadioGroup(QStringLiteral(
+            "Przeliczaj pobraną objętość powietrza na objętość w warunkach umownych 20 st.C i 1013hPa"));
+        conversion_->setObjectName(QStringLiteral("PrzeliczajNaNorm"));
+        conversion_->setItems({QStringLiteral("Tak"), QStringLiteral("Nie")}, {true, false});
+        conversion_->setColumns(2);
+        conversion_->bind(&position, QStringLiteral("PrzeliczajNaNorm"));
+        common->addWidget(conversion_);
+        addEdit(common, QStringLiteral("Temperatura w miejscu pobierania"), QStringLiteral("Temp"), QStringLiteral("st. C"));
+        addEdit(common, QStringLiteral("Ciśnienie w miejscu pobierania"), QStringLiteral("Cisn"), QStringLiteral("hPa"));
+        common->addStretch(1);
+        gridArea(int(layout.grids.size()) - 1)->addLayout(common);
+    }
 
     auto* time = new QHBoxLayout;
-    auto* tp = new widgets::DbEdit(&position, QStringLiteral("TeC"));
-    tp->setObjectName(QStringLiteral("TeC"));
+    auto* tp = new widgets::DbEdit(&position, layout.timeField);
+    tp->setObjectName(layout.timeField);
     tp->setForceReadOnly(true);
     tp->setMaximumWidth(90);
-    time->addWidget(new QLabel(QStringLiteral("Czas pobierania Tp=")));
+    time->addWidget(new QLabel(layout.timeCaption));
     time->addWidget(tp);
     time->addWidget(new QLabel(QStringLiteral("min")));
     time->addStretch(1);
     resultsPanel()->addLayout(time);
-    addResultLine(QStringLiteral("Wskaźnik narażenia Cw= "), QStringLiteral("Cw"), QStringLiteral("UCw"),
-                  QStringLiteral("KCw"));
-    addResultLine(QStringLiteral("Cw (15)="), QStringLiteral("CwChP"), QStringLiteral("UCwChP"), QStringLiteral("KCwChP"));
-    addResultLine(QStringLiteral("Cw (15)="), QStringLiteral("CwChD"), QStringLiteral("UCwChD"), QStringLiteral("KCwChD"));
+    for (const ChemicalResultLine& line : layout.lines)
+        addResultLine(line);
 
     connect(&position, &data::DataSet::currentChanged, this, &ChemicalResultsForm::followChoices);
     connect(&position, &data::DataSet::fieldChanged, this, &ChemicalResultsForm::followChoices);
@@ -132,8 +152,7 @@ widgets::DbEdit* ChemicalResultsForm::field(const QString& name) const
     return nullptr;
 }
 
-void ChemicalResultsForm::addResultLine(const QString& caption, const QString& value, const QString& uncertainty,
-                                        const QString& multiple)
+void ChemicalResultsForm::addResultLine(const ChemicalResultLine& line)
 {
     data::DataSet& position = session().positions();
     const auto shown = [&position](const QString& f, int width) {
@@ -145,16 +164,22 @@ void ChemicalResultsForm::addResultLine(const QString& caption, const QString& v
         return e;
     };
     auto* row = new QHBoxLayout;
-    auto* label = new QLabel(caption);
+    auto* label = new QLabel(line.caption);
     label->setMinimumWidth(160);
     row->addWidget(label);
-    row->addWidget(shown(value, 140));
-    row->addWidget(new QLabel(session().method().sign()));
-    row->addWidget(shown(uncertainty, 90));
-    row->addWidget(new QLabel(QStringLiteral(") mg/m3")));
-    row->addSpacing(20);
-    row->addWidget(new QLabel(QStringLiteral("Krotność normatywu")));
-    row->addWidget(shown(multiple, 90));
+    row->addWidget(shown(line.value, 140));
+    if (!line.uncertainty.isEmpty()) {
+        row->addWidget(new QLabel(session().method().sign()));
+        row->addWidget(shown(line.uncertainty, 90));
+        row->addWidget(new QLabel(QStringLiteral(") mg/m3")));
+    } else {
+        row->addWidget(new QLabel(QStringLiteral("mg/m3")));
+    }
+    if (!line.multiple.isEmpty()) {
+        row->addSpacing(20);
+        row->addWidget(new QLabel(QStringLiteral("Krotność normatywu")));
+        row->addWidget(shown(line.multiple, 90));
+    }
     row->addStretch(1);
     resultsPanel()->addLayout(row);
 }
@@ -164,8 +189,8 @@ void ChemicalResultsForm::followChoices()
     // The exposure time counts only when sampling was shorter than the
     // exposure; temperature and pressure only when the volume is converted.
     if (QWidget* e = field(QStringLiteral("CzasEksp")))
-        e->setEnabled(samplingTime_->itemIndex() == 1);
-    const bool converted = conversion_->itemIndex() == 0;
+        e->setEnabled(samplingTime_ && samplingTime_->itemIndex() == 1);
+    const bool converted = conversion_ && conversion_->itemIndex() == 0;
     for (const char* f : {"Temp", "Cisn"})
         if (QWidget* e = field(QLatin1String(f)))
             e->setEnabled(converted);
@@ -173,7 +198,7 @@ void ChemicalResultsForm::followChoices()
 
 void ChemicalResultsForm::copyResults()
 {
-    ResultsCopyForm copy(session(), chemicalCopyRule(), this);
+    ResultsCopyForm copy(session(), copyRule_(), this);
     copy.exec();
 }
 

@@ -12,7 +12,42 @@ FieldValues pasted(const FieldValues& source, double minutes, const char* massFi
             {QLatin1String(massField), 0.0}};
 }
 
+FieldValues pastedActivity(const FieldValues& source, double minutes, bool withReadings)
+{
+    FieldValues row{{QStringLiteral("OpisCzynnosci"), source.value(QStringLiteral("OpisCzynnosci"))},
+                    {QStringLiteral("CzasNarazenia"), minutes}};
+    if (withReadings)
+        row.insert(QStringLiteral("Stezenie"), QStringLiteral("0"));
+    return row;
+}
+
+PastedActivities pastedActivities(bool processesToo, const QList<FieldValues>& sourceRows,
+                                  const QList<FieldValues>& sourceProcesses, double processMinutes,
+                                  bool withReadings)
+{
+    PastedActivities out;
+    for (const FieldValues& row : sourceRows)
+        out.activities << pastedActivity(row, 0.0, withReadings);
+    if (processesToo)
+        for (const FieldValues& row : sourceProcesses)
+            out.processes << pastedActivity(row, processMinutes, withReadings);
+    return out;
+}
+
 } // namespace
+
+PastedActivities pastedStationaryActivities(const QString& sourceCode, const QList<FieldValues>& sourceRows,
+                                            const QList<FieldValues>& sourceProcesses)
+{
+    return pastedActivities(sourceCode == QLatin1String("CS"), sourceRows, sourceProcesses, 0.0, false);
+}
+
+PastedActivities pastedInstrumentActivities(const QString& sourceCode, const QList<FieldValues>& sourceRows,
+                                            const QList<FieldValues>& sourceProcesses)
+{
+    return pastedActivities(sourceCode == QLatin1String("GT"), sourceRows, sourceProcesses,
+                            kShortTermPasteMinutes, true);
+}
 
 const QList<SampleCopySource>& sampleCopySources()
 {

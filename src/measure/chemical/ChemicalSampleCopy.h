@@ -45,4 +45,27 @@ struct PastedSamples {
 PastedSamples pastedPersonalSamples(const QString& sourceCode, const QList<FieldValues>& sourceSamples,
                                     const QList<FieldValues>& sourceShortTermSamples);
 
+/// The rows "Wklej" appends to a position of the stationary (CS) or
+/// direct-reading (GT) method.
+struct PastedActivities {
+    QList<FieldValues> activities; ///< for CHEMSTWYNIKI or CHEMTOKWYNIKI, in order
+    QList<FieldValues> processes;  ///< for CHEMSTCHWYNIKI or CHEMTOKCHWYNIKI, in order
+};
+
+/// A CS position: for every source row in order an activity with the
+/// source's OpisCzynnosci and CzasNarazenia 0; when the source domain is CS,
+/// also for every source process a process with its OpisCzynnosci and
+/// CzasNarazenia 0. The samples are not copied.
+PastedActivities pastedStationaryActivities(const QString& sourceCode, const QList<FieldValues>& sourceRows,
+                                            const QList<FieldValues>& sourceProcesses);
+
+/// A GT position: for every source row an activity with its OpisCzynnosci,
+/// CzasNarazenia 0 and Stezenie "0"; when the source domain is GT, also for
+/// every source process a process with its OpisCzynnosci, CzasNarazenia 15
+/// and Stezenie "0". The "0" readings are placeholders the calculation
+/// refuses until real readings replace them (without a limit of
+/// quantification) or counts as below the limit.
+PastedActivities pastedInstrumentActivities(const QString& sourceCode, const QList<FieldValues>& sourceRows,
+                                            const QList<FieldValues>& sourceProcesses);
+
 } // namespace tvx::measure::chemical

@@ -28,4 +28,26 @@ ChemicalSamplePosition sampleChemicalPersonalPosition(const QDate& measured);
 /// sample database's method for the position should carry these values.
 MethodSettings sampleTolueneMethod();
 
+/// A sample position of the stationary or direct-reading method: its field
+/// values and its rows by table, samples naming their activity by its
+/// 1-based place (see SamplePosition).
+struct ChemicalGeometricSample {
+    FieldValues position;
+    QHash<QString, QList<FieldValues>> rows;
+};
+
+/// A laminator exposed to styrene (NDS 50, NDSCh 100 mg/m3), three
+/// activities and two short processes sampled with stationary aspirators,
+/// the volumes converted to 20 °C and 1013 hPa.
+ChemicalGeometricSample sampleChemicalStationaryPosition();
+/// The settings of the styrene method the stationary sample was planned with.
+MethodSettings sampleStyreneMethod();
+
+/// A forklift driver exposed to carbon monoxide (NDS 23, NDSCh 117 mg/m3,
+/// 1,16 mg/m3 per ppm), three activities and two short processes read with
+/// a direct-reading meter; the break's readings lie below 1 ppm.
+ChemicalGeometricSample sampleChemicalInstrumentPosition();
+/// The settings of the carbon monoxide method the direct-reading sample was planned with.
+MethodSettings sampleCarbonMonoxideMethod();
+
 } // namespace tvx::measure::chemical

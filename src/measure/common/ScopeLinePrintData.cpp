@@ -76,6 +76,24 @@ std::unique_ptr<FormattedTable> detailRows(data::Connection& c, const DomainDesc
     return rows;
 }
 
+/// The rows of a detail of a detail (`detail.master` lies directly below the
+/// positions) under the line's positions, in one read.
+std::unique_ptr<FormattedTable> nestedRows(data::Connection& c, const DomainDescriptor& domain,
+                                           const DetailTable& detail, const QVariant& line)
+{
+    const DetailTable* master = domain.detail(detail.master);
+    auto rows = std::make_unique<FormattedTable>(c, detail.table);
+    rows->setReadOnly(true);
+    if (!detail.index.isEmpty())
+        rows->setIndexName(detail.index);
+    rows->setFilter(QStringLiteral("m.%1 IN (SELECT NumerRec FROM %2 WHERE %3 IN (SELECT NumerRec FROM %4 WHERE "
+                                   "NrZleceniaZakr = ?))")
+                        .arg(detail.linkField, detail.master, master ? master->linkField : QString(),
+                             domain.positionTable),
+                    {line});
+    return rows;
+}
+
 void readPositions(PositionSession& session, ScopeLinePrintData& out)
 {
     const DomainDescriptor& domain = session.domain();
@@ -97,18 +115,26 @@ void readPositions(PositionSession& session, ScopeLinePrintData& out)
     }
 
     const QString firstTable = domain.resultsTable();
+    // Table -> the position (its index in out.positions) of each of its rows, by key.
+    QHash<QString, QHash<qint64, int>> owners;
     for (const DetailTable& detail : domain.details) {
-        if (detail.master != domain.positionTable)
+        const bool direct = detail.master == domain.positionTable;
+        // A detail of a detail (the samples of an activity) belongs to the position of its master row.
+        if (!direct && !owners.contains(detail.master))
             continue;
-        const auto rows = detailRows(c, domain, detail, line);
+        const QHash<qint64, int>& ownerOf = direct ? byKey : owners[detail.master];
+        const auto rows = direct ? detailRows(c, domain, detail, line) : nestedRows(c, domain, detail, line);
         applyDisplayFormats(domain, out.method, positions, rows.get());
         rows->open();
         const auto rowFields = fieldsOf(*rows);
         const int link = rows->fieldIndex(detail.linkField);
+        const int rowKey = rows->fieldIndex(QStringLiteral("NumerRec"));
+        QHash<qint64, int>& mine = owners[detail.table];
         for (int r = 0; r < rows->recordCount(); ++r) {
-            const auto it = byKey.constFind(rows->valueAt(r, link).toLongLong());
-            if (it == byKey.constEnd())
+            const auto it = ownerOf.constFind(rows->valueAt(r, link).toLongLong());
+            if (it == ownerOf.constEnd())
                 continue;
+            mine.insert(rows->valueAt(r, rowKey).toLongLong(), *it);
             PrintedPosition& position = out.positions[*it];
             PrintRecord record(rowFields, *rows, r);
             if (detail.table == firstTable)

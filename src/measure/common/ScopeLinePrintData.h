@@ -18,8 +18,10 @@ class PositionSession;
 struct PrintedPosition {
     PrintRecord position;
     QList<PrintRecord> rows; ///< rows of the domain's first detail table
-    /// Rows of every table directly below the position, by table (the first
-    /// table's rows included).
+    /// Rows of every table below the position, by table (the first table's
+    /// rows included; a detail of a detail, such as the samples of an
+    /// activity, holds the rows under all the position's rows of its master,
+    /// each telling its master row by its link field).
     QHash<QString, QList<PrintRecord>> details;
 
     QList<PrintRecord> rowsOf(const QString& table) const { return details.value(table); }

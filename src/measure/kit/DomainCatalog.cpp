@@ -224,6 +224,7 @@ const DomainCatalog& domainCatalog()
         QList<DomainDescription> descriptions = noise::noiseDescriptions();
         descriptions << chemical::chemicalPersonalDescription();
         descriptions << vibration::wholeBodyDescription() << vibration::handArmDescription();
+        descriptions << chemical::chemicalStationaryDescription() << chemical::chemicalInstrumentDescription();
         for (DomainDescription built : descriptions) {
             const DomainDescription identityOf = *c.find(built.code);
             c.add(merged(identityOf, std::move(built)));

@@ -64,7 +64,11 @@ struct ExposureIndex {
 /// computed fields are filled by the domain's own computation.
 struct SamplePosition {
     FieldValues position;
-    QHash<QString, QList<FieldValues>> rows; ///< by detail table
+    /// By detail table. A row of a detail of a detail (a sample of an
+    /// activity) names its master row in its link field by the master row's
+    /// 1-based place in this sample's rows of the master table; the rows of
+    /// a table directly below the position need no link.
+    QHash<QString, QList<FieldValues>> rows;
 };
 
 /// Everything the program knows of one domain code. The nineteen domains are

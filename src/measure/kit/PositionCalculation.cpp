@@ -73,6 +73,21 @@ void update(data::Connection& c, const QString& table, const FieldValues& values
                                       .arg(table, key.toString()));
 }
 
+/// The condition choosing the rows of `t` that belong to the position bound
+/// as its one parameter: its link to the position, or, for a detail of a
+/// detail, its link to a row of its master that belongs to the position.
+QString belongsToPosition(const DomainDescription& domain, const DetailTable& t)
+{
+    if (t.master.compare(domain.positionTable, Qt::CaseInsensitive) == 0)
+        return QStringLiteral("%1 = ?").arg(data::quoted(t.linkField));
+    const DetailTable* master = domain.detail(t.master);
+    if (!master || master->master.compare(domain.positionTable, Qt::CaseInsensitive) != 0)
+        throw std::logic_error("a computed table lies more than two levels below the positions");
+    return QStringLiteral("%1 IN (SELECT %2 FROM %3 WHERE %4 = ?)")
+        .arg(data::quoted(t.linkField), data::quoted(kKey), data::quoted(master->table),
+             data::quoted(master->linkField));
+}
+
 } // namespace
 
 QVariant methodKeyOfPosition(const data::Connection& c, const DomainDescription& domain,
@@ -101,8 +116,8 @@ CalcRequest readCalcRequest(const data::Connection& c, const DomainDescription& 
     request.position = rowValues(p, positionFields);
     for (const DetailTable& t : domain.computedDetails()) {
         const QStringList fields = storedFields(c, t.table);
-        QSqlQuery rows = c.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
-                                    .arg(selectList(fields), data::quoted(t.table), data::quoted(t.linkField),
+        QSqlQuery rows = c.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                                    .arg(selectList(fields), data::quoted(t.table), belongsToPosition(domain, t),
                                          orderOf(c, t)),
                                 {positionKey});
         QList<FieldValues>& list = request.rows[t.table];
@@ -149,8 +164,8 @@ void markNotComputed(data::Connection& c, const DomainDescription& domain, const
         QStringList sets;
         for (const QString& f : t.computedFields)
             sets << data::quoted(f) + QStringLiteral(" = NULL");
-        c.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                   .arg(data::quoted(t.table), sets.join(QStringLiteral(", ")), data::quoted(t.linkField)),
+        c.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                   .arg(data::quoted(t.table), sets.join(QStringLiteral(", ")), belongsToPosition(domain, t)),
                {positionKey});
     }
     if (!domain.positionOutputs.isEmpty()) {

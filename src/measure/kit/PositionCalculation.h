@@ -21,7 +21,9 @@ QVariant methodKeyOfPosition(const data::Connection& c, const DomainDescription&
                              const QVariant& positionKey);
 
 /// Reads position `positionKey` of `domain` (every field of its table) and
-/// the rows of each computed detail table in their index order. Throws
+/// the rows of each computed detail table in their index order; for a detail
+/// of a detail (the samples of an activity), every row under the position's
+/// rows of its master, each telling its master row by its link field. Throws
 /// DatabaseError when the position does not exist.
 CalcRequest readCalcRequest(const data::Connection& c, const DomainDescription& domain,
                             const QVariant& positionKey, const MethodSettings& method);

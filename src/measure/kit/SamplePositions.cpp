@@ -54,10 +54,19 @@ void insertSamplePositions(data::Connection& c, const DomainDescription& domain)
         if (!position.contains(QStringLiteral("DataObliczen")))
             position.insert(QStringLiteral("DataObliczen"), received.addDays(5).toString(Qt::ISODate));
         const QVariant positionKey = insertRow(c, domain.positionTable, position);
+        QHash<QString, QVariantList> keysOf; // table -> the keys its sample rows got, in order
         for (const DetailTable& t : domain.computedDetails()) {
+            const bool nested = t.master.compare(domain.positionTable, Qt::CaseInsensitive) != 0;
             for (FieldValues row : sample.rows.value(t.table)) {
-                row.insert(t.linkField, positionKey);
-                insertRow(c, t.table, row);
+                // A row below another detail row names it by its 1-based place among the sample's rows.
+                const QVariant owner =
+                    nested ? keysOf.value(t.master).value(row.value(t.linkField).toInt() - 1) : positionKey;
+                if (!owner.isValid())
+                    throw data::DatabaseError(QStringLiteral("Przykładowy wiersz tabeli %1 (%2) nie ma wiersza "
+                                                             "nadrzędnego w tabeli %3.")
+                                                  .arg(t.table, domain.code, t.master));
+                row.insert(t.linkField, owner);
+                keysOf[t.table] << insertRow(c, t.table, row);
             }
         }
         const CalcOutcome outcome = computeAndStore(c, domain, positionKey);

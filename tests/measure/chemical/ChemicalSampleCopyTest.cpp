@@ -77,3 +77,33 @@ TEST(ChemicalSampleCopyTest, SourceDomainsInTheOrderOfTheList)
     }
     EXPECT_EQ(sampleCopySource("HS"), nullptr);
 }
+
+// Stationary and direct-reading positions receive the source's activities
+// with a time to fill in; their own processes only from a source of their
+// own domain; GT rows carry the placeholder reading "0".
+TEST(ChemicalSampleCopyTest, ActivitiesPastedToStationaryAndDirectReadingPositions)
+{
+    const QList<FieldValues> rows{{{QStringLiteral("OpisCzynnosci"), QStringLiteral("Szlifowanie")}},
+                                  {{QStringLiteral("OpisCzynnosci"), QVariant()}}};
+    const QList<FieldValues> processes{{{QStringLiteral("OpisCzynnosci"), QStringLiteral("Mieszanie")}}};
+    const struct {
+        const char* source;
+        bool instrument;
+        int processes;
+    } cases[] = {{"CS", false, 1}, {"CD", false, 0}, {"PS", false, 0}, {"GT", true, 1}, {"CS", true, 0}};
+    for (const auto& c : cases) {
+        const PastedActivities p = c.instrument ? pastedInstrumentActivities(QLatin1String(c.source), rows, processes)
+                                                : pastedStationaryActivities(QLatin1String(c.source), rows, processes);
+        ASSERT_EQ(p.activities.size(), 2) << c.source;
+        EXPECT_EQ(p.activities[0].value(QStringLiteral("OpisCzynnosci")).toString(), QStringLiteral("Szlifowanie"));
+        EXPECT_TRUE(p.activities[1].value(QStringLiteral("OpisCzynnosci")).isNull());
+        EXPECT_EQ(p.activities[0].value(QStringLiteral("CzasNarazenia")).toDouble(), 0.0);
+        EXPECT_EQ(p.activities[0].contains(QStringLiteral("Stezenie")), c.instrument);
+        ASSERT_EQ(p.processes.size(), c.processes) << c.source;
+        if (c.processes) {
+            EXPECT_EQ(p.processes[0].value(QStringLiteral("CzasNarazenia")).toDouble(), c.instrument ? 15.0 : 0.0);
+            EXPECT_EQ(p.processes[0].value(QStringLiteral("Stezenie")).toString(),
+                      c.instrument ? QStringLiteral("0") : QString());
+        }
+    }
+}
