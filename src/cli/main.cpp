@@ -3,6 +3,7 @@
 #include "CalcJson.h"
 #include "ConsoleInteraction.h"
 #include "CopyDatabaseCommand.h"
+#include "MaintenanceCommands.h"
 #include "PrintCommand.h"
 #include "ReportCommand.h"
 
@@ -21,6 +22,8 @@ const char* const kUsage =
     "  tervenix-cli report [--home KATALOG] (--order NUMER | --scope ID) --out PLIK.rtf\n"
     "  tervenix-cli print [--home KATALOG] protocol|cards --scope ID --pdf PLIK.pdf\n"
     "  tervenix-cli copy-database --from KATALOG --to KATALOG\n"
+    "  tervenix-cli archive [--home KATALOG] --to FOLDER\n"
+    "  tervenix-cli restore [--home KATALOG] --from PLIK|FOLDER --yes\n"
     "  tervenix-cli POLECENIE --help           opis polecenia\n";
 
 const char* const kCalcHelp =
@@ -80,6 +83,10 @@ int main(int argc, char** argv)
         return tvx::cli::runPrintCommand(args);
     if (command == QLatin1String("copy-database"))
         return tvx::cli::runCopyDatabaseCommand(args);
+    if (command == QLatin1String("archive"))
+        return tvx::cli::runArchiveCommand(args);
+    if (command == QLatin1String("restore"))
+        return tvx::cli::runRestoreCommand(args);
     QTextStream(stderr) << QStringLiteral("Nieznane polecenie \"%1\".\n").arg(command) << QString::fromUtf8(kUsage);
     return 2;
 }

@@ -157,7 +157,7 @@ void continueCounter(data::Connection& from, data::Connection& to, const TableDe
     const QString column = table.hasKey() ? table.keyField() : QStringLiteral("rowid");
     if (!table.hasKey() && !to.dialect().isPostgres())
         return;
-    qint64 value = largest(to, table.name(), column);
+    qint64 value = std::max(largest(to, table.name(), column), to.keyCounter(table.name(), column));
     if (table.hasKey() || from.dialect().isPostgres())
         value = std::max(value, from.keyCounter(table.name(), column));
     if (value > 0)
@@ -187,9 +187,9 @@ bool holdsData(data::Connection& connection, const data::Schema& schema)
 }
 
 std::vector<CopiedTable> copyDatabase(data::Connection& from, data::Connection& to, const data::Schema& schema,
-                                      const CopyProgress& progress)
+                                      const CopyProgress& progress, CopyInto mode)
 {
-    if (holdsData(to, schema))
+    if (mode == CopyInto::EmptyDatabase && holdsData(to, schema))
         throw nonEmptyTargetError(to.filePath());
     std::vector<CopiedTable> copied;
     from.exec(from.dialect().beginSnapshotSql());
@@ -200,6 +200,8 @@ std::vector<CopiedTable> copyDatabase(data::Connection& from, data::Connection& 
             const TableDef& table = tables[i];
             if (progress)
                 progress(table.name(), i, int(tables.size()));
+            if (mode == CopyInto::ReplaceAll)
+                to.exec(QStringLiteral("DELETE FROM %1").arg(data::quoted(table.name())));
             const qint64 expected = rowCount(from, table.name());
             const qint64 rows = copyRows(from, to, table);
             const qint64 written = rowCount(to, table.name());

@@ -35,7 +35,10 @@ bool holdsData(data::Connection& connection, const data::Schema& schema);
 /// written in one transaction and each table's row count is checked against
 /// the source before it is committed. Throws DatabaseError with a Polish
 /// message, leaving the target as it was, when anything fails.
+/// `ReplaceAll` instead takes a target that holds rows and replaces them, in
+/// the same one transaction (a restore); its counters never go back.
+enum class CopyInto { EmptyDatabase, ReplaceAll };
 std::vector<CopiedTable> copyDatabase(data::Connection& from, data::Connection& to, const data::Schema& schema,
-                                      const CopyProgress& progress = {});
+                                      const CopyProgress& progress = {}, CopyInto mode = CopyInto::EmptyDatabase);
 
 } // namespace tvx::db

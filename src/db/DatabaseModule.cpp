@@ -3,6 +3,7 @@
 #include "ConnectionMessages.h"
 #include "CoreCascades.h"
 #include "CoreSchema.h"
+#include "DatabaseArchive.h"
 #include "DatabaseCopy.h"
 #include "EngineConfig.h"
 #include "LeftoverJournal.h"
@@ -12,6 +13,7 @@
 #include "platform/system/Interaction.h"
 #include "platform/system/Paths.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -307,6 +309,42 @@ void DatabaseModule::prepareDatabase()
         throw DatabaseError(QString::fromUtf8(e.what()));
     }
     tx.commit();
+}
+
+void DatabaseModule::connectConfigured(const AppSettings& settings)
+{
+    if (settings.useAlias)
+        connectAlias();
+    else
+        connectDirectory(settings.network ? settings.databaseDirectory : paths::dataDir(), false);
+    openSharedTables();
+}
+
+QString DatabaseModule::archive(const QString& folder, const std::function<void(int percent)>& progress)
+{
+    const QString file = archiveDatabase(connection_, *schema_, databaseDirectory_, folder, progress);
+    Table settings(connection_, QStringLiteral("USTAWIENIA"));
+    settings.open();
+    if (!settings.isEmpty()) {
+        settings.first();
+        settings.edit();
+        settings.field(QStringLiteral("ArchiwizujData")).setValue(QDate::currentDate());
+        settings.post();
+    }
+    return file;
+}
+
+void DatabaseModule::restore(const QString& archiveFile, const std::function<void(int percent)>& progress)
+{
+    closeSharedTables();
+    try {
+        restoreDatabase(connection_, *schema_, archiveFile, progress);
+    } catch (...) {
+        openSharedTables();
+        throw;
+    }
+    openSharedTables();
+    clients_->last();
 }
 
 void DatabaseModule::checkSettingsRecord()

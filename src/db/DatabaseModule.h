@@ -100,6 +100,20 @@ public:
     /// database file (which a failed copy should then remove).
     bool connectEmptyTarget(const AppSettings& settings);
 
+    /// Opens the database the settings name for a tool that maintains that
+    /// very database: read-write, no fall-back to the local data, and a
+    /// missing database is not created. Throws DatabaseError.
+    void connectConfigured(const AppSettings& settings);
+
+    /// Writes a copy of the database in use into `folder` (see
+    /// archiveDatabase) and records today as the last archive date
+    /// (`ArchiwizujData`). Returns the archive's path.
+    QString archive(const QString& folder, const std::function<void(int percent)>& progress = {});
+    /// Replaces the database in use with an archive (see restoreDatabase):
+    /// the shared tables are closed meanwhile and opened again on the restored
+    /// data. On failure the database in use is as it was.
+    void restore(const QString& archiveFile, const std::function<void(int percent)>& progress = {});
+
     /// True when connectReadOnly found a leftover journal and reads a copy.
     bool readsRolledBackCopy() const { return readingCopy_ != nullptr; }
 

@@ -1,0 +1,176 @@
+#include "DatabaseArchive.h"
+
+#include "DatabaseCopy.h"
+#include "DatabaseModule.h"
+#include "platform/data/DatabaseError.h"
+#include "platform/data/SqliteBackup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace tvx::db {
+
+using data::DatabaseError;
+
+namespace {
+
+QString canonical(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
+}
+
+/// Forces a file or a folder's entries to the disk.
+bool syncToDisk(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+int percentOf(qint64 done, qint64 total)
+{
+    return total > 0 ? int(done * 100 / total) : 100;
+}
+
+/// A second connection of this program to one SQLite file, closed with its scope.
+class FileConnection {
+public:
+    FileConnection(const QString& file, bool readOnly, bool create, const data::Schema& schema)
+        : connection_(QStringLiteral("tvx_konserwacja_%1").arg(++counter_))
+    {
+        connection_.setSchema(std::make_shared<data::Schema>(schema));
+        connection_.open(file, readOnly, create);
+    }
+    ~FileConnection() { connection_.close(); }
+    data::Connection& get() { return connection_; }
+
+private:
+    static inline int counter_ = 0;
+    data::Connection connection_;
+};
+
+void writeArchive(data::Connection& live, const data::Schema& schema, const QString& partial,
+                  const MaintenanceProgress& progress)
+{
+    FileConnection copy(partial, false, true, schema);
+    if (live.dialect().isPostgres()) {
+        QSqlDatabase db = copy.get().database();
+        schema.apply(db, copy.get().dialect());
+        copyDatabase(live, copy.get(), schema, [&](const QString&, int index, int count) {
+            if (progress)
+                progress(percentOf(index, count));
+        });
+    } else {
+        data::backupSqlite(live.database(), copy.get().database(), [&](int done, int total) {
+            if (progress)
+                progress(percentOf(done, total));
+        });
+    }
+}
+
+} // namespace
+
+QString archiveFileIn(const QString& folder)
+{
+    return QDir(folder).filePath(QString::fromLatin1(kDatabaseFileName));
+}
+
+QString archiveDatabase(data::Connection& live, const data::Schema& schema, const QString& dataDirectory,
+                        const QString& folder, const MaintenanceProgress& progress)
+{
+    if (folder.trimmed().isEmpty())
+        throw DatabaseError(QStringLiteral("Określ miejsce do którego chcesz skopiować tabele."));
+    if (!dataDirectory.isEmpty() && canonical(folder) == canonical(dataDirectory))
+        throw DatabaseError(QStringLiteral("Folder kopii nie może być folderem danych programu (%1): kopia "
+                                           "zastąpiłaby bazę, z której powstaje. Wybierz inny folder.")
+                                .arg(folder));
+    if (!QDir().mkpath(folder))
+        throw DatabaseError(QStringLiteral("Nie można utworzyć folderu kopii: %1").arg(folder));
+    const QString target = archiveFileIn(folder);
+    const QString partial = QDir(folder).filePath(
+        QStringLiteral(".%1.%2.czesciowa").arg(QString::fromLatin1(kDatabaseFileName)).arg(QCoreApplication::applicationPid()));
+    QFile::remove(partial);
+    try {
+        writeArchive(live, schema, partial, progress);
+        if (!syncToDisk(partial))
+            throw DatabaseError(QStringLiteral("Nie można zapisać kopii na dysku: %1").arg(partial));
+        if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0)
+            throw DatabaseError(QStringLiteral("Nie można zapisać kopii pod nazwą %1.").arg(target));
+        syncToDisk(folder);
+    } catch (...) {
+        QFile::remove(partial);
+        throw;
+    }
+    if (progress)
+        progress(100);
+    return target;
+}
+
+void checkArchive(const QString& file, const data::Schema& schema)
+{
+    const QFileInfo info(file);
+    if (!info.isFile() || info.size() == 0)
+        throw DatabaseError(QStringLiteral("W podanej lokalizacji nie ma tabel bazy danych."));
+    try {
+        FileConnection archive(file, true, false, schema);
+        QSqlDatabase db = archive.get().database();
+        if (!db.tables().contains(QStringLiteral("TVX_SCHEMA"), Qt::CaseInsensitive) ||
+            !db.tables().contains(QStringLiteral("KLIENT"), Qt::CaseInsensitive))
+            throw DatabaseError(QStringLiteral("Plik %1 nie jest kopią bazy danych programu Tervenix.").arg(file));
+        QSqlQuery q = archive.get().exec(QStringLiteral("PRAGMA integrity_check"));
+        const QString verdict = q.next() ? q.value(0).toString() : QString();
+        q.finish();
+        if (verdict != QLatin1String("ok"))
+            throw DatabaseError(QStringLiteral("Kopia %1 jest uszkodzona (%2); baza danych nie została zmieniona.")
+                                    .arg(file, verdict));
+        schema.refuseNewer(db, file);
+    } catch (const DatabaseError& e) {
+        if (e.codes().contains(DatabaseError::NewerSchema) || e.message().contains(file))
+            throw;
+        throw DatabaseError(
+            QStringLiteral("Plik %1 nie jest kopią bazy danych programu Tervenix albo jest uszkodzony (%2).")
+                .arg(file, e.message()));
+    }
+}
+
+void restoreDatabase(data::Connection& live, const data::Schema& schema, const QString& archiveFile,
+                     const MaintenanceProgress& progress)
+{
+    if (!live.dialect().isPostgres() && canonical(archiveFile) == canonical(live.filePath()))
+        throw DatabaseError(QStringLiteral("Wskazany plik %1 jest bazą danych, na której program pracuje, a nie "
+                                           "jej kopią.")
+                                .arg(archiveFile));
+    checkArchive(archiveFile, schema);
+    FileConnection archive(archiveFile, true, false, schema);
+    if (live.dialect().isPostgres()) {
+        copyDatabase(
+            archive.get(), live, schema,
+            [&](const QString&, int index, int count) {
+                if (progress)
+                    progress(percentOf(index, count));
+            },
+            CopyInto::ReplaceAll);
+    } else {
+        data::backupSqlite(archive.get().database(), live.database(), [&](int done, int total) {
+            if (progress)
+                progress(percentOf(done, total));
+        });
+    }
+    QSqlDatabase db = live.database();
+    schema.apply(db, live.dialect());
+    if (progress)
+        progress(100);
+}
+
+} // namespace tvx::db

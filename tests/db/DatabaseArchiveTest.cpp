@@ -1,0 +1,139 @@
+#include "DbFixture.h"
+
+#include "db/DatabaseArchive.h"
+
+#include <QDate>
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+using tvx::data::DatabaseError;
+
+class DatabaseArchiveTest : public tvx::test::DbFixture {
+protected:
+    void SetUp() override
+    {
+        DbFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        connectLocal();
+    }
+    QStringList clientNames()
+    {
+        QStringList names;
+        QSqlQuery q = module->connection().exec(QStringLiteral("SELECT NazwaSkrocona FROM KLIENT ORDER BY NumerRec"));
+        while (q.next())
+            names << q.value(0).toString();
+        return names;
+    }
+    QString messageOf(const std::function<void()>& action)
+    {
+        try {
+            action();
+        } catch (const DatabaseError& e) {
+            return e.message();
+        }
+        return {};
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_P(DatabaseArchiveTest, RestoreBringsBackTheArchivedStateAndNeverReusesANumber)
+{
+    makeClient(QStringLiteral("Przed archiwizacją"));
+    const QStringList archived = clientNames();
+    const QString file = module->archive(folder.path());
+    EXPECT_EQ(file, tvx::db::archiveFileIn(folder.path()));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Tervenix.sqlite")});
+    QSqlQuery date = module->connection().exec(QStringLiteral("SELECT ArchiwizujData FROM USTAWIENIA"));
+    ASSERT_TRUE(date.next());
+    EXPECT_EQ(date.value(0).toString(), QDate::currentDate().toString(Qt::ISODate));
+    date.finish();
+
+    module->connection().exec(QStringLiteral("DELETE FROM KLIENT WHERE NazwaSkrocona = 'Przed archiwizacją'"));
+    const qint64 later = makeClient(QStringLiteral("Po archiwizacji"));
+    std::vector<int> progress;
+    module->restore(file, [&](int percent) { progress.push_back(percent); });
+
+    EXPECT_EQ(clientNames(), archived);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), 100);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    // The forms see the restored rows.
+    EXPECT_EQ(module->clients().recordCount(), archived.size());
+    if (onServer()) {
+        // The server's counters never go back: a number given after the archive stays used.
+        EXPECT_GT(makeClient(QStringLiteral("Nowy")), later);
+    } else {
+        QSqlQuery check = module->connection().exec(QStringLiteral("PRAGMA integrity_check"));
+        ASSERT_TRUE(check.next());
+        EXPECT_EQ(check.value(0).toString(), QStringLiteral("ok"));
+    }
+}
+
+TEST_P(DatabaseArchiveTest, ASecondArchiveReplacesTheFirstWhole)
+{
+    module->archive(folder.path());
+    makeClient(QStringLiteral("Druga kopia"));
+    module->archive(folder.path());
+    tvx::data::Connection copy(QStringLiteral("kopia"));
+    copy.open(tvx::db::archiveFileIn(folder.path()), true, false);
+    QSqlQuery q = copy.exec(QStringLiteral("SELECT count(*) FROM KLIENT WHERE NazwaSkrocona = 'Druga kopia'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+}
+
+TEST_F(DatabaseArchiveTest, WrongPlacesAndBadArchivesAreRefusedAndTheDatabaseStaysAsItWas)
+{
+    const QStringList before = clientNames();
+    const QString live = module->connection().filePath();
+    QFile junk(folder.filePath(QStringLiteral("junk.sqlite")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(8192, 'x'));
+    junk.close();
+    QDir(folder.path()).mkdir(QStringLiteral("pusty"));
+
+    struct Case {
+        const char* what;
+        std::function<void()> action;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"archive into the data folder", [&] { module->archive(module->databaseDirectory()); },
+         QStringLiteral("nie może być folderem danych")},
+        {"archive without a folder", [&] { module->archive(QString()); },
+         QStringLiteral("Określ miejsce do którego chcesz skopiować tabele.")},
+        {"restore from the live file", [&] { module->restore(live); }, QStringLiteral("jest bazą danych, na której")},
+        {"restore from a folder without an archive",
+         [&] { module->restore(tvx::db::archiveFileIn(folder.filePath(QStringLiteral("pusty")))); },
+         QStringLiteral("W podanej lokalizacji nie ma tabel bazy danych.")},
+        {"restore from a file that is no database", [&] { module->restore(junk.fileName()); },
+         QStringLiteral("nie jest kopią bazy danych programu Tervenix")},
+    };
+    for (const Case& c : cases) {
+        const QString message = messageOf(c.action);
+        EXPECT_TRUE(message.contains(c.expected)) << c.what << ": " << message.toStdString();
+        EXPECT_EQ(clientNames(), before) << c.what;
+    }
+}
+
+TEST_F(DatabaseArchiveTest, AnArchiveOfANewerProgramIsRefused)
+{
+    const QString file = module->archive(folder.path());
+    {
+        tvx::data::Connection copy(QStringLiteral("nowsza"));
+        copy.open(file, false, false);
+        copy.exec(QStringLiteral("UPDATE TVX_SCHEMA SET Wartosc = '999' WHERE Klucz = 'version'"));
+    }
+    makeClient(QStringLiteral("Zostaje"));
+    const QStringList before = clientNames();
+    const QString message = messageOf([&] { module->restore(file); });
+    EXPECT_TRUE(message.contains(QStringLiteral("nowszej wersji"))) << message.toStdString();
+    EXPECT_EQ(clientNames(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DatabaseArchiveTest, tvx::test::kBothEngines, tvx::test::engineName);
+
+} // namespace
