@@ -72,10 +72,23 @@ void writeArchive(data::Connection& live, const data::Schema& schema, const QStr
                 progress(percentOf(index, count));
         });
     } else {
-        data::backupSqlite(live.database(), copy.get().database(), [&](int done, int total) {
-            if (progress)
-                progress(percentOf(done, total));
-        });
+        // A file that is renamed into place only when whole needs no journal,
+        // and is forced to the disk once, after the copy.
+        copy.get().exec(QStringLiteral("PRAGMA journal_mode = OFF"));
+        copy.get().exec(QStringLiteral("PRAGMA synchronous = OFF"));
+        // Reading the source through a memory map saves a system call per page;
+        // the program's own work keeps plain reads (safer on network file systems).
+        live.exec(QStringLiteral("PRAGMA mmap_size = 1073741824"));
+        try {
+            data::backupSqlite(live.database(), copy.get().database(), [&](int done, int total) {
+                if (progress)
+                    progress(percentOf(done, total));
+            });
+        } catch (...) {
+            live.exec(QStringLiteral("PRAGMA mmap_size = 0"));
+            throw;
+        }
+        live.exec(QStringLiteral("PRAGMA mmap_size = 0"));
     }
 }
 

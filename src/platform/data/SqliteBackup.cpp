@@ -23,9 +23,9 @@ sqlite3* handleOf(const QSqlDatabase& db)
     return h;
 }
 
-// Pages per step: a few MB, so progress moves and another connection may
-// read the source between steps.
-constexpr int kPagesPerStep = 1024;
+// Pages per step (64 MB of 4 kB pages): few enough steps to cost little,
+// enough for the progress to move and for other computers to write between them.
+constexpr int kPagesPerStep = 16384;
 
 } // namespace
 
