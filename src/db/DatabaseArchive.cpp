@@ -50,7 +50,7 @@ public:
         : connection_(QStringLiteral("tvx_konserwacja_%1").arg(++counter_))
     {
         connection_.setSchema(std::make_shared<data::Schema>(schema));
-        connection_.open(file, readOnly, create);
+        connection_.open(file, readOnly, create, true);
     }
     ~FileConnection() { connection_.close(); }
     data::Connection& get() { return connection_; }
@@ -184,6 +184,49 @@ void restoreDatabase(data::Connection& live, const data::Schema& schema, const Q
     schema.apply(db, live.dialect());
     if (progress)
         progress(100);
+}
+
+QStringList repairDatabase(data::Connection& live, const data::Schema& schema, const MaintenanceProgress& progress)
+{
+    QStringList findings;
+    const QString check = live.dialect().integrityCheckSql();
+    if (!check.isEmpty()) {
+        QSqlQuery q = live.exec(check);
+        while (q.next())
+            findings << q.value(0).toString();
+    }
+    const QList<data::TableDef>& tables = schema.tables();
+    for (int i = 0; i < int(tables.size()); ++i) {
+        if (progress)
+            progress(percentOf(i, tables.size()));
+        live.exec(live.dialect().reindexSql(tables[i].name()));
+    }
+    if (progress)
+        progress(100);
+    return findings;
+}
+
+std::pair<qint64, qint64> packDatabase(data::Connection& live, const data::Schema& schema,
+                                       const MaintenanceProgress& progress)
+{
+    const auto size = [&live] {
+        QSqlQuery q = live.exec(live.dialect().databaseSizeSql());
+        return q.next() ? q.value(0).toLongLong() : 0;
+    };
+    const qint64 before = size();
+    if (live.dialect().isPostgres()) {
+        const QList<data::TableDef>& tables = schema.tables();
+        for (int i = 0; i < int(tables.size()); ++i) {
+            if (progress)
+                progress(percentOf(i, tables.size()));
+            live.exec(live.dialect().compactSql(tables[i].name()));
+        }
+    } else {
+        live.exec(live.dialect().compactSql(QString()));
+    }
+    if (progress)
+        progress(100);
+    return {before, size()};
 }
 
 } // namespace tvx::db

@@ -5,7 +5,10 @@
 
 #include <QString>
 
+#include <QStringList>
+
 #include <functional>
+#include <utility>
 
 namespace tvx::db {
 
@@ -39,5 +42,15 @@ void checkArchive(const QString& file, const data::Schema& schema);
 /// the live database from itself is refused. Throws DatabaseError.
 void restoreDatabase(data::Connection& live, const data::Schema& schema, const QString& archiveFile,
                      const MaintenanceProgress& progress = {});
+
+/// Checks the structure of the whole database and rebuilds every table's
+/// indexes. Returns what the check found, as the lines to show the user.
+QStringList repairDatabase(data::Connection& live, const data::Schema& schema,
+                           const MaintenanceProgress& progress = {});
+
+/// Compacts the database (the space of deleted rows is given back). Returns
+/// the space it took before and after, in bytes.
+std::pair<qint64, qint64> packDatabase(data::Connection& live, const data::Schema& schema,
+                                       const MaintenanceProgress& progress = {});
 
 } // namespace tvx::db

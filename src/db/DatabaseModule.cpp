@@ -334,17 +334,46 @@ QString DatabaseModule::archive(const QString& folder, const std::function<void(
     return file;
 }
 
-void DatabaseModule::restore(const QString& archiveFile, const std::function<void(int percent)>& progress)
+void DatabaseModule::maintain(const std::function<void()>& work, bool toLastClient)
 {
+    const QVariant client = clients_ && clients_->isOpen() && !clients_->isEmpty()
+                                ? clients_->field(QStringLiteral("NumerRec")).value()
+                                : QVariant();
     closeSharedTables();
+    if (!connection_.tryExclusiveUse()) {
+        openSharedTables();
+        throw DatabaseError(QString::fromUtf8(kNotExclusive));
+    }
     try {
-        restoreDatabase(connection_, *schema_, archiveFile, progress);
+        work();
     } catch (...) {
+        connection_.endExclusiveUse();
         openSharedTables();
         throw;
     }
+    connection_.endExclusiveUse();
     openSharedTables();
-    clients_->last();
+    if (toLastClient || !client.isValid() || !clients_->locate(QStringLiteral("NumerRec"), client))
+        clients_->last();
+}
+
+void DatabaseModule::restore(const QString& archiveFile, const std::function<void(int percent)>& progress)
+{
+    maintain([&] { restoreDatabase(connection_, *schema_, archiveFile, progress); }, true);
+}
+
+QStringList DatabaseModule::repair(const std::function<void(int percent)>& progress)
+{
+    QStringList findings;
+    maintain([&] { findings = repairDatabase(connection_, *schema_, progress); }, false);
+    return findings;
+}
+
+std::pair<qint64, qint64> DatabaseModule::pack(const std::function<void(int percent)>& progress)
+{
+    std::pair<qint64, qint64> sizes;
+    maintain([&] { sizes = packDatabase(connection_, *schema_, progress); }, false);
+    return sizes;
 }
 
 void DatabaseModule::checkSettingsRecord()

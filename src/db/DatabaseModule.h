@@ -113,6 +113,14 @@ public:
     /// the shared tables are closed meanwhile and opened again on the restored
     /// data. On failure the database in use is as it was.
     void restore(const QString& archiveFile, const std::function<void(int percent)>& progress = {});
+    /// Checks the database and rebuilds its indexes; returns what the check found.
+    QStringList repair(const std::function<void(int percent)>& progress = {});
+    /// Compacts the database; returns the bytes it took before and after.
+    std::pair<qint64, qint64> pack(const std::function<void(int percent)>& progress = {});
+    /// The message of restore, repair and pack when another computer has the
+    /// database open; nothing is done then and the program goes on working.
+    static constexpr auto kNotExclusive = "Problem z otwarciem bazy danych w trybie wyłączności. Upewnij się czy "
+                                          "inny użytkownik w sieci nie korzysta z bazy danych.";
 
     /// True when connectReadOnly found a leftover journal and reads a copy.
     bool readsRolledBackCopy() const { return readingCopy_ != nullptr; }
@@ -127,6 +135,9 @@ private:
     void openSharedTables();
     void closeSharedTables();
     void checkSettingsRecord();
+    /// Runs `work` with the database to itself and the shared tables closed,
+    /// then opens them again (on the last client when `toLastClient`).
+    void maintain(const std::function<void()>& work, bool toLastClient);
 
     std::shared_ptr<data::Schema> schema_;
     PositionTables positions_;

@@ -9,6 +9,7 @@
 namespace {
 
 using tvx::data::DatabaseError;
+using tvx::db::DatabaseModule;
 
 class DatabaseArchiveTest : public tvx::test::DbFixture {
 protected:
@@ -132,6 +133,51 @@ TEST_F(DatabaseArchiveTest, AnArchiveOfANewerProgramIsRefused)
     const QString message = messageOf([&] { module->restore(file); });
     EXPECT_TRUE(message.contains(QStringLiteral("nowszej wersji"))) << message.toStdString();
     EXPECT_EQ(clientNames(), before);
+}
+
+TEST_P(DatabaseArchiveTest, PackGivesBackTheSpaceOfDeletedRowsAndRepairFindsTheDatabaseSound)
+{
+    module->connection().exec(QStringLiteral("INSERT INTO KLIENT (NazwaSkrocona, NazwaPelna, Adres) SELECT "
+                                             "'Usuwany', NazwaPelna || NazwaPelna || NazwaPelna, Adres FROM KLIENT"));
+    for (int i = 0; i < 10; ++i)
+        module->connection().exec(QStringLiteral("INSERT INTO KLIENT (NazwaSkrocona, NazwaPelna, Adres) SELECT "
+                                                 "NazwaSkrocona, NazwaPelna, Adres FROM KLIENT WHERE NazwaSkrocona = "
+                                                 "'Usuwany'"));
+    module->connection().exec(QStringLiteral("DELETE FROM KLIENT WHERE NazwaSkrocona = 'Usuwany'"));
+    const QStringList before = clientNames();
+
+    const auto [was, is] = module->pack();
+    EXPECT_GT(was, 0);
+    EXPECT_LT(is, was);
+    const QStringList findings = module->repair();
+    if (!onServer()) {
+        EXPECT_EQ(findings, QStringList{QStringLiteral("ok")});
+    }
+    EXPECT_EQ(clientNames(), before);
+    EXPECT_EQ(module->clients().recordCount(), before.size());
+}
+
+TEST_P(DatabaseArchiveTest, WithAnotherComputerConnectedRestoreRepairAndPackStopAndTheProgramGoesOn)
+{
+    const QString file = module->archive(folder.path());
+    makeClient(QStringLiteral("Po archiwizacji"));
+    const QStringList before = clientNames();
+    {
+        DatabaseModule other(QStringLiteral("drugi komputer"));
+        tvx::ScriptedInteraction screen;
+        other.connectAtStart(tvx::settings(), screen);
+        ASSERT_EQ(other.connection().dialect().isPostgres(), onServer());
+        const std::function<void()> operations[] = {[&] { module->restore(file); }, [&] { module->repair(); },
+                                                    [&] { module->pack(); }};
+        for (const auto& operation : operations) {
+            EXPECT_EQ(messageOf(operation), QString::fromUtf8(DatabaseModule::kNotExclusive));
+            EXPECT_EQ(clientNames(), before);
+            EXPECT_EQ(module->clients().recordCount(), before.size());
+        }
+    }
+    // Once the other computer has left, the database is this one's to restore.
+    module->restore(file);
+    EXPECT_FALSE(clientNames().contains(QStringLiteral("Po archiwizacji")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DatabaseArchiveTest, tvx::test::kBothEngines, tvx::test::engineName);

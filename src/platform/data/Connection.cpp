@@ -4,8 +4,13 @@
 #include "SqliteFunctions.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace tvx::data {
 
@@ -16,7 +21,7 @@ Connection::~Connection()
     close();
 }
 
-void Connection::open(const QString& file, bool readOnly, bool createIfMissing)
+void Connection::open(const QString& file, bool readOnly, bool createIfMissing, bool privateFile)
 {
     close();
     const QFileInfo info(file);
@@ -39,6 +44,14 @@ void Connection::open(const QString& file, bool readOnly, bool createIfMissing)
             throw err;
         }
         registerPolishFunctions(db);
+    }
+    if (!readOnly && !privateFile) {
+        try {
+            takePresence(file);
+        } catch (...) {
+            close();
+            throw;
+        }
     }
     file_ = file;
     readOnly_ = readOnly;
@@ -78,8 +91,12 @@ void Connection::openServer(const ServerLocation& where, bool readOnly)
             throw DatabaseError(QStringLiteral("Brak sterownika PostgreSQL (QPSQL); zainstaluj pakiet "
                                                "libqt6sql6-psql."));
         }
-        QStringList options{QStringLiteral("connect_timeout=10"),
-                            QStringLiteral("application_name=Tervenix")};
+        // The schema in the name tells this program's sessions of one
+        // laboratory from another's (and from other programs).
+        QString application = QStringLiteral("Tervenix");
+        if (!where.schema.isEmpty())
+            application = QString(application + QStringLiteral(":") + where.schema).left(63);
+        QStringList options{QStringLiteral("connect_timeout=10"), QStringLiteral("application_name=") + application};
         if (!where.service.isEmpty())
             options << QStringLiteral("service=%1").arg(where.service);
         db.setConnectOptions(options.join(QLatin1Char(';')));
@@ -114,8 +131,47 @@ void Connection::openServer(const ServerLocation& where, bool readOnly)
     }
 }
 
+void Connection::takePresence(const QString& file)
+{
+    // Best effort: where the lock file cannot be made (a read-only folder)
+    // the database still opens, without the guard.
+    const QByteArray path = QFile::encodeName(file + QStringLiteral(".uzytkownicy"));
+    presence_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (presence_ < 0)
+        return;
+    if (::flock(presence_, LOCK_SH | LOCK_NB) != 0) {
+        ::close(presence_);
+        presence_ = -1;
+        throw DatabaseError(QStringLiteral("Baza danych %1 jest właśnie przywracana, naprawiana albo pakowana na "
+                                           "innym komputerze. Spróbuj ponownie za chwilę.")
+                                .arg(file));
+    }
+}
+
+bool Connection::tryExclusiveUse()
+{
+    if (dialect_.isPostgres()) {
+        QSqlQuery q = exec(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                          "AND application_name = current_setting('application_name') "
+                                          "AND pid <> pg_backend_pid()"));
+        return q.next() && q.value(0).toLongLong() == 0;
+    }
+    return presence_ < 0 || ::flock(presence_, LOCK_EX | LOCK_NB) == 0;
+}
+
+void Connection::endExclusiveUse()
+{
+    if (presence_ >= 0)
+        ::flock(presence_, LOCK_SH);
+}
+
 void Connection::close()
 {
+    if (presence_ >= 0) {
+        ::flock(presence_, LOCK_UN);
+        ::close(presence_);
+        presence_ = -1;
+    }
     if (!QSqlDatabase::contains(name_))
         return;
     {

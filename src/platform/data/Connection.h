@@ -44,7 +44,9 @@ public:
 
     /// Opens `file`. A missing file is created only when `createIfMissing`;
     /// otherwise, and on any other failure, throws DatabaseError.
-    void open(const QString& file, bool readOnly = false, bool createIfMissing = true);
+    /// `privateFile`: a file no other computer opens (a copy being written),
+    /// which needs no lock file beside it for tryExclusiveUse.
+    void open(const QString& file, bool readOnly = false, bool createIfMissing = true, bool privateFile = false);
     /// Connects to a PostgreSQL database; throws DatabaseError when the
     /// server cannot be reached or refuses the user.
     void openServer(const ServerLocation& where, bool readOnly = false);
@@ -94,6 +96,16 @@ public:
     bool tryLockRecord(const QString& table, const QVariant& rowId) const;
     void unlockRecord(const QString& table, const QVariant& rowId) const;
 
+    /// Work that needs the database to itself (restore, repair, pack): true
+    /// when no other computer, nor another connection of this one, has it
+    /// open, and then none can open it until endExclusiveUse. SQLite: every
+    /// connection that may write holds a shared lock on a file beside the
+    /// database while open, which this turns into an exclusive one.
+    /// PostgreSQL: no other session of this program on the same database and
+    /// schema.
+    bool tryExclusiveUse();
+    void endExclusiveUse();
+
     /// Nested transactions: the outermost is a real one, inner ones are savepoints.
     void begin();
     void commit();
@@ -101,8 +113,11 @@ public:
     int transactionDepth() const { return depth_; }
 
 private:
+    void takePresence(const QString& file);
+
     QString name_;
     QString file_;
+    int presence_ = -1; ///< the open lock file beside a SQLite database, -1 when none
     bool readOnly_ = false;
     int depth_ = 0;
     SqlDialect dialect_;

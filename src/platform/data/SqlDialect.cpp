@@ -211,6 +211,31 @@ QString SqlDialect::beginWriteSql() const
     return isPostgres() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE");
 }
 
+QString SqlDialect::integrityCheckSql() const
+{
+    return isPostgres() ? QString() : QStringLiteral("PRAGMA integrity_check");
+}
+
+QString SqlDialect::reindexSql(const QString& table) const
+{
+    return QStringLiteral("REINDEX %1%2").arg(isPostgres() ? QStringLiteral("TABLE ") : QString(), quoted(table));
+}
+
+QString SqlDialect::compactSql(const QString& table) const
+{
+    // SQLite compacts the whole file at once; the caller runs it once.
+    return isPostgres() ? QStringLiteral("VACUUM FULL %1").arg(quoted(table)) : QStringLiteral("VACUUM");
+}
+
+QString SqlDialect::databaseSizeSql() const
+{
+    if (isPostgres())
+        return QStringLiteral("SELECT coalesce(sum(pg_total_relation_size(c.oid)), 0) FROM pg_class c JOIN "
+                              "pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = current_schema() AND "
+                              "c.relkind = 'r'");
+    return QStringLiteral("SELECT page_count * page_size FROM pragma_page_count(), pragma_page_size()");
+}
+
 QString SqlDialect::beginSnapshotSql() const
 {
     // SQLite: the first read takes a shared lock that holds to the end.

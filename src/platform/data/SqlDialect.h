@@ -115,6 +115,15 @@ public:
     QStringList setKeyCounterSql() const;
     QVariantList setKeyCounterParameters(int index, const QString& table, const QString& column, qint64 value) const;
 
+    /// Database maintenance. The check of the whole database's structure (one
+    /// column of findings, "ok" when sound; empty where the engine keeps it
+    /// itself), the rebuilding of one table's indexes, the compacting of one
+    /// table, and the space the program's tables take, in bytes.
+    QString integrityCheckSql() const;
+    QString reindexSql(const QString& table) const;
+    QString compactSql(const QString& table) const;
+    QString databaseSizeSql() const;
+
 private:
     Engine engine_;
 };
