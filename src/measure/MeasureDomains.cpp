@@ -2,6 +2,7 @@
 
 #include "chemical/ChemicalDomain.h"
 #include "common/DomainRegistry.h"
+#include "lighting/LightingDomain.h"
 #include "noise/NoiseDomain.h"
 
 namespace tvx::measure {
@@ -13,6 +14,8 @@ const DomainRegistry& builtDomains()
         r.add(noise::noiseDomain(QStringLiteral("HS")));
         r.add(noise::noiseDomain(QStringLiteral("HW")));
         r.add(chemical::chemicalPersonalDomain());
+        r.add(lighting::workplaceLightingDomain());
+        r.add(lighting::emergencyLightingDomain());
         return r;
     }();
     return registry;

@@ -76,7 +76,7 @@ void PositionSession::inputsChanged()
     FieldValues shown;
     for (const QString& f : resultMarkers(domain_))
         shown.insert(f, positions_->value(f));
-    if (!isComputed(domain_, shown))
+    if (!isComputed(domain_, shown) && !hasStoredResults(db_.connection(), domain_, positions_->value(kKey)))
         return;
     clearing_ = true;
     try {

@@ -69,10 +69,12 @@ std::unique_ptr<FormattedTable> detailRows(data::Connection& c, const DomainDesc
     rows->setReadOnly(true);
     if (!detail.index.isEmpty())
         rows->setIndexName(detail.index);
-    // Every row of the line's positions in one read, not one read per position.
-    rows->setFilter(QStringLiteral("m.%1 IN (SELECT NumerRec FROM %2 WHERE NrZleceniaZakr = ?)")
-                        .arg(detail.linkField, domain.positionTable),
-                    {line});
+    // Every row of the line's positions in one read, not one read per position
+    // (a detail of a detail through its master's rows).
+    QString owners = QStringLiteral("SELECT NumerRec FROM %1 WHERE NrZleceniaZakr = ?").arg(domain.positionTable);
+    for (const DetailTable* master = domain.detail(detail.master); master; master = domain.detail(master->master))
+        owners = QStringLiteral("SELECT NumerRec FROM %1 WHERE %2 IN (%3)").arg(master->table, master->linkField, owners);
+    rows->setFilter(QStringLiteral("m.%1 IN (%2)").arg(detail.linkField, owners), {line});
     return rows;
 }
 
@@ -97,25 +99,33 @@ void readPositions(PositionSession& session, ScopeLinePrintData& out)
     }
 
     const QString firstTable = domain.resultsTable();
-    for (const DetailTable& detail : domain.details) {
-        if (detail.master != domain.positionTable)
-            continue;
+    // The position each row belongs to, by table and the row's key, for the details of details.
+    QHash<QString, QHash<qint64, int>> owners;
+    const auto readDetail = [&](const DetailTable& detail, const QHash<qint64, int>& ownerOf) {
         const auto rows = detailRows(c, domain, detail, line);
         applyDisplayFormats(domain, out.method, positions, rows.get());
         rows->open();
         const auto rowFields = fieldsOf(*rows);
         const int link = rows->fieldIndex(detail.linkField);
+        const int rowKey = rows->fieldIndex(QStringLiteral("NumerRec"));
         for (int r = 0; r < rows->recordCount(); ++r) {
-            const auto it = byKey.constFind(rows->valueAt(r, link).toLongLong());
-            if (it == byKey.constEnd())
+            const auto it = ownerOf.constFind(rows->valueAt(r, link).toLongLong());
+            if (it == ownerOf.constEnd())
                 continue;
+            owners[detail.table].insert(rows->valueAt(r, rowKey).toLongLong(), *it);
             PrintedPosition& position = out.positions[*it];
             PrintRecord record(rowFields, *rows, r);
             if (detail.table == firstTable)
                 position.rows.append(record);
             position.details[detail.table].append(std::move(record));
         }
-    }
+    };
+    for (const DetailTable& detail : domain.details)
+        if (detail.master == domain.positionTable)
+            readDetail(detail, byKey);
+    for (const DetailTable& detail : domain.details)
+        if (detail.master != domain.positionTable && owners.contains(detail.master))
+            readDetail(detail, owners.value(detail.master));
 }
 
 } // namespace

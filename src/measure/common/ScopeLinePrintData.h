@@ -18,8 +18,8 @@ class PositionSession;
 struct PrintedPosition {
     PrintRecord position;
     QList<PrintRecord> rows; ///< rows of the domain's first detail table
-    /// Rows of every table directly below the position, by table (the first
-    /// table's rows included).
+    /// Rows of every table below the position, by table (the first table's
+    /// rows included; a detail of a detail holds the rows of all its masters).
     QHash<QString, QList<PrintRecord>> details;
 
     QList<PrintRecord> rowsOf(const QString& table) const { return details.value(table); }

@@ -1,6 +1,7 @@
 #include "DomainCatalog.h"
 
 #include "measure/chemical/ChemicalDescription.h"
+#include "measure/lighting/LightingDescription.h"
 #include "measure/noise/NoiseDescription.h"
 
 #include <algorithm>
@@ -222,6 +223,7 @@ const DomainCatalog& domainCatalog()
             c.add(identity(i));
         QList<DomainDescription> descriptions = noise::noiseDescriptions();
         descriptions << chemical::chemicalPersonalDescription();
+        descriptions << lighting::workplaceLightingDescription() << lighting::emergencyLightingDescription();
         for (DomainDescription built : descriptions) {
             const DomainDescription identityOf = *c.find(built.code);
             c.add(merged(identityOf, std::move(built)));

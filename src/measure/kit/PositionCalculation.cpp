@@ -73,6 +73,21 @@ void update(data::Connection& c, const QString& table, const FieldValues& values
                                       .arg(table, key.toString()));
 }
 
+/// The condition that picks the rows of `t` belonging to one position (bound
+/// as the single parameter): its link to the position, or through the rows of
+/// its master up to the position for a detail of a detail.
+QString belongsToPosition(const DomainDescription& domain, const DetailTable& t)
+{
+    if (t.master.compare(domain.positionTable, Qt::CaseInsensitive) == 0)
+        return data::quoted(t.linkField) + QStringLiteral(" = ?");
+    const DetailTable* master = domain.detail(t.master);
+    if (!master)
+        throw std::logic_error("a detail table's master is neither the positions nor a detail table");
+    return QStringLiteral("%1 IN (SELECT %2 FROM %3 WHERE %4)")
+        .arg(data::quoted(t.linkField), data::quoted(kKey), data::quoted(master->table),
+             belongsToPosition(domain, *master));
+}
+
 } // namespace
 
 QVariant methodKeyOfPosition(const data::Connection& c, const DomainDescription& domain,
@@ -101,8 +116,8 @@ CalcRequest readCalcRequest(const data::Connection& c, const DomainDescription& 
     request.position = rowValues(p, positionFields);
     for (const DetailTable& t : domain.computedDetails()) {
         const QStringList fields = storedFields(c, t.table);
-        QSqlQuery rows = c.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
-                                    .arg(selectList(fields), data::quoted(t.table), data::quoted(t.linkField),
+        QSqlQuery rows = c.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                                    .arg(selectList(fields), data::quoted(t.table), belongsToPosition(domain, t),
                                          orderOf(c, t)),
                                 {positionKey});
         QList<FieldValues>& list = request.rows[t.table];
@@ -149,8 +164,8 @@ void markNotComputed(data::Connection& c, const DomainDescription& domain, const
         QStringList sets;
         for (const QString& f : t.computedFields)
             sets << data::quoted(f) + QStringLiteral(" = NULL");
-        c.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                   .arg(data::quoted(t.table), sets.join(QStringLiteral(", ")), data::quoted(t.linkField)),
+        c.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                   .arg(data::quoted(t.table), sets.join(QStringLiteral(", ")), belongsToPosition(domain, t)),
                {positionKey});
     }
     if (!domain.positionOutputs.isEmpty()) {
@@ -174,14 +189,56 @@ QStringList resultMarkers(const DomainDescription& domain)
     return fields;
 }
 
+namespace {
+
+bool filled(const QVariant& v)
+{
+    return !v.isNull() && !v.toString().isEmpty();
+}
+
+} // namespace
+
 bool isComputed(const DomainDescription& domain, const FieldValues& position)
 {
-    for (const QString& f : resultMarkers(domain)) {
-        const QVariant v = position.value(f);
-        if (!v.isNull() && !v.toString().isEmpty())
+    for (const QString& f : resultMarkers(domain))
+        if (filled(position.value(f)))
             return true;
-    }
     return false;
+}
+
+const DetailTable* mainResultRows(const DomainDescription& domain)
+{
+    if (domain.mainResultField.isEmpty())
+        return nullptr;
+    for (const DetailTable& t : domain.details)
+        if (t.computed && t.computedFields.contains(domain.mainResultField, Qt::CaseInsensitive))
+            return &t;
+    return nullptr;
+}
+
+bool isComputed(const DomainDescription& domain, const CalcRequest& request)
+{
+    if (isComputed(domain, request.position))
+        return true;
+    const DetailTable* rows = mainResultRows(domain);
+    if (!rows)
+        return false;
+    for (const FieldValues& row : request.rows.value(rows->table))
+        if (filled(row.value(domain.mainResultField)))
+            return true;
+    return false;
+}
+
+bool hasStoredResults(const data::Connection& c, const DomainDescription& domain, const QVariant& positionKey)
+{
+    const DetailTable* rows = mainResultRows(domain);
+    if (!rows)
+        return false;
+    QSqlQuery q = c.exec(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND %3 IS NOT NULL LIMIT 1")
+                             .arg(data::quoted(rows->table), belongsToPosition(domain, *rows),
+                                  data::quoted(domain.mainResultField)),
+                         {positionKey});
+    return q.next();
 }
 
 } // namespace tvx::measure
