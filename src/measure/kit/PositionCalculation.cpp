@@ -184,7 +184,7 @@ QStringList resultMarkers(const DomainDescription& domain)
     QStringList fields;
     for (const ExposureIndex& i : domain.indices)
         fields << i.valueField;
-    if (!domain.mainResultField.isEmpty() && !fields.contains(domain.mainResultField))
+    if (!domain.mainResultField.isEmpty() && !fields.contains(domain.mainResultField) && !mainResultRows(domain))
         fields.prepend(domain.mainResultField);
     return fields;
 }

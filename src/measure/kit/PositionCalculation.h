@@ -45,7 +45,7 @@ CalcOutcome computeAndStore(data::Connection& c, const DomainDescription& domain
 void markNotComputed(data::Connection& c, const DomainDescription& domain, const QVariant& positionKey);
 
 /// The position fields whose value says the position was computed: the main
-/// result and every exposure index's value.
+/// result (when it is a position field) and every exposure index's value.
 QStringList resultMarkers(const DomainDescription& domain);
 /// Whether position values `position` hold a computed result (any marker filled).
 bool isComputed(const DomainDescription& domain, const FieldValues& position);

@@ -1,0 +1,188 @@
+// The lighting forms: "Wprowadź" of the lighting requirements copies a
+// requirement into the current zone; choosing a point of PN-EN 1838 fills an
+// emergency zone's requirement while its form is open; luminaires only for a
+// stored room; "Oblicz" refuses a zone without readings and writes nothing.
+#include "../MeasureFixture.h"
+
+#include "measure/common/PositionSession.h"
+#include "measure/kit/PositionCalculation.h"
+#include "measure/lighting/EmergencyLightingResultsForm.h"
+#include "measure/lighting/RequirementRows.h"
+#include "measure/lighting/RoomDescriptionForms.h"
+#include "measure/lighting/WorkplaceLightingResultsForm.h"
+#include "methods/ReferenceListForm.h"
+#include "methods/Refusal.h"
+#include "platform/data/Table.h"
+
+namespace {
+
+using namespace tvx::measure;
+using namespace tvx::measure::lighting;
+
+class LightingFormsTest : public tvx::test::MeasureFixture {
+protected:
+    void open(const char* code, const char* rooms)
+    {
+        const qint64 client = makeClient(QStringLiteral("Biurowiec"));
+        const qint64 order = makeOrder(client, QStringLiteral("L/1"));
+        line = makeScopeLine(order, makeMethod(QLatin1String(code)));
+        room = insert(QStringLiteral("INSERT INTO %1 (NrZleceniaZakr, DataBadan, DataObliczen, MiejscePomiarow) "
+                                     "VALUES (?, '2026-03-05', '2026-03-06', 'Biuro 12')")
+                          .arg(QLatin1String(rooms)),
+                      {line});
+        goTo(client, order, line);
+        domain = builtDomains().find(QLatin1String(code));
+        session = std::make_unique<PositionSession>(*module, builtDomains(), *domain);
+        ASSERT_TRUE(session->positions().locate(QStringLiteral("NumerRec"), room));
+    }
+    qint64 workplaceZone(const char* readings)
+    {
+        return insert(QStringLiteral("INSERT INTO OSWWYNIKI (NrOswZlec, Strefa, Natezenie, NormaTyt, NormaE) "
+                                     "VALUES (?, 'Biurko', ?, 'Tabela', 500)"),
+                      {room, QString::fromLatin1(readings)});
+    }
+    void TearDown() override
+    {
+        session.reset();
+        MeasureFixture::TearDown();
+    }
+
+    qint64 line = 0, room = 0;
+    const DomainDescriptor* domain = nullptr;
+    std::unique_ptr<PositionSession> session;
+};
+
+TEST_F(LightingFormsTest, EnterCopiesTheChosenRequirementIntoTheCurrentZone)
+{
+    open("OS", "OSWZLEC");
+    const qint64 zone = workplaceZone("500 510");
+    const qint64 table = insert(QStringLiteral("INSERT INTO O_OSWIETLENIE_TAB (Tabela) VALUES (?)"),
+                                {QStringLiteral("PN-EN 12464-1 tabela 5.26 Biura")});
+    for (const auto& [item, lx, u0] : {std::tuple{"Archiwizacja", 300.0, 0.4}, std::tuple{"Pisanie, czytanie", 500.0, 0.6}})
+        insert(QStringLiteral("INSERT INTO O_OSWIETLENIE_POLE (NumerTAB, Okreslenie, Natezenie, Rownomiernosc) "
+                              "VALUES (?, ?, ?, ?)"),
+               {table, QString::fromUtf8(item), lx, u0});
+    WorkplaceLightingResultsForm form(*session);
+    // "Zamknij" of the list copies nothing.
+    whenModal([](QWidget* w) { qobject_cast<tvx::methods::ReferenceListForm*>(w)->dismiss(); });
+    form.pickRequirement();
+    EXPECT_FALSE(form.results().isEditing());
+    // "Wprowadź" on the second requirement of the table.
+    whenModal([](QWidget* w) {
+        auto* list = qobject_cast<tvx::methods::ReferenceListForm*>(w);
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(list->table().locate(QStringLiteral("Tabela"), QStringLiteral("PN-EN 12464-1 tabela 5.26 Biura")));
+        ASSERT_TRUE(list->detailTable()->locate(QStringLiteral("Okreslenie"), QStringLiteral("Pisanie, czytanie")));
+        list->choose();
+    });
+    form.pickRequirement();
+    ASSERT_TRUE(form.results().isEditing());
+    form.results().post();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(valueOf(QStringLiteral("OSWWYNIKI"), QStringLiteral("NormaTyt"), zone).toString(),
+              QStringLiteral("PN-EN 12464-1 tabela 5.26 Biura"));
+    EXPECT_EQ(valueOf(QStringLiteral("OSWWYNIKI"), QStringLiteral("Okreslenie"), zone).toString(),
+              QStringLiteral("Pisanie, czytanie"));
+    EXPECT_DOUBLE_EQ(valueOf(QStringLiteral("OSWWYNIKI"), QStringLiteral("NormaE"), zone).toDouble(), 500);
+    EXPECT_DOUBLE_EQ(valueOf(QStringLiteral("OSWWYNIKI"), QStringLiteral("NormaU"), zone).toDouble(), 0.6);
+}
+
+TEST_F(LightingFormsTest, TheRequirementIsCopiedBetweenZoneRows)
+{
+    open("OS", "OSWZLEC");
+    workplaceZone("500");
+    const qint64 second = workplaceZone("400");
+    module->connection().exec(QStringLiteral("UPDATE OSWWYNIKI SET NormaTyt = 'Tabela 1', Okreslenie = 'Czytanie', NormaE = 750, "
+                        "NormaU = 0.7 WHERE NumerRec <> ?"),
+         {second});
+    FormattedTable& zones = session->results();
+    zones.open();
+    zones.first();
+    EXPECT_FALSE(copyRequirementFromAbove(zones)); // nothing above the first row
+    zones.last();
+    ASSERT_TRUE(copyRequirementFromAbove(zones));
+    zones.post();
+    EXPECT_DOUBLE_EQ(valueOf(QStringLiteral("OSWWYNIKI"), QStringLiteral("NormaE"), second).toDouble(), 750);
+    EXPECT_EQ(valueOf(QStringLiteral("OSWWYNIKI"), QStringLiteral("Okreslenie"), second).toString(),
+              QStringLiteral("Czytanie"));
+    EXPECT_FALSE(copyRequirementFromBelow(zones)); // nothing below the last row
+    zones.close();
+}
+
+TEST_F(LightingFormsTest, CalculateRefusesAZoneWithoutReadingsAndLeavesNoResults)
+{
+    open("OS", "OSWZLEC");
+    const qint64 good = workplaceZone("500 520 480 510");
+    ASSERT_TRUE(computeAndStore(module->connection(), *domain, room).ok());
+    ASSERT_FALSE(valueOf(QStringLiteral("OSWWYNIKI"), QStringLiteral("SrednieE"), good).isNull());
+    const qint64 empty = workplaceZone(" ; ");
+    {
+        WorkplaceLightingResultsForm form(*session);
+        ui.answerKomunikat(1); // "Wykonać ponownie obliczenia ?": Tak
+        form.calculateClicked();
+    }
+    EXPECT_TRUE(ui.texts().contains(QStringLiteral("Błąd danych: kolumna 4, wiersz 2 ! Popraw dane.")))
+        << ui.texts().join(QLatin1Char('|')).toStdString();
+    // Results that the stored readings no longer give are not left standing.
+    EXPECT_TRUE(valueOf(QStringLiteral("OSWWYNIKI"), QStringLiteral("SrednieE"), good).isNull());
+    EXPECT_TRUE(valueOf(QStringLiteral("OSWWYNIKI"), QStringLiteral("SrednieE"), empty).isNull());
+}
+
+TEST_F(LightingFormsTest, ChoosingAPointOfPnEn1838FillsTheZonesRequirementWhileTheFormIsOpen)
+{
+    open("OE", "OSWEWZLEC");
+    insert(QStringLiteral("INSERT INTO OSWEWWYNIKI (NrOswZlec, RodzajStrefy) VALUES (?, 'Hala')"), {room});
+    FormattedTable* zones = nullptr;
+    {
+        EmergencyLightingResultsForm form(*session);
+        zones = &form.results();
+        zones->first();
+        zones->edit();
+        zones->field(QStringLiteral("Norma")).setValue(QStringLiteral("PN-EN 1838:2005 pkt.4.3 - strefa wysokiego ryzyka"));
+        EXPECT_DOUBLE_EQ(zones->field(QStringLiteral("NormaEsr")).asFloat(), 15);
+        EXPECT_TRUE(zones->field(QStringLiteral("NormaEmin")).isNull());
+        EXPECT_TRUE(zones->field(QStringLiteral("NormaEmaxDoEmin")).isNull());
+        zones->field(QStringLiteral("Norma")).setValue(QStringLiteral("PN-EN 1838:2005 pkt.4.2 - strefa otwarta"));
+        EXPECT_TRUE(zones->field(QStringLiteral("NormaEsr")).isNull());
+        EXPECT_DOUBLE_EQ(zones->field(QStringLiteral("NormaEmin")).asFloat(), 0.5);
+        EXPECT_DOUBLE_EQ(zones->field(QStringLiteral("NormaEmaxDoEmin")).asFloat(), 40);
+        // A text typed by hand that differs in any character, case included, fills nothing.
+        zones->field(QStringLiteral("Norma")).setValue(QStringLiteral("pn-en 1838:2005 pkt.4.3 - strefa wysokiego ryzyka"));
+        EXPECT_TRUE(zones->field(QStringLiteral("NormaEsr")).isNull());
+        EXPECT_DOUBLE_EQ(zones->field(QStringLiteral("NormaEmin")).asFloat(), 0.5);
+        zones->post();
+    }
+    // With the form closed a change of Norma fills nothing.
+    zones->open();
+    zones->first();
+    zones->edit();
+    zones->field(QStringLiteral("Norma")).setValue(QStringLiteral("PN-EN 1838:2005 pkt.4.3 - strefa wysokiego ryzyka"));
+    EXPECT_TRUE(zones->field(QStringLiteral("NormaEsr")).isNull());
+    zones->cancel();
+    zones->close();
+}
+
+TEST_F(LightingFormsTest, LuminairesAreEnteredOnlyForAStoredRoom)
+{
+    open("OE", "OSWEWZLEC");
+    EmergencyRoomForm form(*session);
+    // A stored room that is being edited is stored first.
+    session->positions().edit();
+    session->positions().field(QStringLiteral("OpisPomieszczenia")).setValue(QStringLiteral("Korytarz"));
+    EXPECT_NO_THROW(form.enterLuminaires());
+    EXPECT_FALSE(session->positions().isEditing());
+    EXPECT_EQ(valueOf(QStringLiteral("OSWEWZLEC"), QStringLiteral("OpisPomieszczenia"), room).toString(),
+              QStringLiteral("Korytarz"));
+    // A new room without its required fields cannot be stored: no luminaires for it.
+    session->positions().append();
+    try {
+        form.enterLuminaires();
+        ADD_FAILURE() << "luminaires accepted for a room that cannot be stored";
+    } catch (const tvx::methods::Refusal& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("Błąd zapisu opisu pomieszczenia.")));
+    }
+    EXPECT_TRUE(session->positions().isEditing());
+    session->positions().cancel();
+}
+
+} // namespace
