@@ -65,7 +65,7 @@ DomainDescription emergencyLightingDescription()
         {QLatin1String(kLuminaires), link, index, d.positionTable, false, {}, {}},
     };
     d.declareTables = addEmergencyLightingTables;
-    d.rowResultFields = list({"SrednieE", "UEsr", "MaxE", "MinE", "UEmin"});
+    d.rowResultFields = list({"SrednieE", "UEsr", "MaxE", "MinE", "UEmin", "WynikE"});
     d.calculate = computeEmergencyLightingFields;
     d.resultsCopySources = {QStringLiteral("OE")};
     d.reportTables = emergencyLightingReportTables();

@@ -50,7 +50,7 @@ void emergencyRoom(ReportLines& out, const PrintRecord& p)
 void workplaceZones(ReportLines& out, const PrintedPosition& position, const ScopeLinePrintData& data)
 {
     out.heading(QStringLiteral("WYNIKI POMIARÓW"));
-    const QList<double> widths{46, 22, 40, 28, 20, 18, 16};
+    const QList<double> widths{42, 26, 40, 28, 20, 18, 16};
     const int head = out.tableLayout(widths, true, true);
     const int row = out.tableLayout(widths, false, false);
     out.row(head, {QStringLiteral("OPIS OBSZARU ZADANIA, CZYNNOŚCI"), QStringLiteral("RODZAJ OŚWIETLENIA"),

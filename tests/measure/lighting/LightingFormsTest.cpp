@@ -8,6 +8,8 @@
 #include "measure/kit/PositionCalculation.h"
 #include "measure/lighting/EmergencyLightingResultsForm.h"
 #include "measure/lighting/RequirementRows.h"
+#include "measure/lighting/RoomCopy.h"
+#include "measure/lighting/RoomCopyForm.h"
 #include "measure/lighting/RoomDescriptionForms.h"
 #include "measure/lighting/WorkplaceLightingResultsForm.h"
 #include "methods/ReferenceListForm.h"
@@ -45,6 +47,16 @@ protected:
     {
         session.reset();
         MeasureFixture::TearDown();
+    }
+    /// Moves the copy form's list to room `key` of domain `code` (keys repeat across the two tables).
+    static bool chooseRoom(RoomCopyForm& copy, qint64 key, const char* code)
+    {
+        tvx::data::Query& rooms = copy.rooms();
+        for (rooms.first(); !rooms.eof(); rooms.next())
+            if (rooms.field(QStringLiteral("NumerRec")).asInteger() == key &&
+                rooms.field(QStringLiteral("Dziedzina")).asString() == QLatin1String(code))
+                return true;
+        return false;
     }
 
     qint64 line = 0, room = 0;
@@ -183,6 +195,71 @@ TEST_F(LightingFormsTest, LuminairesAreEnteredOnlyForAStoredRoom)
     }
     EXPECT_TRUE(session->positions().isEditing());
     session->positions().cancel();
+}
+
+TEST(RoomCopy, TheFieldsARoomTakesFromARoomOfEitherDomain)
+{
+    const QStringList common{"DataBadan",   "DataObliczen", "MiejscePomiarow", "OpisPomieszczenia",
+                             "ProcesyPracy", "SystemPracy",  "WarunkiBadan"};
+    EXPECT_EQ(roomCopyFields(QStringLiteral("OS"), QStringLiteral("OE")), common);
+    EXPECT_EQ(roomCopyFields(QStringLiteral("OE"), QStringLiteral("OS")), common);
+    EXPECT_EQ(roomCopyFields(QStringLiteral("OS"), QStringLiteral("OS")),
+              common + QStringList({"OswietlenieOg", "WskaznikRa", "OswietlenieMi"}));
+    EXPECT_EQ(roomCopyFields(QStringLiteral("OE"), QStringLiteral("OE")),
+              common + QStringList({"CzasDzialania", "CzasZadzialania"}));
+}
+
+TEST_F(LightingFormsTest, CopyingAnEmergencyRoomBringsItsTimesAndLuminaires)
+{
+    open("OE", "OSWEWZLEC");
+    const qint64 source = insert(
+        QStringLiteral("INSERT INTO OSWEWZLEC (NrZleceniaZakr, DataBadan, DataObliczen, MiejscePomiarow, "
+                       "OpisPomieszczenia, CzasDzialania, CzasZadzialania) VALUES (?, '2026-01-10', '2026-01-11', "
+                       "'Klatka schodowa', 'Schody', '1 h', '2 s')"),
+        {line});
+    for (const char* type : {"Oprawa LED", "Znak podświetlany"})
+        insert(QStringLiteral("INSERT INTO OPREWAK (NrOswZlec, TypRodzaj, IloscOpraw) VALUES (?, ?, 3)"),
+               {source, QString::fromUtf8(type)});
+    {
+        RoomCopyForm copy(*session);
+        ASSERT_TRUE(chooseRoom(copy, source, "OE"));
+        copy.paste();
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
+    if (session->positions().isEditing())
+        session->positions().post();
+    EXPECT_EQ(valueOf(QStringLiteral("OSWEWZLEC"), QStringLiteral("MiejscePomiarow"), room).toString(),
+              QStringLiteral("Klatka schodowa"));
+    EXPECT_EQ(valueOf(QStringLiteral("OSWEWZLEC"), QStringLiteral("CzasZadzialania"), room).toString(),
+              QStringLiteral("2 s"));
+    EXPECT_EQ(count(QStringLiteral("OPREWAK"), QStringLiteral("NrOswZlec = ?"), {room}), 2);
+    EXPECT_EQ(count(QStringLiteral("OPREWAK"), QStringLiteral("NrOswZlec = ?"), {source}), 2);
+}
+
+TEST_F(LightingFormsTest, CopyingAWorkplaceRoomIntoAnEmergencyRoomTakesTheCommonFieldsOnly)
+{
+    open("OE", "OSWEWZLEC");
+    QSqlQuery orderOfLine =
+        module->connection().exec(QStringLiteral("SELECT NrZlecenia FROM ZAKRESZLECENIA WHERE NumerRec = ?"), {line});
+    ASSERT_TRUE(orderOfLine.next());
+    const qint64 osLine = makeScopeLine(orderOfLine.value(0).toLongLong(), makeMethod(QStringLiteral("OS")));
+    const qint64 source = insert(
+        QStringLiteral("INSERT INTO OSWZLEC (NrZleceniaZakr, DataBadan, DataObliczen, MiejscePomiarow, "
+                       "OswietlenieOg) VALUES (?, '2026-01-10', '2026-01-11', 'Hala montażu', 'LED')"),
+        {osLine});
+    module->connection().exec(QStringLiteral("UPDATE OSWEWZLEC SET CzasDzialania = '1 h' WHERE NumerRec = ?"), {room});
+    session->positions().refresh();
+    {
+        RoomCopyForm copy(*session);
+        ASSERT_TRUE(chooseRoom(copy, source, "OS"));
+        copy.paste();
+    }
+    session->positions().post();
+    EXPECT_EQ(valueOf(QStringLiteral("OSWEWZLEC"), QStringLiteral("MiejscePomiarow"), room).toString(),
+              QStringLiteral("Hala montażu"));
+    EXPECT_EQ(valueOf(QStringLiteral("OSWEWZLEC"), QStringLiteral("CzasDzialania"), room).toString(),
+              QStringLiteral("1 h")); // not a field of the workplace room: kept
+    EXPECT_EQ(count(QStringLiteral("OPREWAK"), QStringLiteral("NrOswZlec = ?"), {room}), 0);
 }
 
 } // namespace
