@@ -83,6 +83,15 @@ TEST(EmergencyLighting, ASinglePointGivesARatioOfOne)
     EXPECT_NEAR(*z.URown, 1.65 * std::hypot(0.1, 0.1), 1e-12);
 }
 
+TEST(EmergencyLighting, TheMinimumIsTheSmallestReadingHoweverLargeTheReadings)
+{
+    MethodSettings m;
+    const EmergencyLightingOutcome out = compute(m, {points({2000000.0, 4000000.0})});
+    ASSERT_TRUE(out.ok());
+    EXPECT_DOUBLE_EQ(*out.zones[0].MinE, 2000000);
+    EXPECT_DOUBLE_EQ(*out.zones[0].StosunekE, 2);
+}
+
 TEST(EmergencyLighting, AZoneWithoutPointsIsLeftEmptyAndTheOthersAreComputed)
 {
     MethodSettings m;

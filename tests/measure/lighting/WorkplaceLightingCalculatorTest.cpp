@@ -72,6 +72,15 @@ TEST(WorkplaceLighting, ASingleReadingIsUniform)
     EXPECT_DOUBLE_EQ(out.zones[0].Rownomiernosc, 1);
 }
 
+TEST(WorkplaceLighting, TheMinimumIsTheSmallestReadingHoweverLargeTheReadings)
+{
+    // No starting value caps the minimum: readings above 1 000 000 lx keep their own.
+    const WorkplaceLightingOutcome out = compute(budgetMethod(), {"1500000 2500000"});
+    ASSERT_TRUE(out.ok());
+    EXPECT_DOUBLE_EQ(out.zones[0].Emin, 1500000);
+    EXPECT_DOUBLE_EQ(out.zones[0].Rownomiernosc, 0.75);
+}
+
 TEST(WorkplaceLighting, ReadingsWithADecimalCommaAndEveryZoneInOrder)
 {
     const WorkplaceLightingOutcome out = compute(budgetMethod(), {"500,5 499,5", "750;750;600"});
