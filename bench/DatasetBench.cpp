@@ -2,18 +2,28 @@
 // large client list (each move refetches the client's orders and the first
 // order's scope lines) and opening the main tables at start. The bare SQL
 // queries that fetch the same rows are measured in the same run, so the cost
-// of the dataset layer can be read off directly.
+// of the dataset layer can be read off directly. Each runs on the local SQLite
+// database (argument 0) and on a PostgreSQL server over a local socket
+// (argument 1; tools/bench.sh starts a private server), which holds a copy of
+// the same rows made by the copy-database code.
+#include "db/DatabaseCopy.h"
 #include "db/DatabaseModule.h"
 #include "platform/system/AppSettings.h"
+#include "platform/system/Paths.h"
 #include "platform/system/ScriptedInteraction.h"
+#include "support/ServerSchema.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -77,29 +87,80 @@ struct World {
     }
 };
 
+/// The same rows on a PostgreSQL server, copied from the local world.
+struct ServerWorld {
+    QTemporaryDir home;
+    tvx::test::ServerSchema schema;
+    tvx::ScriptedInteraction ui;
+    std::unique_ptr<tvx::db::DatabaseModule> module;
+
+    explicit ServerWorld(World& local)
+    {
+        qputenv("TERVENIX_HOME", home.path().toUtf8());
+        QFile ini(tvx::paths::engineIniFile());
+        if (!ini.open(QIODevice::WriteOnly) || ini.write(schema.aliasIni()) < 0)
+            throw std::runtime_error("engine ini");
+        ini.close();
+        tvx::AppSettings settings;
+        settings.useAlias = true;
+        module = std::make_unique<tvx::db::DatabaseModule>(QStringLiteral("Serwer"));
+        module->connectEmptyTarget(settings);
+        QElapsedTimer timer;
+        timer.start();
+        qint64 rows = 0;
+        for (const auto& t : tvx::db::copyDatabase(local.module->connection(), module->connection(), module->schema()))
+            rows += t.rows;
+        std::fprintf(stderr, "copy-database SQLite -> PostgreSQL: %lld rows in %lld ms\n", static_cast<long long>(rows),
+                     static_cast<long long>(timer.elapsed()));
+        module->connectAtStart(settings, ui);
+        if (!module->connection().dialect().isPostgres())
+            throw std::runtime_error("the server copy could not be opened");
+    }
+};
+
 World& world()
 {
     static World w;
     return w;
 }
 
+/// The database of the benchmark's engine argument; null, with the
+/// benchmark skipped, when no PostgreSQL server is named.
+tvx::db::DatabaseModule* databaseOrSkip(benchmark::State& state)
+{
+    if (state.range(0) == 0)
+        return world().module.get();
+    if (!tvx::test::testServerConfigured()) {
+        state.SkipWithError("no PostgreSQL server: TERVENIX_TEST_PG is not set (tools/bench.sh sets it)");
+        return nullptr;
+    }
+    static ServerWorld server(world());
+    return server.module.get();
+}
+
 void BM_MoveClientCursor(benchmark::State& state)
 {
-    auto& clients = world().module->clients();
+    tvx::db::DatabaseModule* db = databaseOrSkip(state);
+    if (!db)
+        return;
+    auto& clients = db->clients();
     clients.first();
     for (auto _ : state) {
         clients.next();
         if (clients.eof())
             clients.first();
-        benchmark::DoNotOptimize(world().module->scopeLines().recordCount());
+        benchmark::DoNotOptimize(db->scopeLines().recordCount());
     }
 }
-BENCHMARK(BM_MoveClientCursor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoveClientCursor)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The same rows fetched with two prepared statements and no dataset layer.
 void BM_BareQueriesForOneClient(benchmark::State& state)
 {
-    auto& c = world().module->connection();
+    tvx::db::DatabaseModule* db = databaseOrSkip(state);
+    if (!db)
+        return;
+    auto& c = db->connection();
     QSqlQuery orders = c.prepare(QStringLiteral("SELECT * FROM ZLECENIE WHERE NrKlienta = ? ORDER BY NrKlienta, rowid"));
     // Scope lines show six fields of their method, so the bare query joins it.
     QSqlQuery lines = c.prepare(QStringLiteral(
@@ -127,11 +188,14 @@ void BM_BareQueriesForOneClient(benchmark::State& state)
         benchmark::DoNotOptimize(values);
     }
 }
-BENCHMARK(BM_BareQueriesForOneClient)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareQueriesForOneClient)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenMainTables(benchmark::State& state)
 {
-    auto& m = *world().module;
+    tvx::db::DatabaseModule* db = databaseOrSkip(state);
+    if (!db)
+        return;
+    auto& m = *db;
     for (auto _ : state) {
         m.clients().close();
         m.orders().close();
@@ -144,12 +208,15 @@ void BM_OpenMainTables(benchmark::State& state)
         m.clients().last();
     }
 }
-BENCHMARK(BM_OpenMainTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenMainTables)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The bare query that reads every client row, for comparison with opening.
 void BM_BareReadAllClients(benchmark::State& state)
 {
-    auto& c = world().module->connection();
+    tvx::db::DatabaseModule* db = databaseOrSkip(state);
+    if (!db)
+        return;
+    auto& c = db->connection();
     for (auto _ : state) {
         QSqlQuery q = c.exec(QStringLiteral("SELECT rowid, * FROM KLIENT ORDER BY rowid"));
         int values = 0;
@@ -159,7 +226,7 @@ void BM_BareReadAllClients(benchmark::State& state)
         benchmark::DoNotOptimize(values);
     }
 }
-BENCHMARK(BM_BareReadAllClients)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareReadAllClients)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

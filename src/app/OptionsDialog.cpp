@@ -114,6 +114,14 @@ QWidget* OptionsDialog::buildDatabaseTab()
         "UWAGA: przypisanie tej samej litery na wszystkich komputerach bezwzględnie wymagane. Po zmapowaniu w polu "
         "tekstowym poniżej należy wpisać literę dysku, np. Z: (w systemie Linux ścieżkę, np. /mnt/tervenix/DANE)."));
     warning->setWordWrap(true);
+    // SQLite's own documentation warns that file locking fails on many network file systems.
+    auto* server = new QLabel(QStringLiteral(
+        "Bezpieczną pracę kilku komputerów na jednej bazie zapewnia serwer bazy danych PostgreSQL (alias "
+        "QuTervenix w pliku Tervenix-engine.ini; dane z bazy lokalnej przenosi na serwer polecenie "
+        "tervenix-cli copy-database). Plik bazy w folderze sieciowym bywa zawodny: wiele sieciowych systemów "
+        "plików nie blokuje go niezawodnie."));
+    server->setObjectName(QStringLiteral("serverAdvice"));
+    server->setWordWrap(true);
 
     local_ = new QRadioButton(QStringLiteral("Lokalna"));
     network_ = new QRadioButton(QStringLiteral("Sieciowa"));
@@ -149,6 +157,7 @@ QWidget* OptionsDialog::buildDatabaseTab()
     layout->addWidget(title);
     layout->addWidget(explain);
     layout->addWidget(warning);
+    layout->addWidget(server);
     layout->addWidget(radios);
     layout->addLayout(dirRow);
     layout->addLayout(actions);

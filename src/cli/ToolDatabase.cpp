@@ -12,14 +12,19 @@
 
 namespace tvx::cli {
 
-std::unique_ptr<db::DatabaseModule> openToolDatabase(const QString& home)
+void useHome(const QString& home)
 {
     if (!home.isEmpty())
         qputenv("TERVENIX_HOME", home.toUtf8());
     QString error;
     if (!loadSettings(paths::iniFile(), &error))
         throw std::runtime_error(QStringLiteral("Problem z załadowaniem ustawień w pliku ini: %1").arg(error).toStdString());
-    auto database = std::make_unique<db::DatabaseModule>();
+}
+
+std::unique_ptr<db::DatabaseModule> openToolDatabase(const QString& home, const QString& connectionName)
+{
+    useHome(home);
+    auto database = std::make_unique<db::DatabaseModule>(connectionName);
     app::registerModules(*database);
     database->connectReadOnly(settings());
     if (database->readsRolledBackCopy())

@@ -2,6 +2,7 @@
 // windows, for validation data sets and scripts.
 #include "CalcJson.h"
 #include "ConsoleInteraction.h"
+#include "CopyDatabaseCommand.h"
 #include "PrintCommand.h"
 #include "ReportCommand.h"
 
@@ -19,6 +20,7 @@ const char* const kUsage =
     "  tervenix-cli calc DZIEDZINA PLIK.json   oblicza wyniki stanowiska jak przycisk \"Oblicz\"\n"
     "  tervenix-cli report [--home KATALOG] (--order NUMER | --scope ID) --out PLIK.rtf\n"
     "  tervenix-cli print [--home KATALOG] protocol|cards --scope ID --pdf PLIK.pdf\n"
+    "  tervenix-cli copy-database --from KATALOG --to KATALOG\n"
     "  tervenix-cli POLECENIE --help           opis polecenia\n";
 
 const char* const kCalcHelp =
@@ -76,6 +78,8 @@ int main(int argc, char** argv)
         return tvx::cli::runReportCommand(args);
     if (command == QLatin1String("print"))
         return tvx::cli::runPrintCommand(args);
+    if (command == QLatin1String("copy-database"))
+        return tvx::cli::runCopyDatabaseCommand(args);
     QTextStream(stderr) << QStringLiteral("Nieznane polecenie \"%1\".\n").arg(command) << QString::fromUtf8(kUsage);
     return 2;
 }

@@ -3,6 +3,7 @@
 #include "ConnectionMessages.h"
 #include "CoreCascades.h"
 #include "CoreSchema.h"
+#include "DatabaseCopy.h"
 #include "EngineConfig.h"
 #include "LeftoverJournal.h"
 #include "SampleData.h"
@@ -12,6 +13,7 @@
 #include "platform/system/Paths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
 
@@ -192,6 +194,17 @@ void DatabaseModule::connectReadOnly(const AppSettings& settings)
 
 void DatabaseModule::openFile(const QString& file, bool createIfMissing)
 {
+    openOurFile(file, createIfMissing);
+    try {
+        prepareDatabase();
+    } catch (...) {
+        connection_.close();
+        throw;
+    }
+}
+
+void DatabaseModule::openOurFile(const QString& file, bool createIfMissing)
+{
     // An empty file is what a failed copy or a full disk leaves: filling it
     // with a new database and sample data would hide the loss.
     const QFileInfo info(file);
@@ -216,11 +229,49 @@ void DatabaseModule::openFile(const QString& file, bool createIfMissing)
             throw DatabaseError(QStringLiteral("Plik %1 jest bazą danych innego programu, nie programu Tervenix. "
                                                "Program go nie zmieni.")
                                     .arg(file));
-        prepareDatabase();
     } catch (...) {
         connection_.close();
         throw;
     }
+}
+
+bool DatabaseModule::connectEmptyTarget(const AppSettings& settings)
+{
+    bool created = false;
+    closeSharedTables();
+    connection_.close();
+    readingCopy_.reset();
+    const AliasDefinition a = settings.useAlias ? alias() : AliasDefinition{};
+    if (a.isServer()) {
+        connection_.openServer(a.server);
+        databaseDirectory_.clear();
+    } else {
+        const QString directory = settings.useAlias  ? QFileInfo(a.database).absolutePath()
+                                  : settings.network ? settings.databaseDirectory
+                                                     : paths::dataDir();
+        if (!settings.useAlias && !settings.network && !QDir().mkpath(directory))
+            throw DatabaseError(QStringLiteral("Nie można utworzyć katalogu bazy danych: %1").arg(directory));
+        if (!QFileInfo(directory).isDir())
+            throw DatabaseError(QStringLiteral("Katalog bazy danych nie istnieje: %1").arg(directory));
+        const QString file =
+            settings.useAlias ? a.database : QDir(directory).filePath(QString::fromLatin1(kDatabaseFileName));
+        created = !QFileInfo::exists(file);
+        openOurFile(file, true);
+        databaseDirectory_ = QDir::cleanPath(QDir(directory).absolutePath());
+    }
+    try {
+        if (holdsData(connection_, *schema_))
+            throw nonEmptyTargetError(connection_.filePath());
+        QSqlDatabase db = connection_.database();
+        schema_->apply(db, connection_.dialect());
+    } catch (...) {
+        const QString file = connection_.filePath();
+        connection_.close();
+        if (created)
+            QFile::remove(file);
+        throw;
+    }
+    return created;
 }
 
 void DatabaseModule::prepareDatabase()

@@ -92,6 +92,14 @@ public:
     /// A database with a journal left by a crash is read from a private copy
     /// rolled back to its last complete state (readsRolledBackCopy).
     void connectReadOnly(const AppSettings& settings);
+    /// Opens the database the settings name (no fall-back) as the target of
+    /// a copy: a missing local file is created, the tables are created or
+    /// brought up to this schema, and no row is added (no settings record,
+    /// no sample data). A database that already holds rows is refused
+    /// untouched, with DatabaseError. Returns true when it created the
+    /// database file (which a failed copy should then remove).
+    bool connectEmptyTarget(const AppSettings& settings);
+
     /// True when connectReadOnly found a leftover journal and reads a copy.
     bool readsRolledBackCopy() const { return readingCopy_ != nullptr; }
 
@@ -99,6 +107,7 @@ private:
     void connectDirectory(const QString& directory, bool createIfMissing);
     void connectAlias();
     void openFile(const QString& file, bool createIfMissing);
+    void openOurFile(const QString& file, bool createIfMissing);
     void prepareDatabase();
     AliasDefinition alias() const;
     void openSharedTables();

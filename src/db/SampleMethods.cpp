@@ -351,6 +351,53 @@ void insertSampleMethods(QSqlDatabase& db)
     link(db, "PERSONELMETODY", "NrPersonelu", light, technician);
     link(db, "WYPDLAMETODY", "NrWyposazenia", light, luxmeter);
 
+    // Whole-body and hand-arm vibration: the instrument budget B in m/s2 and per cent.
+    const QVariant vibrationMeter = exec(db, itemSql,
+                                         {text("Miernik drgań mechanicznych z akcelerometrem trójosiowym"),
+                                          text("VM-31"), text("V40871"), text("LAB/007"), text("WPB-007"), 0, 24});
+    exec(db, calibrationSql,
+         {vibrationMeter, text("Laboratorium Drgań GUM"), text("GUM/D-0715/2026"),
+          QDate(2026, 5, 12).toString(Qt::ISODate), QDate(2028, 5, 12).toString(Qt::ISODate)});
+    const QVariant pn14253 =
+        exec(db, normSql,
+             {text("PN-EN 14253+A1:2011"), text("Drgania mechaniczne -- Pomiar i obliczanie zawodowej ekspozycji na "
+                                                "drgania o ogólnym działaniu na organizm człowieka dla potrzeb "
+                                                "ochrony zdrowia -- Wytyczne praktyczne")});
+    const QVariant iso5349 =
+        exec(db, normSql,
+             {text("PN-EN ISO 5349-2:2004"), text("Drgania mechaniczne -- Pomiar i wyznaczanie ekspozycji człowieka "
+                                                  "na drgania przenoszone przez kończyny górne -- Część 2: "
+                                                  "Praktyczne wytyczne do wykonywania pomiarów na stanowiskach pracy")});
+    const struct {
+        const char* domain;
+        const char* factor;
+        const char* description;
+        QVariant norm;
+        const char* rangeFrom;
+        const char* rangeTo;
+    } vibrations[] = {
+        {"DO", "Drgania o działaniu ogólnym", "Pomiary przyspieszenia drgań na siedzisku i podłodze w trzech osiach.",
+         pn14253, "0,1 m/s2", "50 m/s2"},
+        {"DM", "Drgania o działaniu miejscowym", "Pomiary przyspieszenia drgań na uchwytach narzędzi w trzech osiach.",
+         iso5349, "0,3 m/s2", "500 m/s2"},
+    };
+    for (const auto& v : vibrations) {
+        const QVariant method = insertMethod(db, {v.domain, v.factor, v.factor, 0, true, "", "", 2, 2, {}, {}, "", {},
+                                                  {}, v.description});
+        setBudgets(db, method,
+                   insertBudget(db, "NIEPEWNOSCI_B", method,
+                                {{"Wzorcowanie toru pomiarowego", 3, true, 1.732},
+                                 {"Mocowanie przetwornika", 0.02, false, 1.732}}),
+                   std::nullopt);
+        link(db, "NORMYMETODY", "NrNormy", method, v.norm);
+        link(db, "PODSTNDSMETODY", "NrPodstawy", method, regulation);
+        link(db, "PERSONELMETODY", "NrPersonelu", method, tester);
+        link(db, "WYPDLAMETODY", "NrWyposazenia", method, vibrationMeter);
+        exec(db, rangeSql,
+             {method, text("Skuteczna ważona częstotliwościowo wartość przyspieszenia drgań"), text(v.rangeFrom),
+              text(v.rangeTo)});
+    }
+
     // Emergency lighting: low illuminances, so an absolute component beside the relative one.
     const QVariant escape = insertMethod(db, {"OE",
                                               "Oświetlenie ewakuacyjne",

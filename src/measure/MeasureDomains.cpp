@@ -4,6 +4,7 @@
 #include "common/DomainRegistry.h"
 #include "lighting/LightingDomain.h"
 #include "noise/NoiseDomain.h"
+#include "vibration/VibrationDomain.h"
 
 namespace tvx::measure {
 
@@ -14,6 +15,8 @@ const DomainRegistry& builtDomains()
         r.add(noise::noiseDomain(QStringLiteral("HS")));
         r.add(noise::noiseDomain(QStringLiteral("HW")));
         r.add(chemical::chemicalPersonalDomain());
+        r.add(vibration::vibrationDomain(QStringLiteral("DO")));
+        r.add(vibration::vibrationDomain(QStringLiteral("DM")));
         r.add(lighting::workplaceLightingDomain());
         r.add(lighting::emergencyLightingDomain());
         return r;

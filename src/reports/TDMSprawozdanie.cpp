@@ -234,7 +234,10 @@ void TDMSprawozdanie::prepare()
                             QStringLiteral("M.NDSCH AS NDSCH"),
                             QStringLiteral("M.NDSP AS NDSP")};
         for (const QString& common : assessmentColumns()) {
-            QString source = QStringLiteral("NULL");
+            // A typed null: PostgreSQL gives two untyped nulls of a union the type text, which a
+            // later domain's number then cannot join.
+            const bool text = common.endsWith(QLatin1String("TXT")) || common == QLatin1String("Rodzaj");
+            QString source = text ? QStringLiteral("CAST(NULL AS TEXT)") : QStringLiteral("CAST(NULL AS DOUBLE PRECISION)");
             for (const auto& c : s.columns)
                 if (c.first == common)
                     source = QStringLiteral("P.") + quoted(c.second);

@@ -170,6 +170,55 @@ void sampleGroups(DomainTables& t, int layout, const QStringList& f)
     }
 }
 
+
+/// Tasks of a position in one detail table, without further detail (the
+/// vibration domains). Layout 1 (one table per position), fragments: head,
+/// task row, end of the rows, assessment. Layout 3 (one table for all
+/// positions), fragments: head, position, task row, end.
+void tasks(DomainTables& t, int layout, const QStringList& f)
+{
+    ReportContext& c = t.context();
+    data::Query& scope = t.scope();
+    data::Query& positions = t.positions();
+    const QString tasksTable = t.rowTables().value(0);
+    data::Query& rows = t.rows(tasksTable);
+
+    if (layout == 3) {
+        scope.first();
+        const Placeholders table = t.positionValues(0);
+        t.fragment(f[0], table);
+        int lp = 0;
+        for (scope.first(); !scope.eof(); scope.next())
+            for (positions.first(); !positions.eof(); positions.next()) {
+                const Placeholders position = t.positionValues(++lp);
+                t.fragment(f[1], position);
+                int ordinal = 0;
+                for (rows.first(); !rows.eof(); rows.next())
+                    t.fragment(f[2], t.rowValues(tasksTable, position, ++ordinal));
+            }
+        t.fragment(f[3], table);
+        ++c.tableCounter;
+        return;
+    }
+
+    bool firstTable = true;
+    for (scope.first(); !scope.eof(); scope.next()) {
+        for (positions.first(); !positions.eof(); positions.next()) {
+            if (!firstTable)
+                t.sectionBreak();
+            firstTable = false;
+            const Placeholders position = t.positionValues(1);
+            t.fragment(f[0], position);
+            int ordinal = 0;
+            for (rows.first(); !rows.eof(); rows.next())
+                t.fragment(f[1], t.rowValues(tasksTable, position, ++ordinal));
+            t.fragment(f[2], position);
+            t.fragment(f[3], position);
+            ++c.tableCounter;
+        }
+    }
+}
+
 /// One table per position with a row per row of its first detail table
 /// (workplace lighting: a row per zone). Fragments: head, row, end.
 void rows(DomainTables& t, int, const QStringList& f)
@@ -267,6 +316,8 @@ TableSequence tableSequence(const QString& name)
         return noise;
     if (name == QLatin1String("sampleGroups"))
         return sampleGroups;
+    if (name == QLatin1String("tasks"))
+        return tasks;
     if (name == QLatin1String("rows"))
         return rows;
     if (name == QLatin1String("zonesWithPoints"))

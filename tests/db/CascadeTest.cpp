@@ -2,6 +2,9 @@
 
 #include "platform/data/TableDef.h"
 
+#include <atomic>
+#include <thread>
+
 using tvx::data::DatabaseError;
 
 namespace {
@@ -15,18 +18,38 @@ protected:
         DbFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        declareStandIn(*module);
+        connectLocal();
+    }
+
+    static void declareStandIn(tvx::db::DatabaseModule& database)
+    {
         tvx::data::TableDef positions(QStringLiteral("TESTZLEC"));
         positions.autoInc();
         positions.integer(QStringLiteral("NrZleceniaZakr")).req();
-        module->schema().add(positions);
+        database.schema().add(positions);
         tvx::data::TableDef results(QStringLiteral("TESTWYNIKI"));
         results.autoInc();
         results.integer(QStringLiteral("NrStanowiska")).req();
-        module->schema().add(results);
-        module->positionTables().set(QStringLiteral("HS"), QStringLiteral("TESTZLEC"));
-        module->connection().cascades().addChild(
+        database.schema().add(results);
+        database.positionTables().set(QStringLiteral("HS"), QStringLiteral("TESTZLEC"));
+        database.connection().cascades().addChild(
             QStringLiteral("TESTZLEC"), {QStringLiteral("TESTWYNIKI"), QStringLiteral("NrStanowiska")});
-        connectLocal();
+    }
+
+    /// Rows whose master is gone, over every link of the cascade.
+    int orphans()
+    {
+        return count(QStringLiteral("ZLECENIE"), QStringLiteral("NrKlienta NOT IN (SELECT NumerRec FROM KLIENT)")) +
+               count(QStringLiteral("ZAKRESZLECENIA"),
+                     QStringLiteral("NrZlecenia NOT IN (SELECT NumerRec FROM ZLECENIE)")) +
+               count(QStringLiteral("PERSONELZLEC"),
+                     QStringLiteral("NrZlecZakr NOT IN (SELECT NumerRec FROM ZAKRESZLECENIA)")) +
+               count(QStringLiteral("WYPZLEC"),
+                     QStringLiteral("NrZlecZakr NOT IN (SELECT NumerRec FROM ZAKRESZLECENIA)")) +
+               count(QStringLiteral("TESTZLEC"),
+                     QStringLiteral("NrZleceniaZakr NOT IN (SELECT NumerRec FROM ZAKRESZLECENIA)")) +
+               count(QStringLiteral("TESTWYNIKI"), QStringLiteral("NrStanowiska NOT IN (SELECT NumerRec FROM TESTZLEC)"));
     }
 
     /// A client with two orders, each with a noise line (two positions with
@@ -128,6 +151,53 @@ TEST_P(CascadeTest, DeletingEquipmentRemovesItsControlRecords)
     for (const char* t : {"WZORCOWANIA", "SPROKRESOWE", "KONSERWACJA"}) {
         EXPECT_EQ(count(QString::fromLatin1(t), QStringLiteral("NumerWyp = ?"), {item}), 0) << t;
         EXPECT_EQ(count(QString::fromLatin1(t), QStringLiteral("NumerWyp = ?"), {other}), 1) << t;
+    }
+}
+
+TEST_P(CascadeTest, TwoComputersDeletingClientsAtOnceBothFinishAndLeaveNoOrphan)
+{
+    const Counts sample = counts();
+    const qint64 first = makeClientWithWork(QStringLiteral("Pierwszy"));
+    const qint64 second = makeClientWithWork(QStringLiteral("Drugi"));
+    ASSERT_EQ(orphans(), 0);
+
+    // Each computer is a thread with its own connection and tables; both
+    // start their deletion at the same moment.
+    std::atomic<int> ready{0};
+    auto deleteOnAComputer = [&ready](const QString& name, qint64 client, QString* failure) {
+        try {
+            tvx::db::DatabaseModule computer(name);
+            declareStandIn(computer);
+            tvx::ScriptedInteraction screen;
+            computer.connectAtStart(tvx::settings(), screen);
+            if (!computer.clients().locate(QStringLiteral("NumerRec"), client)) {
+                *failure = QStringLiteral("klienta nie odnaleziono");
+                ++ready;
+                return;
+            }
+            ++ready;
+            while (ready.load() < 2)
+                std::this_thread::yield();
+            computer.clients().remove();
+        } catch (const std::exception& e) {
+            *failure = QString::fromUtf8(e.what());
+        }
+    };
+    QString failureA, failureB;
+    std::thread a(deleteOnAComputer, QStringLiteral("komputer A"), first, &failureA);
+    std::thread b(deleteOnAComputer, QStringLiteral("komputer B"), second, &failureB);
+    a.join();
+    b.join();
+
+    EXPECT_TRUE(failureA.isEmpty()) << failureA.toStdString();
+    EXPECT_TRUE(failureB.isEmpty()) << failureB.toStdString();
+    EXPECT_EQ(count(QStringLiteral("KLIENT"), QStringLiteral("NumerRec IN (?, ?)"), {first, second}), 0);
+    EXPECT_EQ(counts(), sample);
+    EXPECT_EQ(orphans(), 0);
+    if (!onServer()) {
+        QSqlQuery q = module->connection().exec(QStringLiteral("PRAGMA integrity_check"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), QStringLiteral("ok"));
     }
 }
 

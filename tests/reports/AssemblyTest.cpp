@@ -1,5 +1,6 @@
 #include "ReportsFixture.h"
 
+#include "db/DatabaseCopy.h"
 #include "reports/ReportAssembly.h"
 #include "reports/ReportFragments.h"
 
@@ -121,6 +122,55 @@ TEST_P(AssemblyOnTheServerTest, TheSampleReportIsTheSameDocumentAsFromTheLocalDa
 
     const QByteArray a = readBytes(fromServer), b = readBytes(fromFile);
     ASSERT_FALSE(a.isEmpty());
+    EXPECT_TRUE(a == b) << "the reports differ from byte " << [&] {
+        qsizetype i = 0;
+        while (i < a.size() && i < b.size() && a[i] == b[i])
+            ++i;
+        const QString where = QString::number(i) + QStringLiteral(": ") + QString::fromLatin1(a.mid(i, 80)) +
+                              QStringLiteral(" | ") + QString::fromLatin1(b.mid(i, 80));
+        return where.toStdString();
+    }();
+}
+
+/// A laboratory moving to the server: its local database copied into an
+/// empty schema there, then opened by the program as any server database.
+TEST_P(AssemblyOnTheServerTest, TheReportFromTheServerCopyOfALocalDatabaseIsTheSameDocument)
+{
+    tvx::db::DatabaseModule local(QStringLiteral("Lokalna"));
+    declare(local);
+    tvx::AppSettings localSettings;
+    local.connectAtStart(localSettings, ui);
+    ASSERT_FALSE(local.connection().dialect().isPostgres());
+    const qint64 localOrder = prepareSampleOrder(local.connection());
+    // A client deleted before the move leaves a gap in the keys.
+    local.connection().exec(QStringLiteral("INSERT INTO KLIENT (NazwaSkrocona) VALUES ('Usunięty')"));
+    local.connection().exec(QStringLiteral("DELETE FROM KLIENT WHERE NazwaSkrocona = 'Usunięty'"));
+
+    tvx::test::ServerSchema empty;
+    QFile ini(tvx::paths::engineIniFile());
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(empty.aliasIni());
+    ini.close();
+    tvx::AppSettings serverSettings;
+    serverSettings.useAlias = true;
+    {
+        tvx::db::DatabaseModule target(QStringLiteral("Kopia"));
+        declare(target);
+        target.connectEmptyTarget(serverSettings);
+        ASSERT_TRUE(target.connection().dialect().isPostgres());
+        tvx::db::copyDatabase(local.connection(), target.connection(), target.schema());
+    }
+    tvx::db::DatabaseModule copy(QStringLiteral("Kopia"));
+    declare(copy);
+    copy.connectAtStart(serverSettings, ui);
+    ASSERT_TRUE(copy.connection().dialect().isPostgres()) << ui.texts().join('|').toStdString();
+
+    const QString fromFile = reportPath(QStringLiteral("lokalna.rtf"));
+    const QString fromCopy = reportPath(QStringLiteral("kopia.rtf"));
+    assembleReport(local, ReportTarget::wholeOrder(localOrder), fromFile);
+    assembleReport(copy, ReportTarget::wholeOrder(localOrder), fromCopy);
+    const QByteArray a = readBytes(fromFile), b = readBytes(fromCopy);
+    ASSERT_GT(a.size(), 10000);
     EXPECT_TRUE(a == b) << "the reports differ from byte " << [&] {
         qsizetype i = 0;
         while (i < a.size() && i < b.size() && a[i] == b[i])

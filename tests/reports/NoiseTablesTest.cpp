@@ -62,6 +62,8 @@ protected:
         write(QStringLiteral("OCENATABLICAHS.rtf"), QStringLiteral("NOISE ") + row);
         for (const char* name : {"OCENATABWYC.rtf", "OCENATABLICACH.rtf"})
             write(QLatin1String(name), QStringLiteral("CHEMICAL <WSKAZNIKNDSOCENA>"));
+        for (const char* name : {"OCENATABWYDO.rtf", "OCENATABLICADO.rtf", "OCENATABWYDM.rtf", "OCENATABLICADM.rtf"})
+            write(QLatin1String(name), QStringLiteral("VIBRATION <WSKAZNIKA8OCENADO>"));
         for (const char* name : {"OCENATABEND.rtf", "OCENATABLICAENDSTAN.rtf"})
             write(QLatin1String(name), QStringLiteral("CLOSE"));
     }
@@ -260,9 +262,19 @@ TEST_F(NoiseTablesTest, AssessmentListsEveryWorkPositionOfTheOrderOnceWithTheRow
         SCOPED_TRACE(list);
         const QStringList lines = assessment(ReportTarget::wholeOrder(order), list);
         const QStringList heads = lines.filter(QStringLiteral("POSITION "));
-        // Two positions of the first line, one new of the second, and the sample chemical position.
-        EXPECT_EQ(heads.size(), 4);
-        EXPECT_EQ(lines.count(QStringLiteral("CLOSE")), 4);
+        // Two positions of the first line, one new of the second, the sample chemical position and
+        // the sample vibration positions (each at a place of its own).
+        const int vibration =
+            value(QStringLiteral("SELECT count(*) FROM (SELECT Stanowisko, MiejscePomiarow FROM DRGOGZLEC P JOIN "
+                                 "ZAKRESZLECENIA Z ON (P.NrZleceniaZakr = Z.NumerRec) WHERE Z.NrZlecenia = ? UNION "
+                                 "SELECT Stanowisko, MiejscePomiarow FROM DRGMIZLEC P JOIN ZAKRESZLECENIA Z ON "
+                                 "(P.NrZleceniaZakr = Z.NumerRec) WHERE Z.NrZlecenia = ?) V"),
+                  {order, order})
+                .toInt();
+        EXPECT_GT(vibration, 0);
+        EXPECT_EQ(heads.size(), 4 + vibration);
+        EXPECT_EQ(lines.count(QStringLiteral("CLOSE")), 4 + vibration);
+        EXPECT_EQ(lines.filter(QStringLiteral("VIBRATION ")).size(), vibration);
         EXPECT_EQ(lines.filter(QStringLiteral("CHEMICAL ")).size(), 1);
         const qsizetype shared =
             lines.indexOf(QStringLiteral("POSITION ") + sharedName + QLatin1Char('|') + sharedPlace);

@@ -664,6 +664,120 @@ F['OCENATABLICACH.rtf'] = row(LI_W, [
     '<WSKAZNIKNDSCHOCENA> <NIEPEWNOSCNDSCHOCENA> / <KROTNOSCNDSCHOCENA>',
     '<WSKAZNIKNDSCH2OCENA> <NIEPEWNOSCNDSCH2OCENA> / <KROTNOSCNDSCH2OCENA>'], aligns=['ql', 'qc', 'qc', 'qc'])
 
+
+# Whole-body (DO) and hand-arm (DM) vibration: the tasks with the readings as
+# typed and the rms accelerations, then the assessment of the exposures.
+MS2 = ' [m/s' + sup('2') + t(']')
+
+
+def vibration_assessment(title, rows, notes):
+    widths = [TEXT_W - 6600, 1500, 1500, 1800, 1800]
+    head = [t('Wielkość'), t('Wynik') + MS2, t('Niepewność') + MS2, t('Wartość dopuszczalna') + MS2,
+            t('Krotność wartości dopuszczalnej')]
+    lines = [para(title, align='ql', bold=True, size=20, before=120, keep=True)] + row(widths, head, header=True)
+    for r in rows:
+        lines += row(widths, r, aligns=['ql'] + ['qc'] * 4)
+    return lines + table_end() + notes
+
+
+VIB_NOTES = NOTES[1:]
+
+DO_W = [450, 1700, 1500, 650, 1050, 1050, 1050, 2188]
+DO_HEAD = [t('Lp.'), t('Czynność zawodowa'), t('Lokalizacja przetworników'), t('T') + sub('i') + t(' [min]'),
+           t('a') + sub('w,x') + MS2, t('a') + sub('w,y') + MS2, t('a') + sub('w,z') + MS2,
+           t('Udział A') + sub('x,i') + t('(8); A') + sub('y,i') + t('(8); A') + sub('z,i') + t('(8)') + MS2]
+F['DRGOGTABNAG.rtf'] = [table_title('Wyniki badań drgań o działaniu ogólnym na stanowisku pracy')] + \
+    key_value_table(POSITION_INFO) + table_end() + \
+    [para(t('Wyniki pomiarów (wartości zmierzone, w nawiasie wartość skuteczna)'), align='ql', size=16, raw=True,
+          keep=True)] + row(DO_W, DO_HEAD, header=True, size=16)
+F['DRGOGTABWY.rtf'] = row(DO_W, ['<LP>', '<CZYNNOSCH>', '<LOKALIZACJA>', '<CZASZH>', '<AXI> (<AX>)', '<AYI> (<AY>)',
+                                 '<AZI> (<AZ>)', '<UAX>; <UAY>; <UAZ>'], size=16,
+                          aligns=['qc', 'ql', 'ql'] + ['qc'] * 5)
+F['DRGOGTABWYEND.rtf'] = table_end()
+F['DRGOGTABOCENA.rtf'] = vibration_assessment('Ocena narażenia na drgania o działaniu ogólnym', [
+    [t('Dzienna ekspozycja na drgania A') + sub('x') + t('(8)'), '<A8HX>', '<UA8HX>', t('---'), '<KA8HX>'],
+    [t('Dzienna ekspozycja na drgania A') + sub('y') + t('(8)'), '<A8HY>', '<UA8HY>', t('---'), '<KA8HY>'],
+    [t('Dzienna ekspozycja na drgania A') + sub('z') + t('(8)'), '<A8HZ>', '<UA8HZ>', t('---'), '<KA8HZ>'],
+    [t('Dominująca składowa, dzienna ekspozycja A(8)'), '<A8H>', '<UA8H>', t('0,8'), '<KA8H>'],
+    [t('Ekspozycja trwająca 30 minut i krócej A(30min)'), '<A30H>', '<UA30H>', t('3,2'), '<KA30H>'],
+], [para(t('Czas ekspozycji na drgania T') + sub('e') + t(' = ') + '<TEH>' + t(' min.'), align='ql', size=18,
+         raw=True)] + VIB_NOTES)
+
+DO3_W = [400, 2400, 1500, 700, 1000, 1000, 1000, 900, 738]
+F['DrganiaOTabela3A.rtf'] = [table_title('Wyniki badań drgań o działaniu ogólnym – zestawienie stanowisk pracy'),
+                             para(t('Zleceniodawca: ') + '<KLIENTNAZWAH>', align='ql', size=18, raw=True,
+                                  keep=True)] + \
+    row(DO3_W, [t('Lp.'), t('Stanowisko pracy, czynność'), t('Miejsce pomiarów'), t('T [min]'),
+                t('A') + sub('x') + t('(8)') + MS2, t('A') + sub('y') + t('(8)') + MS2,
+                t('A') + sub('z') + t('(8)') + MS2, t('A(8)') + MS2, t('A(30min)') + MS2], header=True, size=14)
+F['DrganiaOTabela3B.rtf'] = row(DO3_W, ['<LP>', '\\b <STANOWISKOH>', '<MIEJSCEBADANH>', '<TEH>', '<A8HX> <UA8HX>',
+                                        '<A8HY> <UA8HY>', '<A8HZ> <UA8HZ>', '\\b <A8H> <UA8H>', '<A30H> <UA30H>'],
+                                size=14, aligns=['qc', 'ql', 'ql'] + ['qc'] * 6)
+F['DrganiaOTabela3C.rtf'] = row(DO3_W, ['', '<LPDO>. <CZYNNOSCH>', '<LOKALIZACJA>', '<CZASZH>', '<UAX>', '<UAY>',
+                                        '<UAZ>', '', ''], size=14, aligns=['qc', 'ql', 'ql'] + ['qc'] * 6)
+F['DrganiaOTabela3D.rtf'] = table_end() + VIB_NOTES
+
+DM_W = [450, 1650, 650, 850, 1500, 850, 850, 850, 900, 1088]
+DM_HEAD = [t('Lp.'), t('Czynność zawodowa'), t('T') + sub('i') + t(' [min]'), t('Ręka'),
+           t('Lokalizacja przetworników'), t('a') + sub('hw,x') + MS2, t('a') + sub('hw,y') + MS2,
+           t('a') + sub('hw,z') + MS2, t('a') + sub('hv') + MS2, t('Udział A') + sub('i') + t('(8)') + MS2]
+DM_ALIGNS = ['qc', 'ql', 'qc', 'ql', 'ql'] + ['qc'] * 5
+F['DRGMITABNAG.rtf'] = [table_title('Wyniki badań drgań przenoszonych przez kończyny górne na stanowisku pracy')] + \
+    key_value_table(POSITION_INFO) + table_end() + \
+    [para(t('Wyniki pomiarów (wartości zmierzone, w nawiasie wartość skuteczna)'), align='ql', size=16, raw=True,
+          keep=True)] + row(DM_W, DM_HEAD, header=True, size=16)
+F['DRGMITABWY.rtf'] = row(DM_W, ['<LP>', '<CZYNNOSCH>', '<CZASZH>', t('pierwsza'), '<LOKALIZACJAP>',
+                                 '<AXIRP> (<AXP>)', '<AYIRP> (<AYP>)', '<AZIRP> (<AZP>)', '<AVP>', '<UAVP>'],
+                          size=16, aligns=DM_ALIGNS) + \
+    row(DM_W, ['', '', '', t('druga'), '<LOKALIZACJAL>', '<AXIRL> (<AXL>)', '<AYIRL> (<AYL>)', '<AZIRL> (<AZL>)',
+               '<AVL>', '<UAVL>'], size=16, aligns=DM_ALIGNS)
+F['DRGMITABWYEND.rtf'] = table_end()
+F['DRGMITABOCENA.rtf'] = vibration_assessment('Ocena narażenia na drgania przenoszone przez kończyny górne', [
+    [t('Dzienna ekspozycja A(8), ręka pierwsza'), '<A8VP>', '<UA8VP>', t('2,8'), '<KA8VP>'],
+    [t('Ekspozycja 30 min A(30min), ręka pierwsza'), '<A30VP>', '<UA30VP>', t('11,2'), '<KA30VP>'],
+    [t('Dzienna ekspozycja A(8), ręka druga'), '<A8VL>', '<UA8VL>', t('2,8'), '<KA8VL>'],
+    [t('Ekspozycja 30 min A(30min), ręka druga'), '<A30VL>', '<UA30VL>', t('11,2'), '<KA30VL>'],
+], [para(t('Czas ekspozycji na drgania T') + sub('e') + t(': ręka pierwsza ') + '<TERP>' + t(' min, ręka druga ') +
+         '<TERL>' + t(' min.'), align='ql', size=18, raw=True)] + VIB_NOTES)
+
+DM3_W = [400, 2400, 1500, 738, 1150, 1150, 1150, 1150]
+F['DrganiaMTabela3A.rtf'] = [table_title('Wyniki badań drgań przenoszonych przez kończyny górne – zestawienie '
+                                         'stanowisk pracy'),
+                             para(t('Zleceniodawca: ') + '<KLIENTNAZWAH>', align='ql', size=18, raw=True,
+                                  keep=True)] + \
+    row(DM3_W, [t('Lp.'), t('Stanowisko pracy, czynność'), t('Miejsce pomiarów'), t('T [min]'),
+                t('A(8) ręka pierwsza') + MS2, t('A(30min) ręka pierwsza') + MS2, t('A(8) ręka druga') + MS2,
+                t('A(30min) ręka druga') + MS2], header=True, size=14)
+F['DrganiaMTabela3B.rtf'] = row(DM3_W, ['<LP>', '\\b <STANOWISKOH>', '<MIEJSCEBADANH>', '<TERP>', '\\b <A8VP> <UA8VP>',
+                                        '<A30VP> <UA30VP>', '\\b <A8VL> <UA8VL>', '<A30VL> <UA30VL>'],
+                                size=14, aligns=['qc', 'ql', 'ql'] + ['qc'] * 5)
+F['DrganiaMTabela3C.rtf'] = row(DM3_W, ['', '<LPDO>. <CZYNNOSCH>', '', '<CZASZH>', t('a') + sub('hv') + t(' = ') +
+                                        '<AVP>', '', t('a') + sub('hv') + t(' = ') + '<AVL>', ''], size=14,
+                                aligns=['qc', 'ql', 'ql'] + ['qc'] * 5)
+F['DrganiaMTabela3D.rtf'] = table_end() + VIB_NOTES
+
+# Their rows of the summary assessment.
+F['OCENATABWYDO.rtf'] = [line for label, w, u, k in [
+    (t('Drgania o działaniu ogólnym – A(8)') + MS2, 'A8OCENADO', 'A8AOCENADO', 'A8OCENADO'),
+    (t('Drgania o działaniu ogólnym – A(30min)') + MS2, 'A30OCENADO', 'A30OCENADO', 'A30OCENADO')]
+    for line in row(AS_W, [label, '<WSKAZNIK%s>' % w, '<NIEPEWNOSC%s>' % u, '<KROTNOSC%s>' % k],
+                    aligns=['ql', 'qc', 'qc', 'qc'])]
+F['OCENATABLICADO.rtf'] = row(LI_W, [
+    t('Drgania o działaniu ogólnym: A(8), A(30min)') + MS2,
+    '<WSKAZNIKA8OCENADO> <NIEPEWNOSCA8AOCENADO> / <KROTNOSCA8OCENADO>',
+    '<WSKAZNIKA30OCENADO> <NIEPEWNOSCA30OCENADO> / <KROTNOSCA30OCENADO>', ''], aligns=['ql', 'qc', 'qc', 'qc'])
+DM_AS = [(t('Drgania miejscowe, ręka pierwsza – A(8)') + MS2, 'A8OCENADM', 'A8AOCENADM'),
+         (t('Drgania miejscowe, ręka pierwsza – A(30min)') + MS2, 'A30OCENADM', 'A30OCENADM'),
+         (t('Drgania miejscowe, ręka druga – A(8)') + MS2, 'A8OCENADMB', 'A8AOCENADMB'),
+         (t('Drgania miejscowe, ręka druga – A(30min)') + MS2, 'A30OCENADMB', 'A30OCENADMB')]
+F['OCENATABWYDM.rtf'] = [line for label, w, u in DM_AS for line in row(
+    AS_W, [label, '<WSKAZNIK%s>' % w, '<NIEPEWNOSC%s>' % u, '<KROTNOSC%s>' % w], aligns=['ql', 'qc', 'qc', 'qc'])]
+F['OCENATABLICADM.rtf'] = [line for hand, b in (('pierwsza', ''), ('druga', 'B')) for line in row(LI_W, [
+    t('Drgania miejscowe, ręka ' + hand + ': A(8), A(30min)') + MS2,
+    '<WSKAZNIKA8OCENADM%s> <NIEPEWNOSCA8AOCENADM%s> / <KROTNOSCA8OCENADM%s>' % (b, b, b),
+    '<WSKAZNIKA30OCENADM%s> <NIEPEWNOSCA30OCENADM%s> / <KROTNOSCA30OCENADM%s>' % (b, b, b), ''],
+    aligns=['ql', 'qc', 'qc', 'qc'])]
+
 # Workplace lighting (OS): per room a table of its zones, each judged against
 # the requirement of EN 12464-1 it was given.
 OS_INFO = [

@@ -205,11 +205,22 @@ void ResultsForm::calculate()
         markNotComputed(connection, domain, key);
         session_.positions().refresh();
         const CalcError& e = *outcome.error;
-        for (const Grid& g : grids_)
-            if (e.row > 0 && e.column > 0 && (e.table.isEmpty() ? &g == &grids_.first() : e.table == g.rows->tableName())) {
-                g.grid->setCurrentIndex(g.grid->model()->index(e.row - 1, e.column - 1));
+        // The grid of the error's table; of two grids on one table (one per
+        // hand), the one whose column holds the error's field.
+        const Grid* target = nullptr;
+        for (const Grid& g : grids_) {
+            if (e.row <= 0 || e.column <= 0 ||
+                !(e.table.isEmpty() ? &g == &grids_.first() : e.table == g.rows->tableName()))
+                continue;
+            if (!target)
+                target = &g;
+            if (!e.field.isEmpty() && e.column <= g.columns.size() && g.columns[e.column - 1].column.field == e.field) {
+                target = &g;
                 break;
             }
+        }
+        if (target)
+            target->grid->setCurrentIndex(target->grid->model()->index(e.row - 1, e.column - 1));
         interaction().error(e.message);
         return;
     }

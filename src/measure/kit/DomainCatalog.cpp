@@ -3,6 +3,7 @@
 #include "measure/chemical/ChemicalDescription.h"
 #include "measure/lighting/LightingDescription.h"
 #include "measure/noise/NoiseDescription.h"
+#include "measure/vibration/VibrationDescription.h"
 
 #include <algorithm>
 #include <iterator>
@@ -223,6 +224,7 @@ const DomainCatalog& domainCatalog()
             c.add(identity(i));
         QList<DomainDescription> descriptions = noise::noiseDescriptions();
         descriptions << chemical::chemicalPersonalDescription();
+        descriptions << vibration::wholeBodyDescription() << vibration::handArmDescription();
         descriptions << lighting::workplaceLightingDescription() << lighting::emergencyLightingDescription();
         for (DomainDescription built : descriptions) {
             const DomainDescription identityOf = *c.find(built.code);

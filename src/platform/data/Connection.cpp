@@ -219,6 +219,19 @@ void Connection::unlockRecord(const QString& table, const QVariant& rowId) const
     exec(sql, {SqlDialect::tableLockKey(table), rowId.toInt()});
 }
 
+qint64 Connection::keyCounter(const QString& table, const QString& column) const
+{
+    QSqlQuery q = exec(dialect_.keyCounterSql(), dialect_.keyCounterParameters(table, column));
+    return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+void Connection::setKeyCounter(const QString& table, const QString& column, qint64 value) const
+{
+    const QStringList statements = dialect_.setKeyCounterSql();
+    for (int i = 0; i < statements.size(); ++i)
+        exec(statements[i], dialect_.setKeyCounterParameters(i, table, column, value));
+}
+
 void Connection::begin()
 {
     if (depth_ == 0)

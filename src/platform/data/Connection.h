@@ -79,6 +79,12 @@ public:
     /// auto-increment key where the table has one).
     QVariant insert(const QString& sql, const QVariantList& params = {}) const;
 
+    /// The highest number the auto-increment `column` of `table` has handed
+    /// out, deleted rows included; 0 when it never handed one out.
+    qint64 keyCounter(const QString& table, const QString& column) const;
+    /// Makes `value` the highest number handed out: the next new row gets value + 1.
+    void setKeyCounter(const QString& table, const QString& column, qint64 value) const;
+
     /// How long a statement waits for another computer's lock before it fails.
     static constexpr int kLockWaitMs = 10000;
 

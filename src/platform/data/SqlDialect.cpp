@@ -201,4 +201,40 @@ QString SqlDialect::beginWriteSql() const
     return isPostgres() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE");
 }
 
+QString SqlDialect::beginSnapshotSql() const
+{
+    // SQLite: the first read takes a shared lock that holds to the end.
+    return isPostgres() ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY") : QStringLiteral("BEGIN");
+}
+
+QString SqlDialect::keyCounterSql() const
+{
+    if (isPostgres())
+        return QStringLiteral("SELECT pg_sequence_last_value(CAST(pg_get_serial_sequence(?, lower(?)) AS regclass))");
+    return QStringLiteral("SELECT seq FROM sqlite_sequence WHERE upper(name) = upper(?)");
+}
+
+QVariantList SqlDialect::keyCounterParameters(const QString& table, const QString& column) const
+{
+    if (isPostgres())
+        return {quoted(table), column};
+    return {table}; // SQLite keeps one counter per table
+}
+
+QStringList SqlDialect::setKeyCounterSql() const
+{
+    if (isPostgres())
+        return {QStringLiteral("SELECT setval(CAST(pg_get_serial_sequence(?, lower(?)) AS regclass), ?, true)")};
+    return {QStringLiteral("DELETE FROM sqlite_sequence WHERE upper(name) = upper(?)"),
+            QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)")};
+}
+
+QVariantList SqlDialect::setKeyCounterParameters(int index, const QString& table, const QString& column,
+                                              qint64 value) const
+{
+    if (isPostgres())
+        return {quoted(table), column, value};
+    return index == 0 ? QVariantList{table} : QVariantList{table, value};
+}
+
 } // namespace tvx::data

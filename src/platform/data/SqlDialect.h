@@ -3,6 +3,8 @@
 #include "FieldDef.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 namespace tvx::data {
 
@@ -95,6 +97,20 @@ public:
     /// Starts a write transaction that waits for other writers rather than
     /// failing (SQLite takes the write lock at once).
     QString beginWriteSql() const;
+    /// Starts a read transaction that sees one consistent state of every
+    /// table until it ends, whatever other computers write meanwhile.
+    QString beginSnapshotSql() const;
+
+    /// The counter behind an auto-increment column: the highest number it
+    /// has handed out (deleted rows included); no row or NULL when it never
+    /// handed one out. Bound values: `keyCounterParameters`.
+    QString keyCounterSql() const;
+    QVariantList keyCounterParameters(const QString& table, const QString& column) const;
+    /// Statements that set that counter to a number already handed out, so
+    /// that the next new row gets the one after it. Bound values of statement
+    /// `index`: `setKeyCounterParameters`.
+    QStringList setKeyCounterSql() const;
+    QVariantList setKeyCounterParameters(int index, const QString& table, const QString& column, qint64 value) const;
 
 private:
     Engine engine_;

@@ -34,15 +34,23 @@ protected:
 
 TEST_F(DomainRegistryTest, EachCodeOpensItsFormOrSaysWhyNot)
 {
-    const struct {
+    struct Case {
         QString code;
         QString opened;
         QString message;
-    } cases[] = {
+    };
+    QList<Case> cases{
         {QStringLiteral("HS"), QStringLiteral("Hałas słyszalny - lista stanowisk|TForm30"), {}},
-        {QStringLiteral("DO"), {}, DomainRegistry::notBuiltText(QStringLiteral("DO"))},
+        {QStringLiteral("DO"), QStringLiteral("Drgania ogólne - lista stanowisk|TForm36"), {}},
+        {QStringLiteral("DM"), QStringLiteral("Drgania miejscowe - lista stanowisk|TForm40"), {}},
         {QStringLiteral("XX"), {}, {}}, // no domain of the program: nothing opens, nothing is said
     };
+    // A domain of the program this build does not record yet says so.
+    for (const QString& code : tvx::db::domainCodes())
+        if (!tvx::measure::builtDomains().find(code)) {
+            cases << Case{code, {}, DomainRegistry::notBuiltText(code)};
+            break;
+        }
     for (const auto& c : cases) {
         ui.clear();
         EXPECT_EQ(openForDomain(c.code), c.opened) << c.code.toStdString();
