@@ -5,6 +5,9 @@
 #include "../MeasureFixture.h"
 
 #include "measure/common/PositionSession.h"
+#include "measure/common/PositionsListForm.h"
+#include "platform/widgets/DbEdit.h"
+#include "platform/widgets/DbGrid.h"
 #include "measure/kit/PositionCalculation.h"
 #include "measure/lighting/EmergencyLightingResultsForm.h"
 #include "measure/lighting/RequirementRows.h"
@@ -260,6 +263,28 @@ TEST_F(LightingFormsTest, CopyingAWorkplaceRoomIntoAnEmergencyRoomTakesTheCommon
     EXPECT_EQ(valueOf(QStringLiteral("OSWEWZLEC"), QStringLiteral("CzasDzialania"), room).toString(),
               QStringLiteral("1 h")); // not a field of the workplace room: kept
     EXPECT_EQ(count(QStringLiteral("OPREWAK"), QStringLiteral("NrOswZlec = ?"), {room}), 0);
+}
+
+TEST_F(LightingFormsTest, ARoomIsDescribedAsARoomAndListedUnderItsOwnWords)
+{
+    open("OS", "OSWZLEC");
+    {
+        WorkplaceRoomForm form(*session);
+        EXPECT_EQ(form.objectName(), QStringLiteral("TForm45"));
+        EXPECT_NE(form.edit(QStringLiteral("MiejscePomiarow")), nullptr);
+        EXPECT_NE(form.edit(QStringLiteral("OswietlenieOg")), nullptr);
+        EXPECT_NE(form.edit(QStringLiteral("WskaznikRa")), nullptr);
+        EXPECT_EQ(form.edit(QStringLiteral("Stanowisko")), nullptr); // a room has no work position
+        EXPECT_EQ(form.edit(QStringLiteral("OchronyOsobiste")), nullptr);
+    }
+    PositionsListForm list(*session);
+    EXPECT_EQ(list.grid()->dataModel()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("Badane pomieszczenie"));
+    // Results asked for on a line without rooms.
+    module->connection().exec(QStringLiteral("DELETE FROM OSWZLEC WHERE NumerRec = ?"), {room});
+    session->positions().refresh();
+    list.enterResults();
+    EXPECT_EQ(ui.texts().value(0), QStringLiteral("Wprowadź opis pomieszczenie, a następnie dodaj wyniki."));
 }
 
 } // namespace
