@@ -4,6 +4,7 @@
 #include "EmergencyRequirements.h"
 #include "measure/common/EllipsisDelegate.h"
 #include "measure/common/PositionSession.h"
+#include "measure/common/ResultsDelegates.h"
 #include "measure/common/ResultsCopyForm.h"
 #include "methods/Refusal.h"
 #include "orders/PickListDelegate.h"
@@ -71,6 +72,8 @@ EmergencyLightingResultsForm::EmergencyLightingResultsForm(PositionSession& sess
         points << r.text;
     grid()->setItemDelegateForColumn(Norma, new orders::PickListDelegate(points, grid()));
     grid()->setItemDelegateForColumn(SrednieE, new EllipsisDelegate([this] { openPoints(); }, grid()));
+    for (int column : {int(NormaEsr), int(NormaEmin), int(NormaEmaxDoEmin)})
+        grid()->setItemDelegateForColumn(column, new DecimalDelegate(grid()));
     // Only while this form is open does a change of Norma fill the required values.
     fillHook_ = results().addFieldChange([](data::Table& zones, const QString& field) {
         if (field.compare(QStringLiteral("Norma"), Qt::CaseInsensitive) == 0)

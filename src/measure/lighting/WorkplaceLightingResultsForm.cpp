@@ -4,6 +4,7 @@
 #include "measure/common/EllipsisDelegate.h"
 #include "measure/common/FormTools.h"
 #include "measure/common/PositionSession.h"
+#include "measure/common/ResultsDelegates.h"
 #include "measure/common/ResultsCopyForm.h"
 #include "db/DatabaseModule.h"
 #include "methods/ReferencePickers.h"
@@ -51,6 +52,8 @@ WorkplaceLightingResultsForm::WorkplaceLightingResultsForm(PositionSession& sess
                                      new orders::PickListDelegate({QStringLiteral("ogólne"), QStringLiteral("miejscowe"),
                                                                    QStringLiteral("złożone")},
                                                                   grid()));
+    for (int column : {int(NormaE), int(NormaU)})
+        grid()->setItemDelegateForColumn(column, new DecimalDelegate(grid()));
     for (int column : {int(NormaTyt), int(Okreslenie)})
         grid()->setItemDelegateForColumn(column, new EllipsisDelegate([this] { pickRequirement(); }, grid()));
 

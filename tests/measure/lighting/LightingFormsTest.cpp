@@ -8,6 +8,8 @@
 #include "measure/common/PositionsListForm.h"
 #include "platform/widgets/DbEdit.h"
 #include "platform/widgets/DbGrid.h"
+
+#include <QLineEdit>
 #include "measure/kit/PositionCalculation.h"
 #include "measure/lighting/EmergencyLightingResultsForm.h"
 #include "measure/lighting/RequirementRows.h"
@@ -285,6 +287,23 @@ TEST_F(LightingFormsTest, ARoomIsDescribedAsARoomAndListedUnderItsOwnWords)
     session->positions().refresh();
     list.enterResults();
     EXPECT_EQ(ui.texts().value(0), QStringLiteral("Wprowadź opis pomieszczenie, a następnie dodaj wyniki."));
+}
+
+TEST_F(LightingFormsTest, RequiredValuesTakeOnlyDigitsAndTheDecimalComma)
+{
+    open("OE", "OSWEWZLEC");
+    EmergencyLightingResultsForm form(*session);
+    for (int column : {int(EmergencyLightingResultsForm::NormaEsr), int(EmergencyLightingResultsForm::NormaEmin),
+                       int(EmergencyLightingResultsForm::NormaEmaxDoEmin)}) {
+        std::unique_ptr<QWidget> editor(
+            form.grid()->itemDelegateForColumn(column)->createEditor(form.grid(), {}, QModelIndex()));
+        auto* edit = qobject_cast<QLineEdit*>(editor.get());
+        ASSERT_NE(edit, nullptr) << column;
+        QString typed = QStringLiteral("0,5 lx;-1");
+        int at = int(typed.size());
+        edit->validator()->validate(typed, at);
+        EXPECT_EQ(typed, QStringLiteral("0,51")) << column;
+    }
 }
 
 } // namespace
