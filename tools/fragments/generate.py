@@ -829,7 +829,7 @@ OE_INFO = [
 ]
 OPR_W = [450, 3188, 1400, 1100, 1000, 1000, 1500]
 F['OSWEWTABNAG.rtf'] = [table_title('Wyniki badań oświetlenia ewakuacyjnego')] + key_value_table(OE_INFO) + \
-    table_end() + [para(t('Zainstalowane oprawy oświetlenia ewakuacyjnego'), align='ql', bold=True, size=18,
+    table_end() + [para('Zainstalowane oprawy oświetlenia ewakuacyjnego', align='ql', bold=True, size=18,
                         keep=True)] + \
     row(OPR_W, [t('Lp.'), t('Typ, rodzaj opraw'), t('Sposób zawieszenia'), t('Wysokość zawieszenia'),
                 t('Ilość opraw'), t('W tym nieczynnych'), t('Wskaźnik Ra')], header=True, size=16)
@@ -838,7 +838,7 @@ F['OSWEWTABOPR.rtf'] = row(OPR_W, ['<LPO>', '<RODZOPRAWY>', '<SPOSOBZAWIESZENIA>
                            aligns=['qc', 'ql', 'ql', 'qc', 'qc', 'qc', 'qc'])
 F['OSWEWTABOPREND.rtf'] = table_end()
 OEW_W = [450, 2588, 1500, 1300, 1300, 1300, 1200]
-F['OSWEWTABWYNAG.rtf'] = [para(t('Wyniki pomiarów'), align='ql', bold=True, size=18, keep=True)] + \
+F['OSWEWTABWYNAG.rtf'] = [para('Wyniki pomiarów', align='ql', bold=True, size=18, keep=True)] + \
     row(OEW_W, [t('Lp.'), t('Strefa, punkt pomiarowy'), t('Wielkość'), t('Wynik'), t('Wymaganie'),
                 t('Ocena'), t('')], header=True, size=16)
 OEW_ALIGNS = ['qc', 'ql', 'ql', 'qc', 'qc', 'qc', 'qc']

@@ -109,6 +109,7 @@ ReportTables emergencyLightingReportTables()
     t.rows[QStringLiteral("OSWEWPUNKT")] = {
         value("<PUNKTOE>", "PunktPomiarowy", F::Text),
         value("<EIOE>", "WynikE", F::Value),
+        value("<EMINNORMA>", "NormaEmin", F::General), // the zone's required minimum beside each point
         judged("<EIPN>", "WynikE", "NormaEmin", false),
     };
     return t;

@@ -127,10 +127,18 @@ TEST_P(DomainConformanceTest, EveryFieldTheDescriptionNamesExistsInItsTable)
             EXPECT_NE(t->field(f), nullptr) << d.table.toStdString() << "." << f.toStdString();
         for (const tvx::data::FieldDef& f : t->fields())
             rowFields.insert(f.name);
+        // A row placeholder reads its row, or the rows that row belongs to (a point its zone).
+        const auto inRowOrItsMasters = [&](const QString& field) {
+            for (const tvx::measure::DetailTable* m = &d; m; m = domain->detail(m->master))
+                if (const tvx::data::TableDef* mt = table(m->table); mt && mt->field(field))
+                    return true;
+            return false;
+        };
         for (const tvx::measure::ReportValue& v : domain->reportTables.rows.value(d.table))
-            if (!v.field.isEmpty()) {
-                EXPECT_NE(t->field(v.field), nullptr) << d.table.toStdString() << "." << v.field.toStdString();
-            }
+            for (const QString& f : {v.field, v.limitField})
+                if (!f.isEmpty()) {
+                    EXPECT_TRUE(inRowOrItsMasters(f)) << d.table.toStdString() << "." << f.toStdString();
+                }
     }
     for (const QString& f : domain->rowResultFields)
         EXPECT_TRUE(rowFields.contains(f)) << f.toStdString();
@@ -235,6 +243,11 @@ TEST_P(DomainConformanceTest, ReportTablesAndAssessmentRowsRender)
     const QByteArray rtf = f.readAll();
     EXPECT_TRUE(balanced(rtf));
     EXPECT_FALSE(rtf.contains("<NRTABELI>")); // every table placeholder was replaced
+    QList<tvx::measure::ReportValue> named = domain->reportTables.position;
+    for (const QList<tvx::measure::ReportValue>& row : domain->reportTables.rows)
+        named << row;
+    for (const tvx::measure::ReportValue& v : named)
+        EXPECT_FALSE(rtf.contains(v.placeholder.toLatin1())) << v.placeholder.toStdString() << " left in the report";
 }
 
 QStringList registeredCodes()
