@@ -306,4 +306,28 @@ TEST_F(LightingFormsTest, RequiredValuesTakeOnlyDigitsAndTheDecimalComma)
     }
 }
 
+TEST_F(LightingFormsTest, DeletingAZoneTakesItsPointsAndDeletingARoomEverythingBelowIt)
+{
+    open("OE", "OSWEWZLEC");
+    const qint64 kept = insert(QStringLiteral("INSERT INTO OSWEWWYNIKI (NrOswZlec, RodzajStrefy) VALUES (?, 'Hol')"), {room});
+    const qint64 gone = insert(QStringLiteral("INSERT INTO OSWEWWYNIKI (NrOswZlec, RodzajStrefy) VALUES (?, 'Schody')"), {room});
+    for (qint64 zone : {kept, gone, gone})
+        insert(QStringLiteral("INSERT INTO OSWEWPUNKT (NrOswStrefa, PunktPomiarowy, WynikE) VALUES (?, '1', 1.5)"), {zone});
+    insert(QStringLiteral("INSERT INTO OPREWAK (NrOswZlec, TypRodzaj) VALUES (?, 'Oprawa LED')"), {room});
+
+    FormattedTable& zones = session->results();
+    zones.open();
+    ASSERT_TRUE(zones.locate(QStringLiteral("NumerRec"), gone));
+    zones.remove();
+    EXPECT_EQ(count(QStringLiteral("OSWEWPUNKT"), QStringLiteral("NrOswStrefa = ?"), {gone}), 0);
+    EXPECT_EQ(count(QStringLiteral("OSWEWPUNKT"), QStringLiteral("NrOswStrefa = ?"), {kept}), 1);
+    zones.close();
+
+    session->positions().remove();
+    EXPECT_EQ(count(QStringLiteral("OSWEWZLEC"), QStringLiteral("NumerRec = ?"), {room}), 0);
+    EXPECT_EQ(count(QStringLiteral("OSWEWWYNIKI"), QStringLiteral("NrOswZlec = ?"), {room}), 0);
+    EXPECT_EQ(count(QStringLiteral("OSWEWPUNKT"), QStringLiteral("NrOswStrefa = ?"), {kept}), 0);
+    EXPECT_EQ(count(QStringLiteral("OPREWAK"), QStringLiteral("NrOswZlec = ?"), {room}), 0);
+}
+
 } // namespace
