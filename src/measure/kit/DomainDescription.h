@@ -43,6 +43,10 @@ struct DetailTable {
     bool computed = true;
     QStringList inputFields;    ///< fields the computation reads
     QStringList computedFields; ///< fields the computation writes
+    /// False: any stored change of a row leaves the position not computed.
+    /// True: only a new row, a deleted one or a change of an input field does
+    /// (a lighting zone's requirement is not an input of its results).
+    bool onlyInputsStale = false;
 };
 
 /// One exposure index of a position: a value with its uncertainty and its

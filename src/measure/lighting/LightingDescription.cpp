@@ -41,6 +41,7 @@ DomainDescription workplaceLightingDescription()
     const QString zones = QLatin1String(kWorkplaceZones);
     d.details = {{zones, QStringLiteral("NrOswZlec"), QStringLiteral("OswZlecenie"), d.positionTable, true,
                   list({"Natezenie"}), list({"SrednieE", "USrednie", "Rownomiernosc", "URownomiernosc"})}};
+    d.details[0].onlyInputsStale = true;
     d.declareTables = addWorkplaceLightingTables;
     d.rowResultFields = list({"NormaE", "SrednieE", "USrednie"});
     d.calculate = computeWorkplaceLightingFields;
@@ -64,6 +65,7 @@ DomainDescription emergencyLightingDescription()
          list({"WynikE"}), {}},
         {QLatin1String(kLuminaires), link, index, d.positionTable, false, {}, {}},
     };
+    d.details[0].onlyInputsStale = true; // the zones' inputs are their points
     d.declareTables = addEmergencyLightingTables;
     d.rowResultFields = list({"SrednieE", "UEsr", "MaxE", "MinE", "UEmin", "WynikE"});
     d.calculate = computeEmergencyLightingFields;

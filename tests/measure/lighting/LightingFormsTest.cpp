@@ -330,4 +330,25 @@ TEST_F(LightingFormsTest, DeletingAZoneTakesItsPointsAndDeletingARoomEverythingB
     EXPECT_EQ(count(QStringLiteral("OPREWAK"), QStringLiteral("NrOswZlec = ?"), {room}), 0);
 }
 
+TEST_F(LightingFormsTest, AZonesRequirementLeavesItsResultsAndANewReadingClearsThem)
+{
+    open("OS", "OSWZLEC");
+    const qint64 zone = workplaceZone("500 520 480 510");
+    ASSERT_TRUE(computeAndStore(module->connection(), *domain, room).ok());
+    FormattedTable& zones = session->results();
+    zones.open();
+    zones.first();
+    zones.edit();
+    zones.field(QStringLiteral("NormaE")).setValue(300.0);
+    zones.post();
+    EXPECT_DOUBLE_EQ(valueOf(QStringLiteral("OSWWYNIKI"), QStringLiteral("SrednieE"), zone).toDouble(), 502.5)
+        << "the requirement is no input of the mean";
+    zones.edit();
+    zones.field(QStringLiteral("Natezenie")).setValue(QStringLiteral("500 520 480"));
+    zones.post();
+    EXPECT_TRUE(valueOf(QStringLiteral("OSWWYNIKI"), QStringLiteral("SrednieE"), zone).isNull())
+        << "results that the readings no longer give are not left standing";
+    zones.close();
+}
+
 } // namespace
