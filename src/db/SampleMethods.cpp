@@ -214,6 +214,9 @@ void insertSampleMethods(QSqlDatabase& db)
         db, normSql,
         {text("PN-EN 12464-1:2012"), text("Światło i oświetlenie -- Oświetlenie miejsc pracy -- Część 1: "
                                           "Miejsca pracy we wnętrzach")});
+    const QVariant emergencyNorm = exec(
+        db, normSql,
+        {text("PN-EN 1838:2005"), text("Zastosowania oświetlenia -- Oświetlenie awaryjne")});
     const QVariant toluene =
         exec(db, normSql,
              {text("PB-02 wyd. 1"), text("Procedura badawcza: oznaczanie toluenu w powietrzu na "
@@ -448,6 +451,31 @@ void insertSampleMethods(QSqlDatabase& db)
              {method, text("Skuteczna ważona częstotliwościowo wartość przyspieszenia drgań"), text(v.rangeFrom),
               text(v.rangeTo)});
     }
+
+    // Emergency lighting: low illuminances, so an absolute component beside the relative one.
+    const QVariant escape = insertMethod(db, {"OE",
+                                              "Oświetlenie ewakuacyjne",
+                                              "Oświetlenie ewakuacyjne",
+                                              0.1,
+                                              true,
+                                              "",
+                                              "",
+                                              2,
+                                              2,
+                                              {},
+                                              {},
+                                              "",
+                                              {},
+                                              {},
+                                              "Pomiary natężenia oświetlenia ewakuacyjnego na drogach "
+                                              "ewakuacyjnych i w strefach."});
+    setBudgets(db, escape,
+               insertBudget(db, "NIEPEWNOSCI_B", escape,
+                            {{"Luksomierz klasy B", 10, true, 1.732}, {"Rozdzielczość luksomierza", 0.01, false, 1}}),
+               insertBudget(db, "NIEPEWNOSCI_A", escape, {{"Powtarzalność odczytu", 2, true, 1}}));
+    link(db, "NORMYMETODY", "NrNormy", escape, emergencyNorm);
+    link(db, "PERSONELMETODY", "NrPersonelu", escape, technician);
+    link(db, "WYPDLAMETODY", "NrWyposazenia", escape, luxmeter);
 }
 
 } // namespace tvx::db

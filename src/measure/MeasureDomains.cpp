@@ -2,6 +2,7 @@
 
 #include "chemical/ChemicalDomain.h"
 #include "common/DomainRegistry.h"
+#include "lighting/LightingDomain.h"
 #include "noise/NoiseDomain.h"
 #include "vibration/VibrationDomain.h"
 
@@ -18,6 +19,8 @@ const DomainRegistry& builtDomains()
         r.add(vibration::vibrationDomain(QStringLiteral("DM")));
         r.add(chemical::chemicalStationaryDomain());
         r.add(chemical::chemicalInstrumentDomain());
+        r.add(lighting::workplaceLightingDomain());
+        r.add(lighting::emergencyLightingDomain());
         return r;
     }();
     return registry;

@@ -191,17 +191,42 @@ Places placesOf(data::Query& scope)
     return p;
 }
 
-void apply(Placeholders& v, const QList<measure::ReportValue>& list, data::DataSet& source,
-           data::DataSet& scope, const Places& places)
+/// The first of `sources` that has `field`.
+data::DataSet* holder(const QList<data::DataSet*>& sources, const QString& field)
 {
+    for (data::DataSet* s : sources)
+        if (s->hasField(field))
+            return s;
+    return nullptr;
+}
+
+std::optional<double> number(const QList<data::DataSet*>& sources, const QString& field)
+{
+    data::DataSet* s = holder(sources, field);
+    return s && !s->isEmpty() ? values::of(s->field(field)) : std::nullopt;
+}
+
+/// Fills `list` from `sources`, nearest first: a row, the rows it belongs to,
+/// the position, and the scope line with its method (the agent, its limits).
+void apply(Placeholders& v, const QList<measure::ReportValue>& list, const QList<data::DataSet*>& sources,
+           const Places& places)
+{
+    using measure::ReportFormat;
     for (const measure::ReportValue& r : list) {
         if (r.field.isEmpty()) { // a fixed text
             v.text(r.placeholder, r.nullText.value_or(QString()));
             continue;
         }
-        // A method column (the agent, its limits) comes from the scope line.
-        data::DataSet& from = source.hasField(r.field) ? source : scope;
-        v.text(r.placeholder, values::formatted(r, from.field(r.field), places));
+        if (r.format == ReportFormat::AtLeast || r.format == ReportFormat::AtMost) {
+            v.text(r.placeholder, values::judgement(number(sources, r.field), number(sources, r.limitField),
+                                                    r.format == ReportFormat::AtMost,
+                                                    r.nullText.value_or(QStringLiteral("--"))));
+            continue;
+        }
+        data::DataSet* from = holder(sources, r.field);
+        if (!from)
+            from = sources.last();
+        v.text(r.placeholder, values::formatted(r, from->field(r.field), places));
     }
 }
 
@@ -230,7 +255,7 @@ Placeholders DomainTables::positionValues(int lp) const
         if (p.hasField(field))
             v.text(QLatin1String(s.placeholder), values::formatted({QString(), field, s.format, {}}, p.field(field), places));
     }
-    apply(v, domain_.reportTables.position, p, lines, places);
+    apply(v, domain_.reportTables.position, {&p, &lines}, places);
     return v;
 }
 
@@ -239,7 +264,15 @@ Placeholders DomainTables::rowValues(const QString& table, const Placeholders& p
     // A row fragment numbers its row: "<LP>" is the row's ordinal, as "<LPDO>" is, not the position's.
     Placeholders v = position;
     v.number(QStringLiteral("<LP>"), ordinal).number(QStringLiteral("<LPDO>"), ordinal);
-    apply(v, domain_.reportTables.rows.value(table), *rows_.value(table), scope(), placesOf(scope()));
+    // A row of a detail of a detail reads its master's current row too (a
+    // point judged against its zone's requirement).
+    QList<data::DataSet*> sources{rows_.value(table).get()};
+    for (const DetailTable* d = domain_.detail(table); d && d->master != domain_.positionTable;
+         d = domain_.detail(d->master))
+        if (rows_.contains(d->master))
+            sources << rows_.value(d->master).get();
+    sources << positions_.get() << &scope();
+    apply(v, domain_.reportTables.rows.value(table), sources, placesOf(scope()));
     return v;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/data/Field.h"
 #include "platform/system/Formats.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tvx::reports::values {
@@ -39,6 +40,15 @@ QString date(const QDate& value, const QString& nullText)
     return value.isValid() ? formats::date(value) : nullText;
 }
 
+QString judgement(std::optional<double> value, std::optional<double> limit, bool atMost, const QString& nullText)
+{
+    if (!value || !limit)
+        return nullText;
+    const double slack = 1e-9 * std::max(1.0, std::abs(*limit));
+    const bool met = atMost ? *value <= *limit + slack : *value >= *limit - slack;
+    return met ? QStringLiteral("TAK") : QStringLiteral("NIE");
+}
+
 QString formatted(const measure::ReportValue& r, const data::Field& f, const Places& places)
 {
     using measure::ReportFormat;
@@ -55,13 +65,16 @@ QString formatted(const measure::ReportValue& r, const data::Field& f, const Pla
     case ReportFormat::Integer:
         return QString::number(std::llround(f.asFloat()));
     case ReportFormat::Value:
-        return measured(of(f), places.value, null);
+        return measured(of(f), r.decimals >= 0 ? r.decimals : places.value + r.extraDecimals, null);
     case ReportFormat::Uncertainty:
-        return uncertainty(of(f), places.value, places.kind, null);
+        return uncertainty(of(f), r.decimals >= 0 ? r.decimals : places.value + r.extraDecimals, places.kind, null);
     case ReportFormat::Multiple:
         return measured(of(f), places.multiple, null);
     case ReportFormat::General:
         return general(of(f), null);
+    case ReportFormat::AtLeast:
+    case ReportFormat::AtMost:
+        break; // a judgement reads two fields: the table writer makes it with judgement()
     }
     return null;
 }

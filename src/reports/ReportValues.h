@@ -42,6 +42,14 @@ struct Places {
 /// `field` written as `value` asks (its format and its text for a null).
 QString formatted(const measure::ReportValue& value, const data::Field& field, const Places& places);
 
+/// A judgement against a requirement: "TAK" when `value` meets `limit` (at
+/// least it, or with `atMost` at most it), "NIE" otherwise; `nullText` when
+/// either is missing. A value equal to the limit meets it; a difference
+/// within the last digits of a double (the mean of 300,1 and 299,9 against
+/// 300) counts as equal.
+QString judgement(std::optional<double> value, std::optional<double> limit, bool atMost,
+                  const QString& nullText = QStringLiteral("--"));
+
 /// What the uncertainty after "±" or "+" means, by the method's OblNiepRozsz.
 QString uncertaintyStatement(int oblNiepRozsz);
 

@@ -376,6 +376,95 @@ void activityRows(DomainTables& t, int layout, const QStringList& f)
         }
 }
 
+/// One table per position with a row per row of its first detail table
+/// (workplace lighting: a row per zone). Fragments: head, row, end.
+void rows(DomainTables& t, int, const QStringList& f)
+{
+    ReportContext& c = t.context();
+    data::Query& scope = t.scope();
+    data::Query& positions = t.positions();
+    const QString rowTable = t.rowTables().value(0);
+    data::Query& rows = t.rows(rowTable);
+    bool firstTable = true;
+    for (scope.first(); !scope.eof(); scope.next()) {
+        for (positions.first(); !positions.eof(); positions.next()) {
+            if (!firstTable)
+                t.sectionBreak();
+            firstTable = false;
+            const Placeholders position = t.positionValues(1);
+            t.fragment(f[0], position);
+            int ordinal = 0;
+            for (rows.first(); !rows.eof(); rows.next())
+                t.fragment(f[1], t.rowValues(rowTable, position, ++ordinal));
+            t.fragment(f[2], position);
+            ++c.tableCounter;
+        }
+    }
+}
+
+/// Emergency lighting: per position (a room) its luminaires, then its zones,
+/// each followed by its measuring points. The position's first detail table
+/// holds the zones, its second the luminaires, and the zones' detail the
+/// points. Fragments: head, luminaire row, end of the luminaires, head of the
+/// zones, zone, first point of a zone, further point, end. "<LP>" of a point
+/// counts the points of the whole room from 1.
+void zonesWithPoints(DomainTables& t, int, const QStringList& f)
+{
+    ReportContext& c = t.context();
+    data::Query& scope = t.scope();
+    data::Query& positions = t.positions();
+    const QString zoneTable = t.rowTables().value(0);
+    const QString fixtureTable = t.rowTables().value(1);
+    QString pointTable;
+    QString pointLink;
+    for (const measure::DetailTable& d : t.domain().details)
+        if (d.master == zoneTable) {
+            pointTable = d.table;
+            pointLink = d.linkField;
+        }
+    data::Query& zones = t.rows(zoneTable);
+    bool firstTable = true;
+    for (scope.first(); !scope.eof(); scope.next()) {
+        for (positions.first(); !positions.eof(); positions.next()) {
+            if (!firstTable)
+                t.sectionBreak();
+            firstTable = false;
+            const Placeholders position = t.positionValues(1);
+            t.fragment(f[0], position);
+            if (!fixtureTable.isEmpty()) {
+                data::Query& fixtures = t.rows(fixtureTable);
+                int ordinal = 0;
+                for (fixtures.first(); !fixtures.eof(); fixtures.next()) {
+                    Placeholders row = t.rowValues(fixtureTable, position, ++ordinal);
+                    row.number(QStringLiteral("<LPO>"), ordinal);
+                    t.fragment(f[1], row);
+                }
+            }
+            t.fragment(f[2], position);
+            t.fragment(f[3], position);
+            int zoneOrdinal = 0;
+            int point = 0;
+            for (zones.first(); !zones.eof(); zones.next()) {
+                t.fragment(f[4], t.rowValues(zoneTable, position, ++zoneOrdinal));
+                if (pointTable.isEmpty())
+                    continue;
+                // The room's points in key order; a zone's points need not follow one another.
+                data::Query& points = t.nested(pointTable);
+                const QVariant zone = zones.field(QStringLiteral("NumerRec")).value();
+                bool first = true;
+                for (points.first(); !points.eof(); points.next()) {
+                    if (points.field(pointLink).value() != zone)
+                        continue;
+                    t.fragment(first ? f[5] : f[6], t.rowValues(pointTable, position, ++point));
+                    first = false;
+                }
+            }
+            t.fragment(f[7], position);
+            ++c.tableCounter;
+        }
+    }
+}
+
 } // namespace
 
 TableSequence tableSequence(const QString& name)
@@ -390,6 +479,10 @@ TableSequence tableSequence(const QString& name)
         return activitySamples;
     if (name == QLatin1String("activityRows"))
         return activityRows;
+    if (name == QLatin1String("rows"))
+        return rows;
+    if (name == QLatin1String("zonesWithPoints"))
+        return zonesWithPoints;
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 #include "measure/chemical/ChemicalPersonalCalculation.h"
 #include "measure/chemical/ChemicalSampleData.h"
 #include "measure/kit/DomainCatalog.h"
+#include "measure/kit/PositionCalculation.h"
 #include "measure/noise/NoiseCalculator.h"
 #include "support/TempHome.h"
 
@@ -234,7 +235,13 @@ TEST(CalcCommand, EveryDomainsExampleFileComputes)
             << QJsonDocument(out.output).toJson().toStdString();
         const QJsonObject result = out.output.value(QStringLiteral("result")).toObject();
         const tvx::measure::DomainDescription* d = tvx::measure::domainCatalog().built(code);
-        EXPECT_TRUE(result.contains(d->mainResultField)) << code.toStdString();
+        if (tvx::measure::mainResultRows(*d)) { // the lighting zones keep their results
+            const QJsonArray rows = result.value(QStringLiteral("rows")).toArray();
+            ASSERT_FALSE(rows.isEmpty()) << code.toStdString();
+            EXPECT_TRUE(rows.first().toObject().contains(d->mainResultField)) << code.toStdString();
+        } else {
+            EXPECT_TRUE(result.contains(d->mainResultField)) << code.toStdString();
+        }
         EXPECT_FALSE(QJsonDocument(out.output).toJson().contains("null")) << code.toStdString();
     }
 }

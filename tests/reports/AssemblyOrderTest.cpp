@@ -1,6 +1,8 @@
 #include "ReportsFixture.h"
 
+#include "measure/kit/DomainCatalog.h"
 #include "reports/ReportAssembly.h"
+#include "reports/ReportDomains.h"
 
 #include <functional>
 
@@ -138,13 +140,26 @@ namespace {
 // instead of its results being left out without a word.
 TEST_F(AssemblyOrderTest, ADomainWithoutResultTablesIsNamedInTheReportAndTheProgress)
 {
+    // A domain of the general report whose positions this build does not record.
+    QString code;
+    for (const QString& c : tvx::reports::domains::resultTableOrder())
+        if (!tvx::measure::domainCatalog().built(c)) {
+            code = c;
+            break;
+        }
+    if (code.isEmpty())
+        GTEST_SKIP() << "every domain of the report has its result tables";
+    const QString name = tvx::measure::domainName(code);
     allOff();
-    const qint64 light = addLine(order, QStringLiteral("OS"));
+    insert(QStringLiteral("INSERT INTO METODYBADLAB (Dziedzina, Cecha, CechaKrotko, Wlasna, OblNiepRozsz, "
+                          "WynikMiejsc, KrotnoscMiejsc) VALUES (?, 'Czynnik', 'Czynnik', 1, 2, 1, 2)"),
+           {code});
+    const qint64 unbuilt = addLine(order, code);
     addLine(order, QStringLiteral("HS"));
-    const QString awkward = QStringLiteral("Oświetlenie {hala} \\ A");
+    const QString awkward = QStringLiteral("Czynnik {hala} \\ A");
     exec(QStringLiteral("UPDATE METODYBADLAB SET CechaKrotko = ? WHERE NumerRec = (SELECT NrMetody FROM "
                         "ZAKRESZLECENIA WHERE NumerRec = ?)"),
-         {awkward, light});
+         {awkward, unbuilt});
 
     QStringList stages;
     int done = 0;
@@ -154,8 +169,8 @@ TEST_F(AssemblyOrderTest, ADomainWithoutResultTablesIsNamedInTheReportAndTheProg
     const QString path = reportPath();
     assembleReport(connection(), ReportTarget::wholeOrder(order), path, progress);
 
-    EXPECT_TRUE(stages.contains(QStringLiteral("Tabele - Oświetlenie miejsc pracy: brak tabel wyników w tej "
-                                               "wersji programu")))
+    EXPECT_TRUE(stages.contains(tvx::reports::domains::resultTableStage(code) +
+                                QStringLiteral(": brak tabel wyników w tej wersji programu")))
         << stages.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(stages.contains(QStringLiteral("Tabele - czynniki chemiczne metoda dozymetryczna")))
         << "chemical agents by personal sampling have tables";
@@ -168,28 +183,31 @@ TEST_F(AssemblyOrderTest, ADomainWithoutResultTablesIsNamedInTheReportAndTheProg
     const tvx::rtf::RtfCheck check = tvx::rtf::RtfScanner::checkDocument(report);
     EXPECT_TRUE(check.ok) << check.problem.toStdString();
     const QString text = QString(report).remove(QStringLiteral("\r\n")); // long lines are cut
-    const QString escapedName = QStringLiteral("Oświetlenie \\{hala\\} \\\\ A");
-    EXPECT_TRUE(
-        text.contains(QStringLiteral("Wyniki badań z pozycji zakresu zlecenia „") + escapedName +
-                      QStringLiteral("” (dziedzina: Oświetlenie miejsc pracy) nie zostały zamieszczone "
-                                     "w sprawozdaniu")))
+    const QString escapedName = QStringLiteral("Czynnik \\{hala\\} \\\\ A");
+    EXPECT_TRUE(text.contains(QStringLiteral("Wyniki badań z pozycji zakresu zlecenia „") + escapedName +
+                              QStringLiteral("” (dziedzina: ") + name +
+                              QStringLiteral(") nie zostały zamieszczone w sprawozdaniu")))
         << text.right(3000).toStdString();
     EXPECT_FALSE(text.contains(awkward)) << "the scope line's text is escaped";
     EXPECT_EQ(text.count(QStringLiteral("nie zostały zamieszczone w sprawozdaniu")), 1)
-        << "OS, not HS or CD";
+        << "that line, not HS or CD";
 }
 
-// The sample order holds a lighting line: its report says that line has no tables.
-TEST_F(AssemblyOrderTest, TheSampleOrdersLightingLineIsNamedInItsReport)
+// The sample order holds both lighting lines: its report has their tables and
+// never says they are missing.
+TEST_F(AssemblyOrderTest, TheSampleOrdersLightingLinesHaveTheirTablesInItsReport)
 {
     const qint64 sample = sampleOrder();
     ASSERT_GT(scopeLine(sample, QStringLiteral("OS")), 0);
+    ASSERT_GT(scopeLine(sample, QStringLiteral("OE")), 0);
     const QString path = reportPath();
-    assembleReport(connection(), ReportTarget::wholeOrder(sample), path);
-    EXPECT_TRUE(readReport(path)
-                    .remove(QStringLiteral("\r\n"))
-                    .contains(QStringLiteral("(dziedzina: Oświetlenie miejsc pracy) nie zostały "
-                                             "zamieszczone w sprawozdaniu")));
+    const tvx::reports::ReportResult result = assembleReport(connection(), ReportTarget::wholeOrder(sample), path);
+    for (const char* fragment : {"OSWTABNAG.rtf", "OSWTABWY.rtf", "OSWEWTABWYSTREFA.rtf", "OSWEWTABWY.rtf",
+                                 "NDSOSWIETLENIEPKT.rtf", "NDSOSWAW.rtf"})
+        EXPECT_TRUE(result.fragments.contains(QLatin1String(fragment))) << fragment;
+    const QString text = readReport(path).remove(QStringLiteral("\r\n"));
+    EXPECT_FALSE(text.contains(QStringLiteral("(dziedzina: Oświetlenie")));
+    EXPECT_TRUE(tvx::rtf::RtfScanner::checkDocument(readReport(path)).ok);
 }
 
 } // namespace

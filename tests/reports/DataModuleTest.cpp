@@ -153,7 +153,12 @@ TEST_P(DataModuleTest, ScopeLineTargetRestrictsTheQueriesToThatLine)
     EXPECT_EQ(dm.presentDomains(), QSet<QString>{QStringLiteral("OS")});
     const QStringList staff = rows(dm.QPersonelZlec, QStringLiteral("ImieNazwisko"));
     EXPECT_EQ(staff, linesOf(QStringLiteral("Z.NumerRec = ?"), {line}));
-    EXPECT_TRUE(dm.testDates().isEmpty()); // the lighting line has no positions
+    // The dates are the lighting room's only, not those of the order's other lines.
+    const QDate measured = QDate::fromString(
+        value(QStringLiteral("SELECT DataBadan FROM OSWZLEC WHERE NrZleceniaZakr = ?"), {line}).toString(), Qt::ISODate);
+    ASSERT_TRUE(measured.isValid());
+    EXPECT_EQ(dm.testDates().first, measured);
+    EXPECT_EQ(dm.testDates().last, measured);
     dm.QOcenaStan.open();
     EXPECT_TRUE(dm.QOcenaStan.isEmpty());
 }

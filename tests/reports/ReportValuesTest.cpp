@@ -65,4 +65,32 @@ TEST(ReportFileName, AChosenNameGetsTheRtfExtensionOnlyWhenItHasNone)
     EXPECT_EQ(withRtfExtension(QString()), QString());
 }
 
+TEST(ReportValues, AJudgementMeetsALimitItEqualsAndNeverPassesWithoutARequirementOrAResult)
+{
+    const std::optional<double> none;
+    const struct {
+        std::optional<double> value, limit;
+        bool atMost;
+        const char* expected;
+    } cases[] = {
+        {500.0, 500.0, false, "TAK"},   // EN 12464-1: Em exactly at the maintained illuminance
+        {499.9, 500.0, false, "NIE"},
+        {500.1, 500.0, false, "TAK"},
+        {0.6, 0.6, false, "TAK"},       // U0 at the required uniformity
+        {0.59, 0.6, false, "NIE"},
+        {(300.1 + 299.9) / 2, 300.0, false, "TAK"}, // equal but for the last bits of a double
+        {0.5, 0.5, false, "TAK"},       // EN 1838: the minimum on the centre line
+        {0.49, 0.5, false, "NIE"},
+        {40.0, 40.0, true, "TAK"},      // EN 1838: Emax/Emin at its largest permitted value
+        {40.01, 40.0, true, "NIE"},
+        {39.99, 40.0, true, "TAK"},
+        {500.0, none, false, "--"},     // no requirement entered
+        {none, 500.0, false, "--"},     // not computed
+        {3.3, none, true, "--"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(values::judgement(c.value, c.limit, c.atMost), QLatin1String(c.expected))
+            << (c.value ? *c.value : -1) << " " << (c.limit ? *c.limit : -1);
+}
+
 } // namespace

@@ -898,6 +898,87 @@ F['ChemiaGtTabela3D.rtf'] = row(GT3_W, ['', '<LP>. <CZYNNOSCH> (' + t('NDSCh') +
                                         '<XGI> <UXGI>', ''], size=16, aligns=GT3_ALIGNS)
 F['ChemiaGtTabela3E.rtf'] = table_end() + NOTES[1:]
 
+# Workplace lighting (OS): per room a table of its zones, each judged against
+# the requirement of EN 12464-1 it was given.
+OS_INFO = [
+    ('Zleceniodawca', '<KLIENTNAZWAH>'),
+    ('Badane pomieszczenie, obszar', '<MIEJSCEBADANH>'),
+    ('Data wykonania pomiarów', '<DATABADANH>'),
+    ('Data wykonania obliczeń', '<DATAOBLICZENH>'),
+    ('Opis pomieszczenia', '<OPISPOMH>'),
+    ('Procesy pracy', '<PROCESYPRACYH>'),
+    ('System pracy', '<SYSTEMPRACYH>'),
+    ('Oświetlenie ogólne', '<OSWIETLENIEOGOLNE>'),
+    ('Oświetlenie miejscowe', '<OSWOETLENIEMIEJSCOWE>'),
+    ('Wskaźnik oddawania barw Ra', '<WSKAZNIKRA>'),
+    ('Warunki metrologiczne', '<WARUNKIMETEOH>'),
+]
+LIGHT_NOTES = [
+    para(t('Objaśnienie: ') + '<WSPROZH>', align='ql', size=16, after=0, raw=True),
+    para('<PODWYKONASTWOH>', align='ql', size=16, bold=True, raw=True),
+]
+OSW_W = [400, 1900, 900, 1500, 1200, 800, 700, 1038, 500, 700]
+OSW_ALIGNS = ['qc', 'ql', 'qc', 'ql', 'qc', 'qc', 'qc', 'qc', 'qc', 'qc']
+F['OSWTABNAG.rtf'] = [table_title('Wyniki badań oświetlenia miejsc pracy')] + key_value_table(OS_INFO) + \
+    table_end() + row(OSW_W, [
+        t('Lp.'), t('Obszar zadania, czynność'), t('Rodzaj oświetlenia'), t('Wyniki pomiarów E') + sub('i') +
+        t(' [lx]'), t('E') + sub('śr') + t(' [lx]'), t('E') + sub('m') + t(' wymagane [lx]'),
+        t('Ocena E'), t('U') + sub('o'), t('U') + sub('o') + t(' wym.'), t('Ocena U') + sub('o')],
+        header=True, size=14)
+F['OSWTABWY.rtf'] = row(OSW_W, ['<LP>', '<MIEJSCEBADOSW>', '<RODZAJOSW>', '<EPOMIAR>', '<ESR> <UESR>', '<ENDN>',
+                                 '\\b <EOCENA>', '<RSR> <URSR>', '<RNDN>', '\\b <ROCENA>'], size=14, aligns=OSW_ALIGNS)
+F['OSWTABWYEND.rtf'] = table_end() + [
+    para(t('Ocena: TAK – wymaganie spełnione, NIE – niespełnione, -- – brak wymagania lub wyniku; '
+           'E') + sub('śr') + t(' porównano z eksploatacyjnym natężeniem oświetlenia E') + sub('m') +
+         t(', U') + sub('o') + t(' z wymaganą równomiernością (PN-EN 12464-1).'), align='ql', size=16, raw=True)] + \
+    LIGHT_NOTES
+
+# Emergency lighting (OE): per room its luminaires, then each zone with its
+# results judged against PN-EN 1838 and its points against the zone's minimum.
+OE_INFO = [
+    ('Zleceniodawca', '<KLIENTNAZWAH>'),
+    ('Badane pomieszczenie, obszar', '<BADANEPOMIESZCZENIE>'),
+    ('Data wykonania pomiarów', '<DATABADANH>'),
+    ('Data wykonania obliczeń', '<DATAOBLICZENH>'),
+    ('Opis pomieszczenia', '<OPISPOMH>'),
+    ('Procesy pracy', '<PROCESYPRACYH>'),
+    ('System pracy', '<SYSTEMPRACYH>'),
+    ('Czas wytworzenia oświetlenia', '<CZASZADZIALANIA>'),
+    ('Czas działania oświetlenia', '<CZASSTOSOWANIA>'),
+    ('Warunki metrologiczne', '<WARUNKIMETEOH>'),
+]
+OPR_W = [450, 3188, 1400, 1100, 1000, 1000, 1500]
+F['OSWEWTABNAG.rtf'] = [table_title('Wyniki badań oświetlenia ewakuacyjnego')] + key_value_table(OE_INFO) + \
+    table_end() + [para('Zainstalowane oprawy oświetlenia ewakuacyjnego', align='ql', bold=True, size=18,
+                        keep=True)] + \
+    row(OPR_W, [t('Lp.'), t('Typ, rodzaj opraw'), t('Sposób zawieszenia'), t('Wysokość zawieszenia'),
+                t('Ilość opraw'), t('W tym nieczynnych'), t('Wskaźnik Ra')], header=True, size=16)
+F['OSWEWTABOPR.rtf'] = row(OPR_W, ['<LPO>', '<RODZOPRAWY>', '<SPOSOBZAWIESZENIA>', '<WYSOPR>', '<ILOSCOPR>',
+                                    '<NIECZYNNECHOPR>', '<RAOPR>'], size=16,
+                           aligns=['qc', 'ql', 'ql', 'qc', 'qc', 'qc', 'qc'])
+F['OSWEWTABOPREND.rtf'] = table_end()
+OEW_W = [450, 2588, 1500, 1300, 1300, 1300, 1200]
+F['OSWEWTABWYNAG.rtf'] = [para('Wyniki pomiarów', align='ql', bold=True, size=18, keep=True)] + \
+    row(OEW_W, [t('Lp.'), t('Strefa, punkt pomiarowy'), t('Wielkość'), t('Wynik'), t('Wymaganie'),
+                t('Ocena'), t('')], header=True, size=16)
+OEW_ALIGNS = ['qc', 'ql', 'ql', 'qc', 'qc', 'qc', 'qc']
+F['OSWEWTABWYSTREFA.rtf'] = \
+    row(OEW_W, ['', '\\b <STREFAOSWE>', t('Norma'), '<NORMAOE>', '', '', ''], size=16, aligns=OEW_ALIGNS) + \
+    row(OEW_W, ['', '', t('E') + sub('śr') + t(' [lx]'), '<ESROE> <UESROE>', '<ESRNORMA>', '\\b <ESRPN>', ''],
+        size=16, aligns=OEW_ALIGNS) + \
+    row(OEW_W, ['', '', t('E') + sub('min') + t(' [lx]'), '<EMIN> <UEMIN>', '<EMINNORMA>', '\\b <EMINPN>', ''],
+        size=16, aligns=OEW_ALIGNS) + \
+    row(OEW_W, ['', '', t('E') + sub('max') + t(' [lx]'), '<EMAX>', '', '', ''], size=16, aligns=OEW_ALIGNS) + \
+    row(OEW_W, ['', '', t('E') + sub('max') + t('/E') + sub('min'), '<EDEOE> <UEDEOE>', '<EDENORMA>',
+                '\\b <EDEPN>', ''], size=16, aligns=OEW_ALIGNS)
+F['OSWEWTABWY.rtf'] = row(OEW_W, ['<LP>', t('Punkt ') + '<PUNKTOE>', t('E') + sub('i') + t(' [lx]'), '<EIOE>',
+                                  '<EMINNORMA>', '\\b <EIPN>', ''], size=16, aligns=OEW_ALIGNS)
+F['OSWEWTABWYSCAL.rtf'] = F['OSWEWTABWY.rtf']
+F['OSWEWTABWYEND.rtf'] = table_end() + [
+    para(t('Ocena: TAK – wymaganie spełnione, NIE – niespełnione, -- – brak wymagania lub wyniku; minimalne '
+           'natężenie w punktach drogi ewakuacyjnej (oś drogi) i stosunek E') + sub('max') + t('/E') + sub('min') +
+         t(' według PN-EN 1838.'), align='ql', size=16, raw=True)] + LIGHT_NOTES
+
 # --------------------------------------------------------------------------- output
 
 

@@ -32,7 +32,10 @@ std::optional<MethodSettings> beginCalculation(PositionSession& session)
     FieldValues shown;
     for (const QString& f : resultMarkers(session.domain()))
         shown.insert(f, session.positions().value(f));
-    if (isComputed(session.domain(), shown) &&
+    const bool computed =
+        isComputed(session.domain(), shown) ||
+        hasStoredResults(session.database().connection(), session.domain(), session.positions().value(QStringLiteral("NumerRec")));
+    if (computed &&
         interaction().komunikat(recalculateQuestion(), Interaction::FirstAndNo, QStringLiteral("Tak")) ==
             Interaction::No)
         return std::nullopt;

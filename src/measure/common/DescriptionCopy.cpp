@@ -22,6 +22,7 @@ QList<CopyField> descriptionCopyFields(const DomainDescriptor& target, const Dom
     const bool sourceHasLines = source.shape != DescriptionShape::BaseOnly;
     switch (target.shape) {
     case DescriptionShape::BaseOnly:
+    case DescriptionShape::Room:
         break;
     case DescriptionShape::Workload:
         if (source.shape == DescriptionShape::Workload)

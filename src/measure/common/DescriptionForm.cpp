@@ -64,6 +64,31 @@ DescriptionForm::DescriptionForm(PositionSession& session, const QString& captio
     calculated_ = new widgets::DbDateEdit(&position, QStringLiteral("DataObliczen"));
     calculated_->setObjectName(QStringLiteral("DataObliczen"));
     fields_->addRow(requiredCaption(QStringLiteral("Data obliczeń")), calculated_);
+    if (session.domain().shape == DescriptionShape::Room)
+        addRoomFields();
+    else
+        addPositionFields();
+
+    db::DatabaseModule& database = session.database();
+    staff_ = new orders::ScopeStaffGrid(database);
+    equipment_ = new orders::ScopeEquipmentGrid(database);
+    auto* assignments = new QHBoxLayout;
+    assignments->addWidget(staff_, 1);
+    assignments->addWidget(equipment_, 3);
+
+    below_ = new QVBoxLayout;
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(tools);
+    layout->addLayout(fields_);
+    layout->addLayout(below_);
+    layout->addLayout(assignments, 1);
+    resize(980, 720);
+}
+
+DescriptionForm::~DescriptionForm() = default;
+
+void DescriptionForm::addPositionFields()
+{
     addEdit(QStringLiteral("Stanowisko"), QStringLiteral("Stanowisko"), true);
     addEdit(QStringLiteral("Miejsce pomiarów"), QStringLiteral("MiejscePomiarow"), true);
     addEdit(QStringLiteral("Opis pomieszczenia, obszaru"), QStringLiteral("OpisPomieszczenia"));
@@ -75,6 +100,7 @@ DescriptionForm::DescriptionForm(PositionSession& session, const QString& captio
     addEdit(QStringLiteral("Liczebność skład grupy"), QStringLiteral("LiczebnoscSkladGrupy"));
     addEdit(QStringLiteral("Warniki metrologiczne"), QStringLiteral("WarunkiBadan"));
 
+    data::Table& position = session_.positions();
     auto* day = new widgets::DbEdit(&position, QStringLiteral("CzasTrwaniaDniaRob"));
     day->setObjectName(QStringLiteral("CzasTrwaniaDniaRob"));
     day->setValidator(CharacterFilter::forDigits(day));
@@ -82,25 +108,30 @@ DescriptionForm::DescriptionForm(PositionSession& session, const QString& captio
     edits_ << day;
     auto* dayRow = new QHBoxLayout;
     dayRow->addWidget(day);
-    dayRow->addWidget(new QLabel(session.domain().workingTimeUnit));
+    dayRow->addWidget(new QLabel(session_.domain().workingTimeUnit));
     dayRow->addStretch(1);
-    fields_->addRow(session.domain().workingTimeLabel, dayRow);
-
-    db::DatabaseModule& database = session.database();
-    staff_ = new orders::ScopeStaffGrid(database);
-    equipment_ = new orders::ScopeEquipmentGrid(database);
-    auto* assignments = new QHBoxLayout;
-    assignments->addWidget(staff_, 1);
-    assignments->addWidget(equipment_, 3);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(tools);
-    layout->addLayout(fields_);
-    layout->addLayout(assignments, 1);
-    resize(980, 720);
+    fields_->addRow(session_.domain().workingTimeLabel, dayRow);
 }
 
-DescriptionForm::~DescriptionForm() = default;
+void DescriptionForm::addRoomFields()
+{
+    addEdit(QStringLiteral("Badane pomieszczenie, obszar"), QStringLiteral("MiejscePomiarow"), true);
+    addEdit(QStringLiteral("Warniki metrologiczne"), QStringLiteral("WarunkiBadan"));
+    fields_->addRow(new QLabel(QStringLiteral("Opis pomieszczenia, obszaru i sposobu użytkowania:")));
+    addEdit(QStringLiteral("Opis"), QStringLiteral("OpisPomieszczenia"));
+    addEdit(QStringLiteral("Procesy pracy"), QStringLiteral("ProcesyPracy"));
+    addEdit(QStringLiteral("System pracy"), QStringLiteral("SystemPracy"));
+}
+
+widgets::DbEdit* DescriptionForm::addFieldEdit(const QString& caption, const QString& field)
+{
+    return addEdit(caption, field);
+}
+
+void DescriptionForm::addBelowFields(QWidget* widget, int stretch)
+{
+    below_->addWidget(widget, stretch);
+}
 
 widgets::DbEdit* DescriptionForm::addEdit(const QString& caption, const QString& field, bool required)
 {

@@ -3,6 +3,7 @@
 #include "platform/widgets/RecordDialog.h"
 
 class QFormLayout;
+class QVBoxLayout;
 class QToolButton;
 
 namespace tvx::orders {
@@ -45,20 +46,29 @@ public:
     void postPosition();
     /// "Cofnij zmiany w bieżącym rekordzie".
     void cancelPosition();
-    /// "Kopiuj opis": the description copy form.
-    void copyDescription();
+    /// "Kopiuj opis": the description copy form; a domain with its own copy form overrides it.
+    virtual void copyDescription();
 
     void done(int result) override;
 
 protected:
     /// Adds a captioned field below the shared ones.
     void addField(const QString& caption, QWidget* field);
+    /// Adds a captioned edit of a position field below the shared ones.
+    widgets::DbEdit* addFieldEdit(const QString& caption, const QString& field);
+    /// Adds a widget (a grid of the position's rows) between the fields and the staff.
+    void addBelowFields(QWidget* widget, int stretch = 1);
 
 private:
     widgets::DbEdit* addEdit(const QString& caption, const QString& field, bool required = false);
+    /// A work position: its name, place and description lines, the working day.
+    void addPositionFields();
+    /// A room (lighting): the room, conditions, description, processes, work system.
+    void addRoomFields();
 
     PositionSession& session_;
     QFormLayout* fields_ = nullptr;
+    QVBoxLayout* below_ = nullptr;
     widgets::DbDateEdit* measured_ = nullptr;
     widgets::DbDateEdit* calculated_ = nullptr;
     QList<widgets::DbEdit*> edits_;

@@ -57,8 +57,15 @@ struct DomainDescriptor : DomainDescription {
     QString listCaption; ///< "Hałas słyszalny - lista stanowisk"
 
     // Positions list.
-    QList<widgets::GridColumn> listColumns; ///< after Stanowisko, place and the two dates
+    QList<widgets::GridColumn> listColumns; ///< after Stanowisko, place and the two dates (the room and the dates)
     QString listHelpFile = QStringLiteral("Stanowiska.pdf");
+    /// The list's question before a position is deleted, and its notice when
+    /// results are asked for on an empty list.
+    QString deleteQuestion =
+        QStringLiteral("Czy na pewno chcesz usunąć stanowisko i wszystkie związane z nim dane jak wyniki badań.");
+    QString emptyListNotice = QStringLiteral("Wprowadź opis stanowiska, a następnie dodaj wyniki.");
+    /// The heading of the results form's panel, before the position's name.
+    QString resultsHeading = QStringLiteral("Wskaźniki narażenia na stanowisku:");
 
     /// Fields copied besides the shared ones, by source domain.
     std::function<QList<CopyField>(const QString& sourceCode)> extraCopyFields;

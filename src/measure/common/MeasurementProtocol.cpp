@@ -78,12 +78,16 @@ std::unique_ptr<print::Report> measurementProtocol(const ScopeLinePrintData& dat
     for (int i = 0; i < data.positions.size(); ++i) {
         const PrintedPosition& position = data.positions[i];
         const PrintRecord& p = position.position;
-        out.heading(QStringLiteral("STANOWISKO - %1").arg(i + 1));
+        out.heading(content.positionHeading.arg(i + 1));
         out.labelValue(QStringLiteral("Data badań:"), p.text(QStringLiteral("DataBadan")));
         out.labelValue(QStringLiteral("Data obliczeń:"), p.text(QStringLiteral("DataObliczen")));
-        out.labelValue(QStringLiteral("Stanowisko:"), p.text(QStringLiteral("Stanowisko")));
-        out.labelValue(QStringLiteral("Miejsce pomiarów:"), p.text(QStringLiteral("MiejscePomiarow")));
-        descriptionLines(out, p);
+        if (content.describe) {
+            content.describe(out, p);
+        } else {
+            out.labelValue(QStringLiteral("Stanowisko:"), p.text(QStringLiteral("Stanowisko")));
+            out.labelValue(QStringLiteral("Miejsce pomiarów:"), p.text(QStringLiteral("MiejscePomiarow")));
+            descriptionLines(out, p);
+        }
         if (content.results)
             content.results(out, position, data);
         if (i == 0)

@@ -23,6 +23,11 @@ QString uncertaintyFootnote(int mode);
 struct ProtocolContent {
     QString reportTitle;    ///< shown in the preview: "Protokół z badań hałasu"
     QStringList titleLines; ///< the title band: "PROTOKÓŁ Z POMIARÓW", then the subtitle
+    /// The heading of each position; "%1" is its number counted from 1.
+    QString positionHeading = QStringLiteral("STANOWISKO - %1");
+    /// The position's own lines after its two dates, in place of the shared
+    /// name, place and description lines (a room of the lighting domains).
+    std::function<void(ReportLines&, const PrintRecord&)> describe;
     /// The results of one position, printed after its description lines.
     std::function<void(ReportLines&, const PrintedPosition&, const ScopeLinePrintData&)> results;
 };

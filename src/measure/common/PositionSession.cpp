@@ -6,6 +6,9 @@
 #include "measure/kit/PositionCalculation.h"
 #include "orders/SharedTableUse.h"
 
+#include <memory>
+#include <utility>
+
 namespace tvx::measure {
 
 namespace {
@@ -43,8 +46,26 @@ void PositionSession::watchInputs()
         const DetailTable* t = domain_.detail(table);
         if (!t || !t->computed)
             continue;
-        rows->addAfterPost([this](data::Table&) { inputsChanged(); });
         rows->addAfterDelete([this](data::Table&) { inputsChanged(); });
+        if (!t->onlyInputsStale) {
+            rows->addAfterPost([this](data::Table&) { inputsChanged(); });
+            continue;
+        }
+        // Only a new row or a changed input makes the results stale (a zone's requirement does not).
+        auto changed = std::make_shared<bool>(false);
+        const QStringList inputs = t->inputFields;
+        rows->addFieldChange([changed, inputs](data::Table&, const QString& field) {
+            if (inputs.contains(field, Qt::CaseInsensitive))
+                *changed = true;
+        });
+        rows->addBeforePost([changed](data::Table& r) {
+            if (r.state() == data::DataSet::State::Insert)
+                *changed = true;
+        });
+        rows->addAfterPost([this, changed](data::Table&) {
+            if (std::exchange(*changed, false))
+                inputsChanged();
+        });
     }
     if (domain_.positionInputs.isEmpty())
         return;
@@ -76,7 +97,7 @@ void PositionSession::inputsChanged()
     FieldValues shown;
     for (const QString& f : resultMarkers(domain_))
         shown.insert(f, positions_->value(f));
-    if (!isComputed(domain_, shown))
+    if (!isComputed(domain_, shown) && !hasStoredResults(db_.connection(), domain_, positions_->value(kKey)))
         return;
     clearing_ = true;
     try {

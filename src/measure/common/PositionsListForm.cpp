@@ -20,18 +20,16 @@ namespace tvx::measure {
 
 namespace {
 
-const QString kDeleteQuestion =
-    QStringLiteral("Czy na pewno chcesz usunąć stanowisko i wszystkie związane z nim dane jak wyniki badań.");
-const QString kDescribeFirst = QStringLiteral("Wprowadź opis stanowiska, a następnie dodaj wyniki.");
-
 QList<widgets::GridColumn> listColumns(const DomainDescriptor& domain)
 {
-    QList<widgets::GridColumn> columns{
-        {QStringLiteral("Stanowisko"), QStringLiteral("Stanowisko"), {}, 180},
-        {QStringLiteral("MiejscePomiarow"), QStringLiteral("Miejsce pomiarów"), {}, 160},
-        {QStringLiteral("DataBadan"), QStringLiteral("Dada badań"), {}, 0},
-        {QStringLiteral("DataObliczen"), QStringLiteral("Data obliczeń"), {}, 0},
-    };
+    QList<widgets::GridColumn> columns;
+    if (domain.shape == DescriptionShape::Room)
+        columns << widgets::GridColumn{QStringLiteral("MiejscePomiarow"), QStringLiteral("Badane pomieszczenie"), {}, 200};
+    else
+        columns << widgets::GridColumn{QStringLiteral("Stanowisko"), QStringLiteral("Stanowisko"), {}, 180}
+                << widgets::GridColumn{QStringLiteral("MiejscePomiarow"), QStringLiteral("Miejsce pomiarów"), {}, 160};
+    columns << widgets::GridColumn{QStringLiteral("DataBadan"), QStringLiteral("Dada badań"), {}, 0}
+            << widgets::GridColumn{QStringLiteral("DataObliczen"), QStringLiteral("Data obliczeń"), {}, 0};
     columns << domain.listColumns;
     return columns;
 }
@@ -162,7 +160,7 @@ void PositionsListForm::deletePosition()
         FormattedTable& positions = session_.positions();
         if (positions.isEmpty())
             return;
-        if (widgets::confirmDelete(kDeleteQuestion))
+        if (widgets::confirmDelete(session_.domain().deleteQuestion))
             positions.remove();
     });
 }
@@ -172,7 +170,8 @@ void PositionsListForm::enterResults()
     widgets::guarded([this] {
         FormattedTable& positions = session_.positions();
         if (positions.isEmpty()) {
-            interaction().komunikat(kDescribeFirst, Interaction::FirstOnly, QStringLiteral("Zamknij"));
+            interaction().komunikat(session_.domain().emptyListNotice, Interaction::FirstOnly,
+                                    QStringLiteral("Zamknij"));
             return;
         }
         if (positions.isEditing())

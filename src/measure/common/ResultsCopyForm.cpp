@@ -31,14 +31,15 @@ QString positionsSql(const DomainRegistry& registry, const QStringList& sources)
         selects << QStringLiteral(
                        "SELECT Z.DataPrzyjecia AS DataPrzyjecia, "
                        "Z.NumerEwidencyjnyZlecania AS NumerEwidencyjnyZlecania, P.DataBadan AS DataBadan, "
-                       "P.Stanowisko AS Stanowisko, P.MiejscePomiarow AS MiejscePomiarow, "
+                       "P.%3 AS Stanowisko, P.MiejscePomiarow AS MiejscePomiarow, "
                        "P.NumerRec AS NumerRec, M.CechaKrotko AS CechaKrotko, M.Dziedzina AS Dziedzina "
                        "FROM ZLECENIE Z JOIN ZAKRESZLECENIA S ON S.NrZlecenia = Z.NumerRec "
                        "JOIN %1 P ON P.NrZleceniaZakr = S.NumerRec "
                        "JOIN METODYBADLAB M ON M.NumerRec = S.NrMetody "
                        "WHERE Z.NrKlienta = :NumerRec AND M.Dziedzina = :Dziedzina%2")
                        .arg(d->positionTable)
-                       .arg(i);
+                       .arg(i)
+                       .arg(d->titleField);
     }
     if (selects.isEmpty())
         return QStringLiteral("SELECT NULL AS NumerRec WHERE 1 = 0");

@@ -30,6 +30,15 @@ void ValueListDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     model->setData(index, filter->filtered(edit->text()), Qt::EditRole);
 }
 
+QWidget* DecimalDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QStringLiteral("decimalEditor"));
+    edit->setValidator(new CharacterFilter(QStringLiteral("0123456789,"), edit));
+    edit->setFrame(false);
+    return edit;
+}
+
 QWidget* ComputedColumnDelegate::createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const
 {
     return nullptr;

@@ -17,6 +17,18 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 };
 
+/// The editor of a cell holding one decimal number (a required value): a
+/// line edit that takes only digits and ',' (other characters are dropped with
+/// a beep).
+class DecimalDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+};
+
 /// A computed column: never edited by hand, painted in the button-face colour.
 class ComputedColumnDelegate : public QStyledItemDelegate {
     Q_OBJECT

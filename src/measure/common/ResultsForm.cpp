@@ -76,8 +76,8 @@ ResultsForm::ResultsForm(PositionSession& session, const QString& caption, const
          [this] { close(); });
 
     auto* heading = new QHBoxLayout;
-    heading->addWidget(new QLabel(QStringLiteral("Wskaźniki narażenia na stanowisku:")));
-    auto* name = new widgets::DbEdit(&session.positions(), QStringLiteral("Stanowisko"));
+    heading->addWidget(new QLabel(session.domain().resultsHeading));
+    auto* name = new widgets::DbEdit(&session.positions(), session.domain().titleField);
     name->setForceReadOnly(true);
     name->setObjectName(QStringLiteral("positionName"));
     heading->addWidget(name, 1);

@@ -69,28 +69,12 @@ std::unique_ptr<FormattedTable> detailRows(data::Connection& c, const DomainDesc
     rows->setReadOnly(true);
     if (!detail.index.isEmpty())
         rows->setIndexName(detail.index);
-    // Every row of the line's positions in one read, not one read per position.
-    rows->setFilter(QStringLiteral("m.%1 IN (SELECT NumerRec FROM %2 WHERE NrZleceniaZakr = ?)")
-                        .arg(detail.linkField, domain.positionTable),
-                    {line});
-    return rows;
-}
-
-/// The rows of a detail of a detail (`detail.master` lies directly below the
-/// positions) under the line's positions, in one read.
-std::unique_ptr<FormattedTable> nestedRows(data::Connection& c, const DomainDescriptor& domain,
-                                           const DetailTable& detail, const QVariant& line)
-{
-    const DetailTable* master = domain.detail(detail.master);
-    auto rows = std::make_unique<FormattedTable>(c, detail.table);
-    rows->setReadOnly(true);
-    if (!detail.index.isEmpty())
-        rows->setIndexName(detail.index);
-    rows->setFilter(QStringLiteral("m.%1 IN (SELECT NumerRec FROM %2 WHERE %3 IN (SELECT NumerRec FROM %4 WHERE "
-                                   "NrZleceniaZakr = ?))")
-                        .arg(detail.linkField, detail.master, master ? master->linkField : QString(),
-                             domain.positionTable),
-                    {line});
+    // Every row of the line's positions in one read, not one read per position
+    // (a detail of a detail through its master's rows).
+    QString owners = QStringLiteral("SELECT NumerRec FROM %1 WHERE NrZleceniaZakr = ?").arg(domain.positionTable);
+    for (const DetailTable* master = domain.detail(detail.master); master; master = domain.detail(master->master))
+        owners = QStringLiteral("SELECT NumerRec FROM %1 WHERE %2 IN (%3)").arg(master->table, master->linkField, owners);
+    rows->setFilter(QStringLiteral("m.%1 IN (%2)").arg(detail.linkField, owners), {line});
     return rows;
 }
 
@@ -115,33 +99,33 @@ void readPositions(PositionSession& session, ScopeLinePrintData& out)
     }
 
     const QString firstTable = domain.resultsTable();
-    // Table -> the position (its index in out.positions) of each of its rows, by key.
+    // The position each row belongs to, by table and the row's key, for the details of details.
     QHash<QString, QHash<qint64, int>> owners;
-    for (const DetailTable& detail : domain.details) {
-        const bool direct = detail.master == domain.positionTable;
-        // A detail of a detail (the samples of an activity) belongs to the position of its master row.
-        if (!direct && !owners.contains(detail.master))
-            continue;
-        const QHash<qint64, int>& ownerOf = direct ? byKey : owners[detail.master];
-        const auto rows = direct ? detailRows(c, domain, detail, line) : nestedRows(c, domain, detail, line);
+    const auto readDetail = [&](const DetailTable& detail, const QHash<qint64, int>& ownerOf) {
+        const auto rows = detailRows(c, domain, detail, line);
         applyDisplayFormats(domain, out.method, positions, rows.get());
         rows->open();
         const auto rowFields = fieldsOf(*rows);
         const int link = rows->fieldIndex(detail.linkField);
         const int rowKey = rows->fieldIndex(QStringLiteral("NumerRec"));
-        QHash<qint64, int>& mine = owners[detail.table];
         for (int r = 0; r < rows->recordCount(); ++r) {
             const auto it = ownerOf.constFind(rows->valueAt(r, link).toLongLong());
             if (it == ownerOf.constEnd())
                 continue;
-            mine.insert(rows->valueAt(r, rowKey).toLongLong(), *it);
+            owners[detail.table].insert(rows->valueAt(r, rowKey).toLongLong(), *it);
             PrintedPosition& position = out.positions[*it];
             PrintRecord record(rowFields, *rows, r);
             if (detail.table == firstTable)
                 position.rows.append(record);
             position.details[detail.table].append(std::move(record));
         }
-    }
+    };
+    for (const DetailTable& detail : domain.details)
+        if (detail.master == domain.positionTable)
+            readDetail(detail, byKey);
+    for (const DetailTable& detail : domain.details)
+        if (detail.master != domain.positionTable && owners.contains(detail.master))
+            readDetail(detail, owners.value(detail.master));
 }
 
 } // namespace

@@ -19,9 +19,7 @@ struct PrintedPosition {
     PrintRecord position;
     QList<PrintRecord> rows; ///< rows of the domain's first detail table
     /// Rows of every table below the position, by table (the first table's
-    /// rows included; a detail of a detail, such as the samples of an
-    /// activity, holds the rows under all the position's rows of its master,
-    /// each telling its master row by its link field).
+    /// rows included; a detail of a detail holds the rows of all its masters).
     QHash<QString, QList<PrintRecord>> details;
 
     QList<PrintRecord> rowsOf(const QString& table) const { return details.value(table); }

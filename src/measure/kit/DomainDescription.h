@@ -27,6 +27,7 @@ enum class DescriptionShape {
     Full,     ///< every shared description field
     BaseOnly, ///< dates, place and position name only (clothing insulation)
     Workload, ///< no protection fields; the worker's age, mass, height and sex (energy expenditure)
+    Room,     ///< a room or area: dates, the room, its description, work processes, work system and conditions (lighting)
 };
 
 /// One table below a domain's positions: its rows belong to one row of
@@ -42,6 +43,10 @@ struct DetailTable {
     bool computed = true;
     QStringList inputFields;    ///< fields the computation reads
     QStringList computedFields; ///< fields the computation writes
+    /// False: any stored change of a row leaves the position not computed.
+    /// True: only a new row, a deleted one or a change of an input field does
+    /// (a lighting zone's requirement is not an input of its results).
+    bool onlyInputsStale = false;
 };
 
 /// One exposure index of a position: a value with its uncertainty and its
@@ -64,10 +69,8 @@ struct ExposureIndex {
 /// computed fields are filled by the domain's own computation.
 struct SamplePosition {
     FieldValues position;
-    /// By detail table. A row of a detail of a detail (a sample of an
-    /// activity) names its master row in its link field by the master row's
-    /// 1-based place in this sample's rows of the master table; the rows of
-    /// a table directly below the position need no link.
+    /// By detail table. The link field of a row of a detail of a detail holds
+    /// the 1-based place of its master row among this sample's rows.
     QHash<QString, QList<FieldValues>> rows;
 };
 
@@ -99,6 +102,9 @@ struct DomainDescription {
     std::function<void(data::Schema&)> declareTables;
     std::function<void(data::RecordGuards&)> addGuards;
     DescriptionShape shape = DescriptionShape::Full;
+    /// The field that names a position in headings, lists and printouts: the
+    /// work position, or the room for the lighting domains.
+    QString titleField = QStringLiteral("Stanowisko");
     /// The working-day field as the description form labels it.
     QString workingTimeLabel = QStringLiteral("Czas trwania dnia roboczego");
     QString workingTimeUnit = QStringLiteral("min");
@@ -117,6 +123,12 @@ struct DomainDescription {
     // Test report.
     ReportTables reportTables; ///< its result tables; none when empty
     AssessmentRows assessment; ///< its rows of the summary assessment; none when empty
+    /// Whether the domain has rows in the summary assessment (the lighting
+    /// domains have none: their tables judge each zone themselves).
+    bool assessed = true;
+    /// Whether the domain prints a measurement card per position besides its
+    /// protocol (the lighting domains print the protocol only).
+    bool measurementCards = true;
 
     // Description copy.
     bool inDescriptionCopy = true;

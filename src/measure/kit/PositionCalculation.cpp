@@ -73,19 +73,19 @@ void update(data::Connection& c, const QString& table, const FieldValues& values
                                       .arg(table, key.toString()));
 }
 
-/// The condition choosing the rows of `t` that belong to the position bound
-/// as its one parameter: its link to the position, or, for a detail of a
-/// detail, its link to a row of its master that belongs to the position.
+/// The condition that picks the rows of `t` belonging to one position (bound
+/// as the single parameter): its link to the position, or through the rows of
+/// its master up to the position for a detail of a detail.
 QString belongsToPosition(const DomainDescription& domain, const DetailTable& t)
 {
     if (t.master.compare(domain.positionTable, Qt::CaseInsensitive) == 0)
-        return QStringLiteral("%1 = ?").arg(data::quoted(t.linkField));
+        return data::quoted(t.linkField) + QStringLiteral(" = ?");
     const DetailTable* master = domain.detail(t.master);
-    if (!master || master->master.compare(domain.positionTable, Qt::CaseInsensitive) != 0)
-        throw std::logic_error("a computed table lies more than two levels below the positions");
-    return QStringLiteral("%1 IN (SELECT %2 FROM %3 WHERE %4 = ?)")
+    if (!master)
+        throw std::logic_error("a detail table's master is neither the positions nor a detail table");
+    return QStringLiteral("%1 IN (SELECT %2 FROM %3 WHERE %4)")
         .arg(data::quoted(t.linkField), data::quoted(kKey), data::quoted(master->table),
-             data::quoted(master->linkField));
+             belongsToPosition(domain, *master));
 }
 
 } // namespace
@@ -184,19 +184,61 @@ QStringList resultMarkers(const DomainDescription& domain)
     QStringList fields;
     for (const ExposureIndex& i : domain.indices)
         fields << i.valueField;
-    if (!domain.mainResultField.isEmpty() && !fields.contains(domain.mainResultField))
+    if (!domain.mainResultField.isEmpty() && !fields.contains(domain.mainResultField) && !mainResultRows(domain))
         fields.prepend(domain.mainResultField);
     return fields;
 }
 
+namespace {
+
+bool filled(const QVariant& v)
+{
+    return !v.isNull() && !v.toString().isEmpty();
+}
+
+} // namespace
+
 bool isComputed(const DomainDescription& domain, const FieldValues& position)
 {
-    for (const QString& f : resultMarkers(domain)) {
-        const QVariant v = position.value(f);
-        if (!v.isNull() && !v.toString().isEmpty())
+    for (const QString& f : resultMarkers(domain))
+        if (filled(position.value(f)))
             return true;
-    }
     return false;
+}
+
+const DetailTable* mainResultRows(const DomainDescription& domain)
+{
+    if (domain.mainResultField.isEmpty())
+        return nullptr;
+    for (const DetailTable& t : domain.details)
+        if (t.computed && t.computedFields.contains(domain.mainResultField, Qt::CaseInsensitive))
+            return &t;
+    return nullptr;
+}
+
+bool isComputed(const DomainDescription& domain, const CalcRequest& request)
+{
+    if (isComputed(domain, request.position))
+        return true;
+    const DetailTable* rows = mainResultRows(domain);
+    if (!rows)
+        return false;
+    for (const FieldValues& row : request.rows.value(rows->table))
+        if (filled(row.value(domain.mainResultField)))
+            return true;
+    return false;
+}
+
+bool hasStoredResults(const data::Connection& c, const DomainDescription& domain, const QVariant& positionKey)
+{
+    const DetailTable* rows = mainResultRows(domain);
+    if (!rows)
+        return false;
+    QSqlQuery q = c.exec(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND %3 IS NOT NULL LIMIT 1")
+                             .arg(data::quoted(rows->table), belongsToPosition(domain, *rows),
+                                  data::quoted(domain.mainResultField)),
+                         {positionKey});
+    return q.next();
 }
 
 } // namespace tvx::measure

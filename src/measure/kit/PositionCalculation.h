@@ -14,6 +14,7 @@ class Connection;
 /// command line and the sample data all go through here.
 namespace tvx::measure {
 
+struct DetailTable;
 struct DomainDescription;
 
 /// The NumerRec of the method of the scope line that owns position `positionKey`.
@@ -46,9 +47,21 @@ CalcOutcome computeAndStore(data::Connection& c, const DomainDescription& domain
 void markNotComputed(data::Connection& c, const DomainDescription& domain, const QVariant& positionKey);
 
 /// The position fields whose value says the position was computed: the main
-/// result and every exposure index's value.
+/// result (when it is a position field) and every exposure index's value.
 QStringList resultMarkers(const DomainDescription& domain);
 /// Whether position values `position` hold a computed result (any marker filled).
 bool isComputed(const DomainDescription& domain, const FieldValues& position);
+
+/// The detail table that holds the main result when the computation writes it
+/// into rows (a lighting zone's mean illuminance); nullptr when the main
+/// result is a position field.
+const DetailTable* mainResultRows(const DomainDescription& domain);
+/// Whether a position read with its rows holds a computed result: a marker of
+/// the position, or the main result of any of its rows when the main result
+/// belongs to rows.
+bool isComputed(const DomainDescription& domain, const CalcRequest& request);
+/// Whether any stored row of position `positionKey` holds the main result,
+/// for a domain whose main result belongs to rows; false for the others.
+bool hasStoredResults(const data::Connection& c, const DomainDescription& domain, const QVariant& positionKey);
 
 } // namespace tvx::measure

@@ -24,6 +24,13 @@ enum class ReportFormat {
     Uncertainty, ///< U: "±" or "(+…)" by the method's OblNiepRozsz, WynikMiejsc decimals
     Multiple,    ///< K: the method's KrotnoscMiejsc decimals
     General,     ///< G: the shortest exact decimal form
+    /// A judgement: "TAK" when the field is at least the `limitField` (a
+    /// required minimum met), "NIE" below it; `nullText` ("--") when either
+    /// is empty, so a missing requirement or result never reads as met.
+    AtLeast,
+    /// A judgement: "TAK" when the field is at most the `limitField` (a
+    /// permitted maximum kept), "NIE" above it; `nullText` when either is empty.
+    AtMost,
 };
 
 /// One placeholder of a fragment and the field behind it.
@@ -33,6 +40,13 @@ struct ReportValue {
     ReportFormat format = ReportFormat::Text;
     /// What a null writes; unset: "---" for numbers and dates, an empty text for texts.
     std::optional<QString> nullText;
+    /// The requirement a judgement (AtLeast, AtMost) compares the field with.
+    QString limitField = {};
+    /// Value and Uncertainty: this many decimals instead of the method's
+    /// WynikMiejsc (V1, U1); -1 for the method's.
+    int decimals = -1;
+    /// Value and Uncertainty: decimals beyond the method's WynikMiejsc (V+2, U+2).
+    int extraDecimals = 0;
 };
 
 /// A domain's result tables in the test report.

@@ -54,25 +54,32 @@ void insertSamplePositions(data::Connection& c, const DomainDescription& domain)
         if (!position.contains(QStringLiteral("DataObliczen")))
             position.insert(QStringLiteral("DataObliczen"), received.addDays(5).toString(Qt::ISODate));
         const QVariant positionKey = insertRow(c, domain.positionTable, position);
-        QHash<QString, QVariantList> keysOf; // table -> the keys its sample rows got, in order
-        for (const DetailTable& t : domain.computedDetails()) {
-            const bool nested = t.master.compare(domain.positionTable, Qt::CaseInsensitive) != 0;
+        // A row of a detail of a detail names its master row by its 1-based
+        // place among the sample's rows of that table.
+        QHash<QString, QVariantList> keys;
+        for (const DetailTable& t : domain.details) {
+            const bool nested = t.master != domain.positionTable;
             for (FieldValues row : sample.rows.value(t.table)) {
-                // A row below another detail row names it by its 1-based place among the sample's rows.
-                const QVariant owner =
-                    nested ? keysOf.value(t.master).value(row.value(t.linkField).toInt() - 1) : positionKey;
-                if (!owner.isValid())
-                    throw data::DatabaseError(QStringLiteral("Przykładowy wiersz tabeli %1 (%2) nie ma wiersza "
-                                                             "nadrzędnego w tabeli %3.")
-                                                  .arg(t.table, domain.code, t.master));
-                row.insert(t.linkField, owner);
-                keysOf[t.table] << insertRow(c, t.table, row);
+                QVariant master = positionKey;
+                if (nested) {
+                    const int place = row.value(t.linkField).toInt();
+                    const QVariantList& masters = keys.value(t.master);
+                    if (place < 1 || place > masters.size())
+                        throw data::DatabaseError(QStringLiteral("Przykładowy wiersz tabeli %1 wskazuje wiersz %2 "
+                                                                 "tabeli %3, którego nie ma.")
+                                                      .arg(t.table)
+                                                      .arg(place)
+                                                      .arg(t.master));
+                    master = masters[place - 1];
+                }
+                row.insert(t.linkField, master);
+                keys[t.table] << insertRow(c, t.table, row);
             }
         }
         const CalcOutcome outcome = computeAndStore(c, domain, positionKey);
         if (!outcome.ok())
             throw data::DatabaseError(QStringLiteral("Przykładowe stanowisko \"%1\" (%2): %3")
-                                          .arg(sample.position.value(QStringLiteral("Stanowisko")).toString(),
+                                          .arg(sample.position.value(domain.titleField).toString(),
                                                domain.code, outcome.error->message));
     }
 }

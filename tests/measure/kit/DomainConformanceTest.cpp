@@ -99,7 +99,9 @@ TEST_P(DomainConformanceTest, EveryFieldTheDescriptionNamesExistsInItsTable)
     ASSERT_NE(positions, nullptr) << domain->positionTable.toStdString();
     QStringList positionFields = domain->positionInputs + domain->positionOutputs + domain->resultFields +
                                  domain->multipleFields;
-    if (!domain->mainResultField.isEmpty())
+    positionFields << domain->titleField;
+    // The main result is a position field, unless the computation writes it into rows.
+    if (!domain->mainResultField.isEmpty() && !tvx::measure::mainResultRows(*domain))
         positionFields << domain->mainResultField;
     for (const tvx::measure::ExposureIndex& i : domain->indices)
         positionFields << i.valueField << i.uncertaintyField << i.multipleField;
@@ -125,10 +127,18 @@ TEST_P(DomainConformanceTest, EveryFieldTheDescriptionNamesExistsInItsTable)
             EXPECT_NE(t->field(f), nullptr) << d.table.toStdString() << "." << f.toStdString();
         for (const tvx::data::FieldDef& f : t->fields())
             rowFields.insert(f.name);
+        // A row placeholder reads its row, or the rows that row belongs to (a point its zone).
+        const auto inRowOrItsMasters = [&](const QString& field) {
+            for (const tvx::measure::DetailTable* m = &d; m; m = domain->detail(m->master))
+                if (const tvx::data::TableDef* mt = table(m->table); mt && mt->field(field))
+                    return true;
+            return false;
+        };
         for (const tvx::measure::ReportValue& v : domain->reportTables.rows.value(d.table))
-            if (!v.field.isEmpty()) {
-                EXPECT_NE(t->field(v.field), nullptr) << d.table.toStdString() << "." << v.field.toStdString();
-            }
+            for (const QString& f : {v.field, v.limitField})
+                if (!f.isEmpty()) {
+                    EXPECT_TRUE(inRowOrItsMasters(f)) << d.table.toStdString() << "." << f.toStdString();
+                }
     }
     for (const QString& f : domain->rowResultFields)
         EXPECT_TRUE(rowFields.contains(f)) << f.toStdString();
@@ -141,8 +151,10 @@ TEST_P(DomainConformanceTest, EveryFieldTheDescriptionNamesExistsInItsTable)
 TEST_P(DomainConformanceTest, EveryFragmentItNamesExistsAndIsBalancedRtf)
 {
     ASSERT_FALSE(domain->reportTables.isEmpty()) << "no result tables in the test report";
-    ASSERT_FALSE(domain->assessment.isEmpty()) << "no rows in the summary assessment";
-    QStringList names{domain->assessment.tableFragment, domain->assessment.listFragment};
+    ASSERT_EQ(domain->assessment.isEmpty(), !domain->assessed) << "rows in the summary assessment as described";
+    QStringList names;
+    if (domain->assessed)
+        names << domain->assessment.tableFragment << domain->assessment.listFragment;
     for (const QStringList& layout : domain->reportTables.layouts)
         names << layout;
     for (const QString& name : names) {
@@ -163,7 +175,7 @@ TEST_P(DomainConformanceTest, SamplePositionsComputeThroughTheSharedPlumbing)
         tvx::measure::readMethodSettings(c, tvx::measure::methodKeyOfPosition(c, *domain, positions.first()));
     for (const QVariant& key : positions) {
         const tvx::measure::CalcRequest request = tvx::measure::readCalcRequest(c, *domain, key, method);
-        EXPECT_TRUE(tvx::measure::isComputed(*domain, request.position)) << "stored without results";
+        EXPECT_TRUE(tvx::measure::isComputed(*domain, request)) << "stored without results";
         const tvx::measure::CalcOutcome outcome = domain->calculate(request);
         ASSERT_TRUE(outcome.ok()) << outcome.error->message.toStdString();
         // Computing again from the stored inputs gives what is stored.
@@ -173,6 +185,18 @@ TEST_P(DomainConformanceTest, SamplePositionsComputeThroughTheSharedPlumbing)
                 EXPECT_NEAR(stored.toDouble(), it.value().toDouble(), 1e-9) << it.key().toStdString();
             else
                 EXPECT_EQ(stored.toString(), it.value().toString()) << it.key().toStdString();
+        }
+        for (auto table = outcome.rows.begin(); table != outcome.rows.end(); ++table) {
+            const QList<tvx::measure::FieldValues> storedRows = request.rows.value(table.key());
+            ASSERT_EQ(storedRows.size(), table.value().size()) << table.key().toStdString();
+            for (int r = 0; r < storedRows.size(); ++r)
+                for (auto it = table.value()[r].begin(); it != table.value()[r].end(); ++it) {
+                    const QVariant stored = storedRows[r].value(it.key());
+                    EXPECT_EQ(stored.isNull(), it.value().isNull()) << it.key().toStdString();
+                    if (it.value().typeId() == QMetaType::Double) {
+                        EXPECT_NEAR(stored.toDouble(), it.value().toDouble(), 1e-9) << it.key().toStdString();
+                    }
+                }
         }
     }
 }
@@ -193,11 +217,11 @@ TEST_P(DomainConformanceTest, ProtocolAndCardsRenderTheSamplePositions)
         list.print(i);
         EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
         ASSERT_EQ(printed.size(), 1) << domain->printouts[i].menuCaption.toStdString();
-        EXPECT_TRUE(printed.first().contains(session.positions().value(QStringLiteral("Stanowisko")).toString()))
+        EXPECT_TRUE(printed.first().contains(session.positions().value(domain->titleField).toString()))
             << domain->printouts[i].menuCaption.toStdString();
     }
     EXPECT_TRUE(kinds.contains(tvx::measure::Printout::Kind::Protocol)) << "no protocol";
-    EXPECT_TRUE(kinds.contains(tvx::measure::Printout::Kind::Cards)) << "no cards";
+    EXPECT_EQ(kinds.contains(tvx::measure::Printout::Kind::Cards), domain->measurementCards) << "cards as described";
 }
 
 TEST_P(DomainConformanceTest, ReportTablesAndAssessmentRowsRender)
@@ -211,12 +235,19 @@ TEST_P(DomainConformanceTest, ReportTablesAndAssessmentRowsRender)
     ASSERT_FALSE(layout1.isEmpty());
     EXPECT_TRUE(result.fragments.contains(layout1.first())) << result.fragments.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(result.fragments.contains(layout1.last()));
-    EXPECT_TRUE(result.fragments.contains(domain->assessment.tableFragment));
+    if (domain->assessed) {
+        EXPECT_TRUE(result.fragments.contains(domain->assessment.tableFragment));
+    }
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray rtf = f.readAll();
     EXPECT_TRUE(balanced(rtf));
     EXPECT_FALSE(rtf.contains("<NRTABELI>")); // every table placeholder was replaced
+    QList<tvx::measure::ReportValue> named = domain->reportTables.position;
+    for (const QList<tvx::measure::ReportValue>& row : domain->reportTables.rows)
+        named << row;
+    for (const tvx::measure::ReportValue& v : named)
+        EXPECT_FALSE(rtf.contains(v.placeholder.toLatin1())) << v.placeholder.toStdString() << " left in the report";
 }
 
 QStringList registeredCodes()

@@ -1,0 +1,107 @@
+#include "RoomCopyForm.h"
+
+#include "RoomCopy.h"
+#include "db/DatabaseModule.h"
+#include "db/DomainNames.h"
+#include "measure/common/DomainDescriptor.h"
+#include "measure/common/FormTools.h"
+#include "measure/common/PositionSession.h"
+#include "platform/data/Table.h"
+#include "platform/widgets/DbGrid.h"
+#include "platform/widgets/ErrorHandling.h"
+
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tvx::measure::lighting {
+
+RoomCopyForm::RoomCopyForm(PositionSession& session, QWidget* parent)
+    : QDialog(parent), session_(session), rooms_(session.database().connection())
+{
+    setObjectName(QStringLiteral("TForm46"));
+    setWindowTitle(QStringLiteral("Kopiuj opis pomieszczenia."));
+    rooms_.setSql(roomCopySql());
+    rooms_.setParam(QStringLiteral("Os"), QStringLiteral("OS"));
+    rooms_.setParam(QStringLiteral("Oe"), QStringLiteral("OE"));
+    rooms_.setFieldType(QStringLiteral("DataPrzyjecia"), data::FieldType::Date);
+    rooms_.setFieldType(QStringLiteral("DataBadan"), data::FieldType::Date);
+    rooms_.setFieldType(QStringLiteral("NumerRec"), data::FieldType::Integer);
+    rooms_.open();
+    grid_ = new widgets::DbGrid(
+        &rooms_, {{QStringLiteral("NazwaSkrocona"), QStringLiteral("Nazwa krótka"), {}, 160},
+                  {QStringLiteral("NumerEwidencyjnyZlecania"), QStringLiteral("Nr zlecenia"), {}, 100},
+                  {QStringLiteral("DataPrzyjecia"), QStringLiteral("Data zlecenia"), {}, 0},
+                  {QStringLiteral("DataBadan"), QStringLiteral("Data badań"), {}, 0},
+                  {QStringLiteral("MiejscePomiarow"), QStringLiteral("Pomieszczenie"), {}, 200},
+                  {QStringLiteral("Dziedzina"), QStringLiteral("Dziedzina badań"),
+                   [](const QVariant& code) { return db::domainName(code.toString()); }, 200}});
+    grid_->setObjectName(QStringLiteral("roomsGrid"));
+
+    QToolButton* paste =
+        toolButton(QStringLiteral("Wklej"), QStringLiteral("Wklej opis pomieszczenia"), QStringLiteral("paste"));
+    connect(paste, &QToolButton::clicked, this, &RoomCopyForm::paste);
+    QToolButton* close =
+        toolButton(QStringLiteral("Zamknij"), QStringLiteral("Zamknij formularz."), QStringLiteral("close"));
+    connect(close, &QToolButton::clicked, this, &QWidget::close);
+    auto* tools = new QHBoxLayout;
+    tools->addWidget(paste);
+    tools->addStretch(1);
+    tools->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(tools);
+    layout->addWidget(grid_, 1);
+    resize(960, 480);
+}
+
+RoomCopyForm::~RoomCopyForm()
+{
+    delete grid_; // it reads the list while it lives
+}
+
+void RoomCopyForm::paste()
+{
+    widgets::guarded([this] {
+        if (!rooms_.isOpen() || rooms_.isEmpty())
+            return;
+        const QString sourceCode = rooms_.field(QStringLiteral("Dziedzina")).asString();
+        const QString targetCode = session_.domain().code;
+        data::Connection& c = session_.database().connection();
+        data::Table source(c, sourceCode == QLatin1String("OS") ? QStringLiteral("OSWZLEC") : QStringLiteral("OSWEWZLEC"));
+        source.setReadOnly(true);
+        source.setFilter(QStringLiteral("m.NumerRec = ?"), {rooms_.value(QStringLiteral("NumerRec"))});
+        source.open();
+        if (source.isEmpty())
+            return;
+        data::Table& target = session_.positions();
+        if (!target.isEditing())
+            target.edit();
+        for (const QString& f : roomCopyFields(targetCode, sourceCode))
+            target.field(f).setValue(source.value(f));
+        if (targetCode == QLatin1String("OE") && sourceCode == QLatin1String("OE")) {
+            // The luminaires belong to a stored room: the room is stored first.
+            target.post();
+            data::Table fixtures(c, QStringLiteral("OPREWAK"));
+            fixtures.setReadOnly(true);
+            fixtures.setFilter(QStringLiteral("m.NrOswZlec = ?"), {source.value(QStringLiteral("NumerRec"))});
+            fixtures.open();
+            data::Table& mine = session_.rows(QStringLiteral("OPREWAK"));
+            mine.open();
+            for (fixtures.first(); !fixtures.eof(); fixtures.next()) {
+                mine.append();
+                try {
+                    for (const QString& f : luminaireCopyFields())
+                        mine.field(f).setValue(fixtures.value(f));
+                    mine.post();
+                } catch (...) {
+                    mine.cancel();
+                    throw;
+                }
+            }
+        }
+        rooms_.close();
+        accept();
+    });
+}
+
+} // namespace tvx::measure::lighting
