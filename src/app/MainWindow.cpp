@@ -7,6 +7,7 @@
 #include "NavigationColumn.h"
 #include "OpenDocument.h"
 #include "SettingsRecordStep.h"
+#include "DatabaseMaintenanceDialog.h"
 #include "OptionsDialog.h"
 #include "MethodHelpDialog.h"
 #include "ExitDialog.h"
@@ -249,6 +250,20 @@ void MainWindow::wireOwnActions()
         OptionsDialog options(db_, this);
         options.exec();
     });
+    const struct {
+        const char* item;
+        DatabaseMaintenanceDialog::Operation operation;
+    } maintenance[] = {{" Archiwizuj", DatabaseMaintenanceDialog::Operation::Archive},
+                       {" Przywróć", DatabaseMaintenanceDialog::Operation::Restore},
+                       {" Napraw", DatabaseMaintenanceDialog::Operation::Repair},
+                       {" Spakuj", DatabaseMaintenanceDialog::Operation::Pack}};
+    for (const auto& m : maintenance) {
+        const auto operation = m.operation;
+        navigation_->setHandler(QStringLiteral("BAZA DANYCH"), QString::fromUtf8(m.item), [this, operation] {
+            DatabaseMaintenanceDialog dialog(db_, operation, this);
+            dialog.exec();
+        });
+    }
     navigation_->setHandler(QStringLiteral("POMOC"), QStringLiteral(" O programie"), [this] {
         QSqlQuery q = db_.connection().exec(db_.connection().dialect().engineVersionSql());
         AboutBox about(q.next() ? q.value(0).toString() : QString(), this);

@@ -329,9 +329,16 @@ QString DatabaseModule::archive(const QString& folder, const std::function<void(
         settings.first();
         settings.edit();
         settings.field(QStringLiteral("ArchiwizujData")).setValue(QDate::currentDate());
+        settings.field(QStringLiteral("ArchiwizujKatalog")).setValue(folder);
         settings.post();
     }
     return file;
+}
+
+QString DatabaseModule::archiveFolder()
+{
+    QSqlQuery q = connection_.exec(QStringLiteral("SELECT ArchiwizujKatalog FROM USTAWIENIA ORDER BY rowid LIMIT 1"));
+    return q.next() ? q.value(0).toString() : QString();
 }
 
 void DatabaseModule::maintain(const std::function<void()>& work, bool toLastClient)

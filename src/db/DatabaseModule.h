@@ -107,8 +107,11 @@ public:
 
     /// Writes a copy of the database in use into `folder` (see
     /// archiveDatabase) and records today as the last archive date
-    /// (`ArchiwizujData`). Returns the archive's path.
+    /// (`ArchiwizujData`) and folder. Returns the archive's path.
     QString archive(const QString& folder, const std::function<void(int percent)>& progress = {});
+    /// The folder of the last archive (`ArchiwizujKatalog`), offered by the
+    /// archive and restore dialogs; `archive` records it.
+    QString archiveFolder();
     /// Replaces the database in use with an archive (see restoreDatabase):
     /// the shared tables are closed meanwhile and opened again on the restored
     /// data. On failure the database in use is as it was.
