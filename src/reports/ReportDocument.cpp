@@ -27,7 +27,10 @@ void ReportDocument::emptyParagraphs(int count)
 
 void ReportDocument::paragraph(const QString& text)
 {
-    writer_.rtf(QStringLiteral("{\\f16\\fs22 ") + escaper().escapeText(text) + QStringLiteral("\\par }"));
+    // Its own paragraph properties: after a table row the document's state is
+    // still "in a table", which would pull a bare paragraph into the table.
+    writer_.rtf(QStringLiteral("{\\pard\\plain\\s0\\ql\\sb120\\sa120\\f16\\fs22\\lang1045 ") +
+                escaper().escapeText(text) + QStringLiteral("\\par}"));
 }
 
 } // namespace tvx::reports

@@ -188,6 +188,11 @@ TEST_F(AssemblyOrderTest, ADomainWithoutResultTablesIsNamedInTheReportAndTheProg
                               QStringLiteral("” (dziedzina: ") + name +
                               QStringLiteral(") nie zostały zamieszczone w sprawozdaniu")))
         << text.right(3000).toStdString();
+    // The notice is a paragraph of its own, never a row of the table written before it.
+    const qsizetype notice = text.indexOf(QStringLiteral("Wyniki badań z pozycji zakresu zlecenia"));
+    const qsizetype group = text.lastIndexOf(QLatin1Char('{'), notice);
+    EXPECT_TRUE(text.mid(group, notice - group).startsWith(QStringLiteral("{\\pard\\plain")))
+        << text.mid(group, notice - group + 20).toStdString();
     EXPECT_FALSE(text.contains(awkward)) << "the scope line's text is escaped";
     EXPECT_EQ(text.count(QStringLiteral("nie zostały zamieszczone w sprawozdaniu")), 1)
         << "that line, not HS or CD";
