@@ -948,7 +948,7 @@ OE_INFO = [
     ('Czas działania oświetlenia', '<CZASSTOSOWANIA>'),
     ('Warunki metrologiczne', '<WARUNKIMETEOH>'),
 ]
-OPR_W = [450, 3188, 1400, 1100, 1000, 1000, 1500]
+OPR_W = [450, 2688, 1400, 1300, 1000, 1300, 1500]
 F['OSWEWTABNAG.rtf'] = [table_title('Wyniki badań oświetlenia ewakuacyjnego')] + key_value_table(OE_INFO) + \
     table_end() + [para('Zainstalowane oprawy oświetlenia ewakuacyjnego', align='ql', bold=True, size=18,
                         keep=True)] + \
@@ -964,7 +964,8 @@ F['OSWEWTABWYNAG.rtf'] = [para('Wyniki pomiarów', align='ql', bold=True, size=1
                 t('Ocena'), t('')], header=True, size=16)
 OEW_ALIGNS = ['qc', 'ql', 'ql', 'qc', 'qc', 'qc', 'qc']
 F['OSWEWTABWYSTREFA.rtf'] = \
-    row(OEW_W, ['', '\\b <STREFAOSWE>', t('Norma'), '<NORMAOE>', '', '', ''], size=16, aligns=OEW_ALIGNS) + \
+    row(OEW_W[:3] + [sum(OEW_W[3:])], ['', '\\b <STREFAOSWE>', t('Norma'), '<NORMAOE>'], size=16,
+        aligns=OEW_ALIGNS[:3] + ['ql']) + \
     row(OEW_W, ['', '', t('E') + sub('śr') + t(' [lx]'), '<ESROE> <UESROE>', '<ESRNORMA>', '\\b <ESRPN>', ''],
         size=16, aligns=OEW_ALIGNS) + \
     row(OEW_W, ['', '', t('E') + sub('min') + t(' [lx]'), '<EMIN> <UEMIN>', '<EMINNORMA>', '\\b <EMINPN>', ''],
