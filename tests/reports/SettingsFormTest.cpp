@@ -9,6 +9,7 @@
 #include "reports/ReportSettingsForm.h"
 #include "reports/ReportSettingsRules.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -322,6 +323,74 @@ TEST_F(SettingsFormTest, ClosingWithNoDropsTheTableChangesButSavesDirectoryAndWo
     EXPECT_TRUE(again->general().isEditing()) << "\"Anuluj\" keeps the form with its change";
     press(*again, QStringLiteral("Cofnij"));
     EXPECT_FALSE(again->general().isEditing());
+}
+
+TEST_F(SettingsFormTest, ADomainRecordThatCannotBePostedKeepsTheUserOnItsTab)
+{
+    connection().guards().add(QStringLiteral("RaportMetody"), [](tvx::data::Table&) {
+        throw std::runtime_error("zapis odrzucony");
+    });
+    auto form = openForm();
+    const int cd = domainIndex(QStringLiteral("CD"));
+    form->layoutGroup(cd)->button(1)->click();
+    form->domainTabs()->setCurrentIndex(domainIndex(QStringLiteral("HS")));
+    EXPECT_EQ(form->domainTabs()->currentIndex(), cd);
+    EXPECT_TRUE(form->methods().isEditing());
+    EXPECT_EQ(form->methods().field(QStringLiteral("Dziedzina")).asString(), QStringLiteral("CD"));
+    ASSERT_FALSE(ui.shown().isEmpty());
+    EXPECT_EQ(ui.shown().last().text, QStringLiteral("Wystąpił błąd zapisu do tabeli wypełnij wymagane pola."));
+    EXPECT_EQ(stored(QStringLiteral("RaportMetody"), QStringLiteral("Dane1A"), QStringLiteral("CD")).toString(),
+              QStringLiteral("1"));
+}
+
+TEST_F(SettingsFormTest, ShowOpensTheExampleOfTheChosenLayoutAndADomainWithoutLayoutsHasNone)
+{
+    auto form = openForm();
+    const int hw = domainIndex(QStringLiteral("HW"));
+    form->domainTabs()->setCurrentIndex(hw);
+    form->layoutGroup(hw)->button(1)->click(); // "Szczegółowa"
+    form->showLayoutExample();
+    ASSERT_EQ(ui.shown().size(), 1);
+    EXPECT_EQ(ui.shown().first().kind, tvx::ScriptedInteraction::Shown::Kind::Shell);
+    EXPECT_EQ(ui.shown().first().text,
+              QDir(tvx::paths::helpDir()).filePath(QStringLiteral("HALASW_SZCZEGOLY.pdf")));
+    EXPECT_EQ(form->layoutGroup(domainIndex(QStringLiteral("OS"))), nullptr);
+    ui.clear();
+    form->domainTabs()->setCurrentIndex(domainIndex(QStringLiteral("OS")));
+    form->showLayoutExample();
+    EXPECT_TRUE(ui.shown().isEmpty());
+}
+
+TEST_F(SettingsFormTest, ApplySavesTheReportDirectoryAndUndoRestoresIt)
+{
+    tvx::settings().reportDirectory = home.file(QStringLiteral("Stare"));
+    auto form = openForm();
+    EXPECT_EQ(form->directoryEdit()->text(), home.file(QStringLiteral("Stare")));
+    ui.answerPath(home.file(QStringLiteral("Nowe")) + QLatin1Char('/'));
+    form->browseDirectory();
+    EXPECT_EQ(form->directoryEdit()->text(), home.file(QStringLiteral("Nowe")));
+    press(*form, QStringLiteral("Zastosuj"));
+    EXPECT_EQ(tvx::settings().reportDirectory, home.file(QStringLiteral("Nowe")));
+    tvx::IniFile ini;
+    ASSERT_TRUE(ini.load(tvx::paths::iniFile()));
+    EXPECT_EQ(ini.value(QStringLiteral("RAPORT"), QStringLiteral("Katalog")), home.file(QStringLiteral("Nowe")));
+
+    form->directoryEdit()->setText(QStringLiteral("/inny"));
+    press(*form, QStringLiteral("Cofnij"));
+    EXPECT_EQ(form->directoryEdit()->text(), home.file(QStringLiteral("Nowe")));
+}
+
+TEST_F(SettingsFormTest, AMissingDomainRecordIsDeliveredOnceWhenTheFormOpens)
+{
+    exec(QStringLiteral("DELETE FROM RaportMetody WHERE Dziedzina = 'PW'"));
+    for (int i = 0; i < 2; ++i) {
+        auto form = openForm();
+        form->domainTabs()->setCurrentIndex(domainIndex(QStringLiteral("PW")));
+        EXPECT_EQ(form->methods().field(QStringLiteral("Dziedzina")).asString(), QStringLiteral("PW"));
+        EXPECT_FALSE(form->methods().field(QStringLiteral("OpisMetodyText")).asString().isEmpty());
+        press(*form, QStringLiteral("Zamknij"));
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM RaportMetody WHERE Dziedzina = 'PW'")).toInt(), 1);
 }
 
 } // namespace
