@@ -95,7 +95,7 @@ ReportSettingsForm::ReportSettingsForm(data::Connection& connection, QWidget* pa
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addLayout(buttons);
-    resize(760, 620);
+    resize(800, 700);
 }
 
 ReportSettingsForm::~ReportSettingsForm() = default;

@@ -393,4 +393,26 @@ TEST_F(SettingsFormTest, AMissingDomainRecordIsDeliveredOnceWhenTheFormOpens)
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM RaportMetody WHERE Dziedzina = 'PW'")).toInt(), 1);
 }
 
+TEST_F(SettingsFormTest, TheRememberedLettersModeIsShownAndEachChoiceSetsThePhraseEdit)
+{
+    tvx::settings().wordMode = WordMode::Advanced;
+    tvx::settings().phrase = QStringLiteral("{\\f2");
+    auto form = openForm();
+    EXPECT_EQ(form->chosenWordMode(), WordMode::Advanced);
+    EXPECT_TRUE(form->phraseEdit()->isEnabled());
+    EXPECT_EQ(form->phraseEdit()->text(), QStringLiteral("{\\f2"));
+    const struct {
+        WordMode mode;
+        const char* phrase;
+        bool enabled;
+    } cases[] = {{WordMode::Newer, "{\\f16", false}, {WordMode::Word7OrOlder, "", false},
+                 {WordMode::Advanced, "", true}};
+    for (const auto& c : cases) {
+        form->chooseWordMode(c.mode);
+        EXPECT_EQ(form->chosenWordMode(), c.mode);
+        EXPECT_EQ(form->phraseEdit()->text(), QLatin1String(c.phrase));
+        EXPECT_EQ(form->phraseEdit()->isEnabled(), c.enabled);
+    }
+}
+
 } // namespace
