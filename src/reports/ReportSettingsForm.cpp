@@ -55,7 +55,7 @@ ReportSettingsForm::ReportSettingsForm(data::Connection& connection, QWidget* pa
         t->open();
         t->first();
     }
-    methods_.setFilter(QStringLiteral("m.\"Dziedzina\" = ?"), {reportDomainTabs().first().code});
+    methods_.setFilter(QStringLiteral("m.Dziedzina = ?"), {reportDomainTabs().first().code});
     methods_.open();
     methods_.first();
     methods_.addFieldChange([this](data::Table& record, const QString& field) { layoutChanged(record, field); });
@@ -226,7 +226,7 @@ void ReportSettingsForm::showDomain(int index)
 {
     shownDomain_ = index;
     const ReportDomainTab& tab = reportDomainTabs().at(index);
-    methods_.setFilter(QStringLiteral("m.\"Dziedzina\" = ?"), {tab.code});
+    methods_.setFilter(QStringLiteral("m.Dziedzina = ?"), {tab.code});
     if (methods_.isEmpty()) {
         // Deleted meanwhile (or never delivered): the domain gets its delivered record again.
         try {

@@ -123,7 +123,7 @@ protected:
     qint64 order = 0;
 };
 
-TEST_F(SettingsFormTest, AMarginOutsideOneToThreeIsRefusedWithItsMessageAndStaysInEdit)
+TEST_P(SettingsFormTest, AMarginOutsideOneToThreeIsRefusedWithItsMessageAndStaysInEdit)
 {
     const QString message = QStringLiteral("Margines nie może być mniejszy niż 1,0cm i większy niż 3,0cm.");
     const struct {
@@ -160,7 +160,7 @@ TEST_F(SettingsFormTest, AMarginOutsideOneToThreeIsRefusedWithItsMessageAndStays
     }
 }
 
-TEST_F(SettingsFormTest, ArrowsStopAtTheLimitsSoTheRecordAlwaysPosts)
+TEST_P(SettingsFormTest, ArrowsStopAtTheLimitsSoTheRecordAlwaysPosts)
 {
     setSetting(QStringLiteral("RaportOgolne"), QStringLiteral("MarginesPionowaGora"), 2.95);
     setSetting(QStringLiteral("RaportOgolne"), QStringLiteral("MarginesPoziomaDol"), 1.05);
@@ -175,7 +175,7 @@ TEST_F(SettingsFormTest, ArrowsStopAtTheLimitsSoTheRecordAlwaysPosts)
     EXPECT_DOUBLE_EQ(stored(QStringLiteral("RaportOgolne"), QStringLiteral("MarginesPoziomaDol")).toDouble(), 1.05);
 }
 
-TEST_F(SettingsFormTest, MarginsAndFontChangedInTheFormShowInTheNextReport)
+TEST_P(SettingsFormTest, MarginsAndFontChangedInTheFormShowInTheNextReport)
 {
     const QString before = assemble();
     ASSERT_TRUE(before.contains(QStringLiteral("\\margl1134"))) << "2 cm delivered";
@@ -200,7 +200,7 @@ TEST_F(SettingsFormTest, MarginsAndFontChangedInTheFormShowInTheNextReport)
     EXPECT_FALSE(text.contains(QStringLiteral("Arial")));
 }
 
-TEST_F(SettingsFormTest, ALayoutChosenOnADomainTabShowsInTheNextReportWithItsOrientation)
+TEST_P(SettingsFormTest, ALayoutChosenOnADomainTabShowsInTheNextReportWithItsOrientation)
 {
     QStringList fragmentsBefore;
     const QString before = assemble(&fragmentsBefore);
@@ -225,7 +225,7 @@ TEST_F(SettingsFormTest, ALayoutChosenOnADomainTabShowsInTheNextReportWithItsOri
         << "the noise tables are on landscape pages";
 }
 
-TEST_F(SettingsFormTest, LeavingADomainTabPostsItsRecordUnderItsOwnCode)
+TEST_P(SettingsFormTest, LeavingADomainTabPostsItsRecordUnderItsOwnCode)
 {
     auto form = openForm();
     form->tabs()->setCurrentIndex(6);
@@ -240,7 +240,7 @@ TEST_F(SettingsFormTest, LeavingADomainTabPostsItsRecordUnderItsOwnCode)
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM RaportMetody WHERE Dziedzina = 'PW'")).toInt(), 1);
 }
 
-TEST_F(SettingsFormTest, LayoutChoicesSetTheOrientationAndColdMicroclimateStaysLandscape)
+TEST_P(SettingsFormTest, LayoutChoicesSetTheOrientationAndColdMicroclimateStaysLandscape)
 {
     const struct {
         const char* domain;
@@ -263,7 +263,7 @@ TEST_F(SettingsFormTest, LayoutChoicesSetTheOrientationAndColdMicroclimateStaysL
     }
 }
 
-TEST_F(SettingsFormTest, TheLettersModeChosenInTheFormShowsInTheNextReport)
+TEST_P(SettingsFormTest, TheLettersModeChosenInTheFormShowsInTheNextReport)
 {
     const QString client = QStringLiteral("Zakład Łódź");
     order = makeOrder(client, QStringLiteral("7/2026"));
@@ -301,7 +301,7 @@ TEST_F(SettingsFormTest, TheLettersModeChosenInTheFormShowsInTheNextReport)
     }
 }
 
-TEST_F(SettingsFormTest, ClosingWithNoDropsTheTableChangesButSavesDirectoryAndWordSettings)
+TEST_P(SettingsFormTest, ClosingWithNoDropsTheTableChangesButSavesDirectoryAndWordSettings)
 {
     auto form = openForm();
     arrow(*form, QStringLiteral("MarginesPionowaLewy"), true);
@@ -325,7 +325,7 @@ TEST_F(SettingsFormTest, ClosingWithNoDropsTheTableChangesButSavesDirectoryAndWo
     EXPECT_FALSE(again->general().isEditing());
 }
 
-TEST_F(SettingsFormTest, ADomainRecordThatCannotBePostedKeepsTheUserOnItsTab)
+TEST_P(SettingsFormTest, ADomainRecordThatCannotBePostedKeepsTheUserOnItsTab)
 {
     connection().guards().add(QStringLiteral("RaportMetody"), [](tvx::data::Table&) {
         throw std::runtime_error("zapis odrzucony");
@@ -343,7 +343,7 @@ TEST_F(SettingsFormTest, ADomainRecordThatCannotBePostedKeepsTheUserOnItsTab)
               QStringLiteral("1"));
 }
 
-TEST_F(SettingsFormTest, ShowOpensTheExampleOfTheChosenLayoutAndADomainWithoutLayoutsHasNone)
+TEST_P(SettingsFormTest, ShowOpensTheExampleOfTheChosenLayoutAndADomainWithoutLayoutsHasNone)
 {
     auto form = openForm();
     const int hw = domainIndex(QStringLiteral("HW"));
@@ -361,7 +361,7 @@ TEST_F(SettingsFormTest, ShowOpensTheExampleOfTheChosenLayoutAndADomainWithoutLa
     EXPECT_TRUE(ui.shown().isEmpty());
 }
 
-TEST_F(SettingsFormTest, ApplySavesTheReportDirectoryAndUndoRestoresIt)
+TEST_P(SettingsFormTest, ApplySavesTheReportDirectoryAndUndoRestoresIt)
 {
     tvx::settings().reportDirectory = home.file(QStringLiteral("Stare"));
     auto form = openForm();
@@ -380,7 +380,7 @@ TEST_F(SettingsFormTest, ApplySavesTheReportDirectoryAndUndoRestoresIt)
     EXPECT_EQ(form->directoryEdit()->text(), home.file(QStringLiteral("Nowe")));
 }
 
-TEST_F(SettingsFormTest, AMissingDomainRecordIsDeliveredOnceWhenTheFormOpens)
+TEST_P(SettingsFormTest, AMissingDomainRecordIsDeliveredOnceWhenTheFormOpens)
 {
     exec(QStringLiteral("DELETE FROM RaportMetody WHERE Dziedzina = 'PW'"));
     for (int i = 0; i < 2; ++i) {
@@ -393,7 +393,7 @@ TEST_F(SettingsFormTest, AMissingDomainRecordIsDeliveredOnceWhenTheFormOpens)
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM RaportMetody WHERE Dziedzina = 'PW'")).toInt(), 1);
 }
 
-TEST_F(SettingsFormTest, TheRememberedLettersModeIsShownAndEachChoiceSetsThePhraseEdit)
+TEST_P(SettingsFormTest, TheRememberedLettersModeIsShownAndEachChoiceSetsThePhraseEdit)
 {
     tvx::settings().wordMode = WordMode::Advanced;
     tvx::settings().phrase = QStringLiteral("{\\f2");
@@ -414,5 +414,7 @@ TEST_F(SettingsFormTest, TheRememberedLettersModeIsShownAndEachChoiceSetsThePhra
         EXPECT_EQ(form->phraseEdit()->isEnabled(), c.enabled);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, SettingsFormTest, tvx::test::kBothEngines, tvx::test::engineName);
 
 } // namespace
