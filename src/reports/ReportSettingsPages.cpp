@@ -118,10 +118,19 @@ QWidget* ReportSettingsForm::buildGeneralPage()
             auto* down = arrow(Qt::DownArrow);
             up->setObjectName(field + QStringLiteral("Up"));
             down->setObjectName(field + QStringLiteral("Down"));
-            connect(up, &QToolButton::clicked, this,
-                    [this, field] { widgets::guarded([&] { stepMargin(field, true); }); });
-            connect(down, &QToolButton::clicked, this,
-                    [this, field] { widgets::guarded([&] { stepMargin(field, false); }); });
+            // A value still being typed is taken first, so the step starts from it.
+            connect(up, &QToolButton::clicked, this, [this, edit, field] {
+                widgets::guarded([&] {
+                    edit->commit();
+                    stepMargin(field, true);
+                });
+            });
+            connect(down, &QToolButton::clicked, this, [this, edit, field] {
+                widgets::guarded([&] {
+                    edit->commit();
+                    stepMargin(field, false);
+                });
+            });
             auto* arrows = new QVBoxLayout;
             arrows->setSpacing(0);
             arrows->addWidget(up);
@@ -343,6 +352,14 @@ QWidget* ReportSettingsForm::buildDomainPage(int index)
         sort->setItems({QStringLiteral("Po stanowiskach"), QStringLiteral("Po czynnikach")}, {true, false});
         sort->setColumns(2);
         sort->bind(&m, QStringLiteral("Dane1L"));
+        // Choosing the order already stored re-applies the layout's orientation too.
+        for (int i = 0; i < sort->count(); ++i)
+            connect(sort->button(i), &QRadioButton::clicked, this, [this] {
+                widgets::guarded([this] {
+                    if (methods_.isEditing())
+                        layoutChanged(methods_, QStringLiteral("Dane1L"));
+                });
+            });
         c->addWidget(sort);
     }
     c->addStretch(1);

@@ -415,6 +415,37 @@ TEST_P(SettingsFormTest, TheRememberedLettersModeIsShownAndEachChoiceSetsThePhra
     }
 }
 
+TEST_P(SettingsFormTest, AStepStartsFromTheMarginStillBeingTyped)
+{
+    auto form = openForm();
+    auto* edit = form->findChild<tvx::widgets::DbEdit*>(QStringLiteral("MarginesPionowaGora"));
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, QStringLiteral("2,5"));
+    arrow(*form, QStringLiteral("MarginesPionowaGora"), true);
+    EXPECT_NEAR(form->general().field(QStringLiteral("MarginesPionowaGora")).asFloat(), 2.6, 1e-9);
+}
+
+TEST_P(SettingsFormTest, ASortOrderChosenOnAChemicalTabReappliesTheOrientationOfItsLayout)
+{
+    auto form = openForm();
+    const int cd = domainIndex(QStringLiteral("CD"));
+    form->layoutGroup(cd)->button(1)->click(); // "Ciągła": landscape
+    auto* sorts = form->domainTabs()->widget(cd)->findChild<tvx::widgets::DbRadioGroup*>(QStringLiteral("Dane1L"));
+    ASSERT_NE(sorts, nullptr);
+    for (int button : {1, 0}) { // the order stored ("Po czynnikach"), then the other one
+        form->methods().field(QStringLiteral("StrPionowa")).setValue(true);
+        sorts->button(button)->click();
+        EXPECT_FALSE(form->methods().field(QStringLiteral("StrPionowa")).asBool()) << button;
+        EXPECT_EQ(form->methods().field(QStringLiteral("Dane1L")).asBool(), button == 0);
+    }
+    EXPECT_EQ(form->domainTabs()->widget(domainIndex(QStringLiteral("HS")))
+                  ->findChild<tvx::widgets::DbRadioGroup*>(QStringLiteral("Dane1L")),
+              nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SettingsFormTest, tvx::test::kBothEngines, tvx::test::engineName);
 
 } // namespace
