@@ -2,6 +2,7 @@
 
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
+#include "platform/data/SqlErrors.h"
 #include "reports/ReportContext.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportSettings.h"
@@ -23,15 +24,24 @@ const QString kMasterParam = QStringLiteral("Wiersz");
 /// The rows of `table` whose `link` is the master's NumerRec, in key order,
 /// typed as the table declares its fields.
 std::unique_ptr<data::Query> detailOf(data::Connection& c, const QString& table, const QString& link,
-                                      data::DataSet* master)
+                                      data::DataSet* master, const QString& masterField = kKey)
 {
     auto q = std::make_unique<data::Query>(
         c, QStringLiteral("SELECT * FROM %1 WHERE %2 = :%3 ORDER BY NumerRec").arg(table, link, kMasterParam));
     for (const data::FieldDef& f : c.schema().table(table)->fields())
         q->setFieldType(f.name, f.type);
-    q->setMaster(master, {{kMasterParam, kKey}});
+    q->setMaster(master, {{kMasterParam, masterField}});
     return q;
 }
+
+/// The columns of a scope line and its method that the result tables read,
+/// as the report's scope query gives them.
+const char* const kScopeColumns =
+    "Z.NumerRec AS NumerRec, M.Dziedzina AS Dziedzina, M.CechaKrotko AS CechaKrotko, M.Cecha AS Cecha, "
+    "M.MetodaPobProbekPow AS MetodaPobProbekPow, M.Podwykonawca AS Podwykonawca, "
+    "M.GranicaOznaczalnosci AS GranicaOznaczalnosci, M.KrotnoscMiejsc AS KrotnoscMiejsc, "
+    "M.WynikMiejsc AS WynikMiejsc, M.OblNiepRozsz AS OblNiepRozsz, M.NDS AS NDS, M.NDSCH AS NDSCH, M.NDSP AS NDSP, "
+    "M.PrzelicznikPPMnaMG AS PrzelicznikPPMnaMG";
 
 bool linked(const data::Schema& schema, const DetailTable& d)
 {
@@ -78,7 +88,24 @@ bool DomainTables::available(const data::Schema& schema, const DomainDescription
 DomainTables::DomainTables(ReportContext& context, const DomainDescription& domain) : c_(context), domain_(domain)
 {
     data::Connection& conn = c_.data.connection();
-    positions_ = detailOf(conn, domain_.positionTable, QStringLiteral("NrZleceniaZakr"), &c_.data.QWynikZakresZlec);
+    if (domain_.reportTables.acrossAgents && c_.settings.method(domain_.code).flag(QStringLiteral("Dane1L"))) {
+        // One "scope line" per position, ordered by work position, place and
+        // agent across the domain's lines; each has its position below it.
+        const data::SqlDialect& sql = conn.dialect();
+        acrossAgents_ = std::make_unique<data::Query>(
+            conn, QStringLiteral("SELECT %1, P.NumerRec AS Pozycja FROM %2 P JOIN ZAKRESZLECENIA Z ON "
+                                 "(P.NrZleceniaZakr = Z.NumerRec) JOIN METODYBADLAB M ON (Z.NrMetody = M.NumerRec) "
+                                 "WHERE %3 AND M.Dziedzina = :Dziedzina ORDER BY %4, %5, %6, P.NumerRec")
+                      .arg(QString::fromLatin1(kScopeColumns), data::quoted(domain_.positionTable),
+                           c_.data.scopeCondition(),
+                           sql.orderTerm(QStringLiteral("P.Stanowisko COLLATE POLISH")),
+                           sql.orderTerm(QStringLiteral("P.MiejscePomiarow COLLATE POLISH")),
+                           sql.orderTerm(QStringLiteral("M.CechaKrotko COLLATE POLISH"))));
+        c_.data.bind(*acrossAgents_);
+        positions_ = detailOf(conn, domain_.positionTable, kKey, acrossAgents_.get(), QStringLiteral("Pozycja"));
+    } else {
+        positions_ = detailOf(conn, domain_.positionTable, QStringLiteral("NrZleceniaZakr"), &c_.data.QWynikZakresZlec);
+    }
     for (const DetailTable& d : domain_.details) {
         if (d.master == domain_.positionTable) {
             rows_.insert(d.table, detailOf(conn, d.table, d.linkField, positions_.get()));
@@ -106,11 +133,12 @@ DomainTables::~DomainTables()
     // Details first: each holds its master.
     rows_.clear();
     positions_.reset();
+    acrossAgents_.reset();
 }
 
 data::Query& DomainTables::scope() const
 {
-    return c_.data.QWynikZakresZlec;
+    return acrossAgents_ ? *acrossAgents_ : c_.data.QWynikZakresZlec;
 }
 
 data::Query& DomainTables::rows(const QString& table) const

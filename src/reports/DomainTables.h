@@ -38,6 +38,9 @@ public:
     // For the sequences.
     const measure::DomainDescription& domain() const { return domain_; }
     ReportContext& context() const { return c_; }
+    /// The domain's scope lines with their method's columns, each with its
+    /// positions below it (positions()); when the domain orders its positions
+    /// across agents (RaportMetody.Dane1L), one row per position in that order.
     data::Query& scope() const;
     data::Query& positions() const { return *positions_; }
     /// The rows of the current position in detail table `table` (a table
@@ -71,6 +74,7 @@ public:
 private:
     ReportContext& c_;
     const measure::DomainDescription& domain_;
+    std::unique_ptr<data::Query> acrossAgents_; ///< the positions as scope rows, when ordered across agents
     std::unique_ptr<data::Query> positions_;
     QHash<QString, std::shared_ptr<data::Query>> rows_;
     QStringList rowTables_;

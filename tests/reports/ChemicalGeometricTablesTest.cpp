@@ -43,10 +43,13 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(tvx::toCp1250(QLatin1Char('{') + body + QStringLiteral("}\r\n")));
     }
-    QStringList run(int layout)
+    QStringList run(int layout, bool wholeOrder = false)
     {
         ReportSettings settings;
-        TDMSprawozdanie data(connection(), ReportTarget::line(0, line));
+        if (acrossAgents)
+            settings.setMethod(code_, SettingsRecord(QVariantMap{{QStringLiteral("Dane1L"), true}}));
+        TDMSprawozdanie data(connection(), wholeOrder ? ReportTarget::wholeOrder(sampleOrder())
+                                                      : ReportTarget::line(0, line));
         data.TKlient.open();
         ReportDocument doc(tvx::rtf::PolishEscaper(tvx::WordMode::Word7OrOlder), {}, dir.path());
         ReportProgress progress;
@@ -75,6 +78,7 @@ protected:
     QTemporaryDir dir;
     qint64 line = 0;
     QString code_;
+    bool acrossAgents = false;
 };
 
 const QStringList kStationary1{"NAG", "OZN", "OWY", "WYSCAL", "WYZERO", "WYPODS", "OCENA"};
@@ -162,3 +166,44 @@ TEST_F(ChemicalGeometricTablesTest, InstrumentRowsAndShortProcesses)
     lines = run(1);
     EXPECT_FALSE(roles(lines).contains(QStringLiteral("WYNDSCH")));
 }
+
+// With Dane1L the positions of all the order's lines of the domain come in the
+// order of work position, measurement place and agent; without it, line by line.
+using ChemicalAcrossAgentsTest = ChemicalGeometricTablesTest;
+
+TEST_P(ChemicalAcrossAgentsTest, PositionsAcrossAgentsFollowWorkPositionPlaceAndAgent)
+{
+    prepare(QStringLiteral("GT"), {"NAG", "OZN", "OWY", "WYNDSCH", "OCENA"}, {"A", "B", "C", "D", "E"}, QString());
+    write(tvx::measure::domainCatalog().built(QStringLiteral("GT"))->reportTables.layouts.value(1).value(0),
+          QStringLiteral("NAG <STANOWISKOH>|<DATABADANH>"));
+    write(QStringLiteral("ENDPOZ.rtf"), QStringLiteral("BREAK"));
+    const qint64 order = sampleOrder();
+    const qint64 ammonia =
+        insert(QStringLiteral("INSERT INTO METODYBADLAB (Dziedzina, Cecha, CechaKrotko, WynikMiejsc, KrotnoscMiejsc, "
+                              "OblNiepRozsz) VALUES ('GT', 'Amoniak', 'Amoniak', 1, 2, 2)"),
+               {});
+    const qint64 secondLine =
+        insert(QStringLiteral("INSERT INTO ZAKRESZLECENIA (NrZlecenia, NrMetody) VALUES (?, ?)"), {order, ammonia});
+    exec(QStringLiteral("UPDATE CHEMTOKZLEC SET Stanowisko = 'Spawalnia', MiejscePomiarow = 'Hala 1', "
+                        "DataBadan = '2026-12-01' WHERE NrZleceniaZakr = ?"),
+         {line});
+    const QString add = QStringLiteral("INSERT INTO CHEMTOKZLEC (NrZleceniaZakr, Stanowisko, MiejscePomiarow, DataBadan) "
+                                       "VALUES (?, ?, 'Hala 1', ?)");
+    insert(add, {line, QStringLiteral("Magazyn"), QStringLiteral("2026-12-02")});
+    insert(add, {secondLine, QStringLiteral("Magazyn"), QStringLiteral("2026-12-03")});
+
+    const auto heads = [this] {
+        QStringList out;
+        for (const QString& l : run(1, true))
+            if (l.startsWith(QStringLiteral("NAG ")))
+                out << l.mid(4);
+        return out;
+    };
+    // Line by line: carbon monoxide's two positions in key order, then ammonia's.
+    EXPECT_EQ(heads(), (QStringList{"Spawalnia|01.12.2026", "Magazyn|02.12.2026", "Magazyn|03.12.2026"}));
+    acrossAgents = true;
+    // Across agents: the store first, and in it ammonia before carbon monoxide.
+    EXPECT_EQ(heads(), (QStringList{"Magazyn|03.12.2026", "Magazyn|02.12.2026", "Spawalnia|01.12.2026"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ChemicalAcrossAgentsTest, tvx::test::kBothEngines, tvx::test::engineName);

@@ -340,10 +340,11 @@ F['OSTATNIAKONIEC.rtf'] = [para('', after=600)] + row(
 ]
 
 # Equipment.
-EQ_W = [500, 2000, 1100, 1100, 1300, 1300, 1300, 1038]
+# Widths that keep every heading word and a certificate number such as OUM/P-2210/2026 whole.
+EQ_W = [400, 1350, 1050, 1300, 1600, 1350, 1350, 1238]
 F['WYPNAG.rtf'] = row(EQ_W, [t(s) for s in (
     'Lp.', 'Nazwa przyrządu', 'Nr fabryczny', 'Data wzorcowania', 'Nr świadectwa wzorcowania',
-    'Sprawdzenie przed pomiarami', 'Sprawdzenie po pomiarach', 'Stan po pomiarach')], header=True, size=16)
+    'Sprawdzenie przed pomiarami', 'Sprawdzenie po pomiarach', 'Stan po pomiarach')], header=True, size=14)
 F['WYPWIERSZ.rtf'] = row(EQ_W, ['<LP>', '<WYPNAZWA>', '<WYPNUMER>', '<WYPDATAWZ>', '<WYPNRSW>', '<WYPSPRPP>',
                                 '<WYPSPRPO>', '<WYPSTANPO>'], size=16,
                          aligns=['qc', 'ql', 'qc', 'qc', 'qc', 'ql', 'ql', 'qc'])

@@ -41,6 +41,7 @@ ReportTables chemicalPersonalReportTables()
 {
     ReportTables t;
     t.sequence = QStringLiteral("sampleGroups");
+    t.acrossAgents = true;
     // Roles: head, marking, group start, continuation, closing of a single-row
     // group, short-term row, assessment; layout 3: head, position, group
     // start, continuation, last continuation, closing, end.
@@ -150,6 +151,7 @@ ReportTables chemicalStationaryReportTables()
 {
     ReportTables t;
     t.sequence = QStringLiteral("activitySamples");
+    t.acrossAgents = true;
     // Roles: head, marking, row with its first sample, further sample,
     // closing of a single-sample row, activity summary, assessment; layout 3:
     // head, position, row with its first sample, further sample, closing,
@@ -168,6 +170,7 @@ ReportTables chemicalInstrumentReportTables()
 {
     ReportTables t;
     t.sequence = QStringLiteral("activityRows");
+    t.acrossAgents = true;
     // Roles: head, marking, activity row, short-term row, assessment; layout
     // 3: head, position, activity row, short-term row, end.
     t.layouts[1] = names("CHEMGTTAB", {"NAG", "OZN", "OWY", "WYNDSCH", "OCENA"});

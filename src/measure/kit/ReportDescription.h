@@ -62,6 +62,10 @@ struct ReportTables {
     QList<ReportValue> position;
     /// Placeholders of a row, by detail table.
     QHash<QString, QList<ReportValue>> rows;
+    /// The domain's RaportMetody.Dane1L may order its positions across its
+    /// scope lines, by work position, measurement place and agent, instead of
+    /// scope line by scope line (the chemical domains).
+    bool acrossAgents = false;
 
     bool isEmpty() const { return sequence.isEmpty() || layouts.isEmpty(); }
 };
