@@ -1,6 +1,10 @@
 #include "ReportsWiring.h"
 
 #include "MainWindow.h"
+#include "NavigationColumn.h"
+#include "platform/widgets/ErrorHandling.h"
+#include "reports/ReportSettingsForm.h"
+#include "reports/ReportSettingsRules.h"
 #include "db/DatabaseModule.h"
 #include "reports/ReportDefaults.h"
 #include "reports/ReportSettingsSchema.h"
@@ -11,6 +15,7 @@ namespace tvx::app {
 void registerReportsModule(db::DatabaseModule& database)
 {
     reports::addReportSettingsTables(database.schema());
+    reports::addReportSettingsRules(database.connection());
     database.addFreshDatabaseStep(
         [](data::Connection& connection) { reports::ensureReportDefaults(connection); });
 }
@@ -23,6 +28,13 @@ void wireReportsForms(MainWindow& window, db::DatabaseModule& database)
     window.wireButton(window.scopePanel(), QStringLiteral("Sprawozdanie z badań"), [&window, &database] {
         reports::showScopeLineReport(database, window.progressBar(), &window);
     });
+    window.navigation()->setHandler(QStringLiteral("USTAWIENIA"), QStringLiteral(" Sprawozdanie z badań"),
+                                    [&window, &database] {
+                                        widgets::guarded([&window, &database] {
+                                            reports::ReportSettingsForm form(database.connection(), &window);
+                                            form.exec();
+                                        });
+                                    });
 }
 
 } // namespace tvx::app

@@ -4,6 +4,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/Table.h"
 #include "reports/ReportDefaults.h"
+#include "reports/ReportDomainTabs.h"
 
 namespace tvx::reports {
 
@@ -68,12 +69,7 @@ const SettingsRecord& ReportSettings::method(const QString& domain) const
 
 int ReportSettings::layout(const QString& domain) const
 {
-    const QString text = method(domain).text(QStringLiteral("Dane1A")).trimmed();
-    if (text.isEmpty())
-        return 1;
-    bool ok = false;
-    const int n = text.toInt(&ok);
-    return ok ? n : 0;
+    return storedLayout(method(domain).text(QStringLiteral("Dane1A")));
 }
 
 bool ReportSettings::portrait(const QString& domain) const

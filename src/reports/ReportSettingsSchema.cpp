@@ -14,11 +14,11 @@ TableDef general()
     t.autoInc();
     t.text("OpisUstawien", 32);
     t.boolean("Drukuj1Strone");
-    // Centimetres; the settings form keeps them between 1 and 3.
+    // Centimetres, kept between 1 and 3 when the record is posted (ReportSettingsRules).
     for (const char* side : {"Lewy", "Prawy", "Gora", "Dol"})
-        t.number(QStringLiteral("MarginesPionowa") + QLatin1String(side));
+        t.number(QStringLiteral("MarginesPionowa") + QLatin1String(side)).format(QStringLiteral("0.0"));
     for (const char* side : {"Lewy", "Prawy", "Gora", "Dol"})
-        t.number(QStringLiteral("MarginesPozioma") + QLatin1String(side));
+        t.number(QStringLiteral("MarginesPozioma") + QLatin1String(side)).format(QStringLiteral("0.0"));
     t.text("CzcionkaTyp", 32);
     t.boolean("Str1Naglowek");
     t.boolean("Str1Stopka");

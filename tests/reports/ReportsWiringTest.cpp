@@ -3,6 +3,8 @@
 #include "app/GridPanel.h"
 #include "app/ReportsWiring.h"
 #include "app/MainWindow.h"
+#include "app/NavigationColumn.h"
+#include "reports/ReportSettingsForm.h"
 #include "platform/data/Table.h"
 #include "platform/widgets/DialogDriver.h"
 #include "reports/ReportBuilderForm.h"
@@ -130,6 +132,36 @@ TEST_F(ReportsWiringTest, ADatabaseMadeBeforeTheSettingsTablesGetsTheirDefaultsW
     opened(window->ordersPanel(), QStringLiteral("Sprawozdanie z badań (zbiorcze)"));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM RaportOgolne")).toInt(), 1);
     EXPECT_GT(value(QStringLiteral("SELECT count(*) FROM RaportMetody")).toInt(), 0);
+}
+
+TEST_F(ReportsWiringTest, TheSettingsItemOpensTheReportSettingsFormWhoseMarginLimitsHoldForEveryPost)
+{
+    tvx::app::NavigationColumn* nav = window->navigation();
+    auto* item = nav->item(QStringLiteral("USTAWIENIA"), QStringLiteral(" Sprawozdanie z badań"));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    QStringList seen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&seen] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<tvx::reports::ReportSettingsForm*>(w); form && form->isVisible()) {
+                seen << form->objectName() + QLatin1Char('|') + form->windowTitle();
+                form->reject();
+            }
+    });
+    watch.start(10);
+    Q_EMIT item->clicked();
+    EXPECT_EQ(seen, QStringList{QStringLiteral("TForm131|Ustawienia - sprawozdanie z badań.")});
+
+    // The limits are a rule of the table, whoever posts it.
+    tvx::data::Table general(connection(), QStringLiteral("RaportOgolne"));
+    general.open();
+    general.first();
+    general.edit();
+    general.field(QStringLiteral("MarginesPoziomaGora")).setValue(3.5);
+    EXPECT_THROW(general.post(), std::exception);
+    EXPECT_TRUE(general.isEditing());
+    general.cancel();
 }
 
 } // namespace
