@@ -824,7 +824,7 @@ def geometric_title(method):
         key_value_table([('Czynnik chemiczny', '<RODZAJPYL>')] + POSITION_INFO) + table_end()
 
 
-CS_W = [2300, 900, 1200, 900, 1100, 1300, 1938]
+CS_W = [1900, 1100, 1150, 1250, 1100, 1200, 1938]
 CS_HEAD = [t('Czynność zawodowa (proces)'), t('Czas narażenia T') + sub('i') + t(' [min]'), t('Nr próbki powietrza'),
            t('Czas pobierania [min]'), t('Masa związku w próbce [mg]'), t('Stężenie X') + sub('i') + MG3,
            t('Średnia X') + sub('gi') + t(' procesu') + MG3]
