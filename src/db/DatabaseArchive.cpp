@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <fcntl.h>
@@ -165,7 +166,29 @@ void restoreDatabase(data::Connection& live, const data::Schema& schema, const Q
                                            "jej kopią.")
                                 .arg(archiveFile));
     checkArchive(archiveFile, schema);
-    FileConnection archive(archiveFile, true, false, schema);
+    QString source = archiveFile;
+    QTemporaryDir upgraded;
+    if (live.dialect().isPostgres()) {
+        // The rows go over column by column: an archive of an older version
+        // is first brought up to this schema, on a copy (the archive itself
+        // is never changed).
+        bool current = false;
+        {
+            FileConnection archive(archiveFile, true, false, schema);
+            QSqlDatabase db = archive.get().database();
+            current = schema.isAppliedTo(db);
+        }
+        if (!current) {
+            source = QDir(upgraded.path()).filePath(QString::fromLatin1(kDatabaseFileName));
+            if (!upgraded.isValid() || !QFile::copy(archiveFile, source))
+                throw DatabaseError(QStringLiteral("Nie można przygotować kopii %1 do przywrócenia.").arg(archiveFile));
+            QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner);
+            FileConnection copy(source, false, false, schema);
+            QSqlDatabase db = copy.get().database();
+            schema.apply(db, copy.get().dialect());
+        }
+    }
+    FileConnection archive(source, true, false, schema);
     if (live.dialect().isPostgres()) {
         copyDatabase(
             archive.get(), live, schema,

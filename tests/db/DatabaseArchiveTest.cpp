@@ -3,6 +3,7 @@
 #include "db/DatabaseArchive.h"
 
 #include <QDate>
+#include <QFile>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -118,6 +119,31 @@ TEST_F(DatabaseArchiveTest, WrongPlacesAndBadArchivesAreRefusedAndTheDatabaseSta
         EXPECT_TRUE(message.contains(c.expected)) << c.what << ": " << message.toStdString();
         EXPECT_EQ(clientNames(), before) << c.what;
     }
+}
+
+TEST_P(DatabaseArchiveTest, AnArchiveOfAnOlderVersionIsRestoredAndBroughtUpToThisOne)
+{
+    makeClient(QStringLiteral("Z dawnej kopii"));
+    const QString file = module->archive(folder.path());
+    {
+        // As an older program wrote it: without a column this version has.
+        tvx::data::Connection copy(QStringLiteral("starsza"));
+        copy.open(file, false, false, true);
+        copy.exec(QStringLiteral("ALTER TABLE KLIENT DROP COLUMN Email"));
+        copy.exec(QStringLiteral("UPDATE TVX_SCHEMA SET Wartosc = 'starsza' WHERE Klucz = 'fingerprint'"));
+    }
+    const QByteArray archived = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    module->connection().exec(QStringLiteral("DELETE FROM KLIENT WHERE NazwaSkrocona = 'Z dawnej kopii'"));
+
+    module->restore(file);
+    EXPECT_TRUE(clientNames().contains(QStringLiteral("Z dawnej kopii")));
+    EXPECT_NO_THROW(module->connection().exec(QStringLiteral("SELECT Email FROM KLIENT")));
+    QFile after(file);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(after.readAll() == archived) << "the archive itself is never changed";
 }
 
 TEST_F(DatabaseArchiveTest, AnArchiveOfANewerProgramIsRefused)
