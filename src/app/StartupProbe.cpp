@@ -1,7 +1,9 @@
 #include "StartupProbe.h"
 
 #include "MainWindow.h"
+#include "DatabaseMaintenanceDialog.h"
 #include "OptionsDialog.h"
+#include "reports/ReportSettingsForm.h"
 #include "db/DatabaseModule.h"
 #include "methods/LaboratoryForm.h"
 
@@ -39,6 +41,18 @@ void saveScreenshots(MainWindow& window, db::DatabaseModule& database, const QSt
         err << laboratoryPicture << '\n';
     laboratory.table().cancel();
     laboratory.hide();
+    const auto shoot = [&](QWidget& w, const QString& name) {
+        w.show();
+        QApplication::processEvents();
+        const QString picture = QDir(folder).filePath(name);
+        if (w.grab().save(picture))
+            err << picture << '\n';
+        w.hide();
+    };
+    DatabaseMaintenanceDialog archive(database, DatabaseMaintenanceDialog::Operation::Archive, &window);
+    shoot(archive, QStringLiteral("archiwizacja.png"));
+    reports::ReportSettingsForm reportSettings(database.connection(), &window);
+    shoot(reportSettings, QStringLiteral("ustawienia-sprawozdania.png"));
 }
 
 } // namespace
