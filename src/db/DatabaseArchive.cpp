@@ -6,6 +6,7 @@
 #include "platform/data/SqliteBackup.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -93,6 +94,20 @@ void writeArchive(data::Connection& live, const data::Schema& schema, const QStr
     }
 }
 
+/// Removes the temporary files of archives that were interrupted (a killed
+/// run, a power cut) long ago, so that they do not fill the disk. A recent
+/// one may belong to another computer archiving into the same folder now.
+void removeAbandonedCopies(const QString& folder)
+{
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-6 * 3600);
+    const QFileInfoList partials =
+        QDir(folder).entryInfoList({QStringLiteral(".%1.*.czesciowa").arg(QString::fromLatin1(kDatabaseFileName))},
+                                   QDir::Files | QDir::Hidden);
+    for (const QFileInfo& f : partials)
+        if (f.lastModified() < before)
+            QFile::remove(f.absoluteFilePath());
+}
+
 } // namespace
 
 QString archiveFileIn(const QString& folder)
@@ -111,6 +126,7 @@ QString archiveDatabase(data::Connection& live, const data::Schema& schema, cons
                                 .arg(folder));
     if (!QDir().mkpath(folder))
         throw DatabaseError(QStringLiteral("Nie można utworzyć folderu kopii: %1").arg(folder));
+    removeAbandonedCopies(folder);
     const QString target = archiveFileIn(folder);
     const QString partial = QDir(folder).filePath(
         QStringLiteral(".%1.%2.czesciowa").arg(QString::fromLatin1(kDatabaseFileName)).arg(QCoreApplication::applicationPid()));

@@ -3,6 +3,7 @@
 #include "db/DatabaseArchive.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QDir>
 #include <QTemporaryDir>
@@ -73,6 +74,24 @@ TEST_P(DatabaseArchiveTest, RestoreBringsBackTheArchivedStateAndNeverReusesANumb
         ASSERT_TRUE(check.next());
         EXPECT_EQ(check.value(0).toString(), QStringLiteral("ok"));
     }
+}
+
+TEST_F(DatabaseArchiveTest, TheTemporaryFileOfAnArchiveInterruptedLongAgoIsRemovedARecentOneKept)
+{
+    const auto leftover = [this](const QString& name, int hoursAgo) {
+        QFile f(folder.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, '\0'));
+        f.flush(); // a write flushed later would set the time to now
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-3600 * hoursAgo), QFileDevice::FileModificationTime);
+    };
+    leftover(QStringLiteral(".Tervenix.sqlite.4711.czesciowa"), 30);
+    leftover(QStringLiteral(".Tervenix.sqlite.4712.czesciowa"), 0);
+    module->archive(folder.path());
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_FALSE(files.contains(QStringLiteral(".Tervenix.sqlite.4711.czesciowa")));
+    EXPECT_TRUE(files.contains(QStringLiteral(".Tervenix.sqlite.4712.czesciowa")));
+    EXPECT_TRUE(files.contains(QStringLiteral("Tervenix.sqlite")));
 }
 
 TEST_P(DatabaseArchiveTest, ASecondArchiveReplacesTheFirstWhole)
