@@ -38,6 +38,13 @@ void addCascades(data::CascadeRegistry& cascades)
         cascades.addChild(method, CascadeLink{QString::fromLatin1(detail), QStringLiteral("NrMetody")});
     for (const char* table : {"NORMY", "O_PODSTAWANDS", "PERSONEL", "PODWYKONAWCY"})
         refuseWhenUsed(cascades, QString::fromLatin1(table));
+    // Equipment a scope line or a method still names is never deleted from under them.
+    cascades.addResolver(QStringLiteral("WYPOSAZENIE"), [](const data::Connection& c, const QVariantMap& row) {
+        const QString refusal = equipmentStillUsedText(c, row);
+        if (!refusal.isEmpty())
+            throw Refusal(refusal);
+        return QList<CascadeLink>();
+    });
     cascades.addChild(QStringLiteral("O_OSWIETLENIE_TAB"),
                       CascadeLink{QStringLiteral("O_OSWIETLENIE_POLE"), QStringLiteral("NumerTAB")});
 }

@@ -4,6 +4,7 @@
 #include "platform/data/Connection.h"
 #include "platform/system/Formats.h"
 
+#include <QDate>
 #include <QSqlQuery>
 
 namespace tvx::methods {
@@ -119,6 +120,57 @@ QString stillUsedText(const QString& table, const QVariantMap& row, const QStrin
         text += QStringLiteral("\r- ") + m;
     return text +
            QStringLiteral("\rNajpierw usuń to powiązanie w tych metodach (Laboratorium - Metody badawcze).");
+}
+
+QString equipmentStillUsedText(const data::Connection& connection, const QVariantMap& item)
+{
+    const QVariant key = item.value(QStringLiteral("NumerRec"));
+    constexpr int kShown = 15; // a longer list ends with how many more there are
+    QStringList lines;
+    int more = 0;
+    QSqlQuery q = connection.exec(
+        data::SqlDialect::sorted(
+            QStringLiteral("SELECT DISTINCT K.NazwaSkrocona AS Klient, Z.NumerEwidencyjnyZlecania AS Numer, "
+                           "Z.DataPrzyjecia AS Data, M.CechaKrotko AS Czynnik FROM WYPZLEC W "
+                           "JOIN ZAKRESZLECENIA ZZ ON (W.NrZlecZakr = ZZ.NumerRec) "
+                           "JOIN ZLECENIE Z ON (ZZ.NrZlecenia = Z.NumerRec) JOIN KLIENT K ON (Z.NrKlienta = K.NumerRec) "
+                           "LEFT JOIN METODYBADLAB M ON (ZZ.NrMetody = M.NumerRec) WHERE W.NrWyposazenia = ?"),
+            QStringLiteral("Klient COLLATE POLISH, Data, Numer")),
+        {key});
+    while (q.next()) {
+        if (lines.size() >= kShown) {
+            ++more;
+            continue;
+        }
+        lines << QStringLiteral("- ") + q.value(0).toString() + QStringLiteral(", zlecenie ") + q.value(1).toString() +
+                     QStringLiteral(" z dnia ") + formats::date(QDate::fromString(q.value(2).toString(), Qt::ISODate)) +
+                     (q.value(3).toString().isEmpty() ? QString() : QStringLiteral(" (") + q.value(3).toString() + QLatin1Char(')'));
+    }
+    q.finish();
+    QList<QVariant> methods;
+    QSqlQuery m = connection.exec(QStringLiteral("SELECT DISTINCT NrMetody FROM WYPDLAMETODY WHERE NrWyposazenia = ? "
+                                                 "ORDER BY NrMetody"),
+                                  {key});
+    while (m.next())
+        methods << m.value(0);
+    m.finish();
+    if (lines.isEmpty() && more == 0 && methods.isEmpty())
+        return {};
+    QString name = item.value(QStringLiteral("Nazwa")).toString();
+    if (!item.value(QStringLiteral("NrEwidencyjny")).toString().isEmpty())
+        name += QStringLiteral(", nr ewid. ") + item.value(QStringLiteral("NrEwidencyjny")).toString();
+    QString text = QStringLiteral("Nie można usunąć wyposażenia \"%1\", ponieważ jest używane.").arg(name);
+    if (!lines.isEmpty()) {
+        text += QStringLiteral("\rW pozycjach zakresu zleceń:\r") + lines.join(QLatin1Char('\r'));
+        if (more > 0)
+            text += QStringLiteral("\r- i %1 innych").arg(more);
+    }
+    if (!methods.isEmpty()) {
+        text += QStringLiteral("\rW metodach badawczych:");
+        for (const QVariant& method : std::as_const(methods))
+            text += QStringLiteral("\r- ") + describeMethod(connection, method);
+    }
+    return text + QStringLiteral("\rNajpierw usuń je z tych pozycji zakresu zleceń i metod.");
 }
 
 QString methodUsedText(const QList<OrderUse>& uses)

@@ -36,6 +36,10 @@ QStringList usagePrintLines(const QList<OrderUse>& uses);
 QStringList methodsUsing(const data::Connection& connection, const QString& table, const QVariantMap& row);
 
 /// The message refusing to delete a row that `methods` still use.
+/// The refusal of deleting equipment item `item` (a row of WYPOSAZENIE)
+/// while scope lines or methods still name it; empty when nothing does.
+QString equipmentStillUsedText(const data::Connection& connection, const QVariantMap& item);
+
 QString stillUsedText(const QString& table, const QVariantMap& row, const QStringList& methods);
 
 /// The message refusing to delete a method that orders use (the method's

@@ -209,3 +209,51 @@ TEST_F(MethodRulesTest, PostingABudgetRowComputesItsStandardUncertainty)
     EXPECT_THROW(rows.post(), tvx::data::DatabaseError); // no distribution chosen
     EXPECT_TRUE(rows.isEditing());
 }
+
+TEST_F(MethodRulesTest, EquipmentStillNamedByAScopeLineOrAMethodIsNotDeleted)
+{
+    const qint64 item = insert(QStringLiteral("INSERT INTO WYPOSAZENIE (Nazwa, NrEwidencyjny, Wzorzec, WloczonyDoEksp) "
+                                              "VALUES ('Dozymetr hałasu', 'WB/77', 0, 1)"),
+                               {});
+    insert(QStringLiteral("INSERT INTO WZORCOWANIA (NumerWyp, NrSwiadectwa, DataWzorcow, Sprawny) VALUES "
+                          "(?, 'S/9', '2026-01-10', 1)"),
+           {item});
+    const qint64 client = insert(QStringLiteral("INSERT INTO KLIENT (NazwaSkrocona, Adres) VALUES ('Odlewnia Łódź', "
+                                                "'ul. Piękna 3')"),
+                                 {});
+    const qint64 order = insert(QStringLiteral("INSERT INTO ZLECENIE (NrKlienta, SposobZgloszenia, "
+                                               "NumerEwidencyjnyZlecania, DataPrzyjecia) VALUES (?, 'Pismo', '41/2026', "
+                                               "'2026-11-02')"),
+                                {client});
+    const qint64 noise = sampleMethod(QStringLiteral("HS"));
+    const qint64 line = insert(QStringLiteral("INSERT INTO ZAKRESZLECENIA (NrZlecenia, NrMetody) VALUES (?, ?)"),
+                               {order, noise});
+    insert(QStringLiteral("INSERT INTO WYPZLEC (NrZlecZakr, NrWyposazenia) VALUES (?, ?)"), {line, item});
+    insert(QStringLiteral("INSERT INTO WYPDLAMETODY (NrMetody, NrWyposazenia) VALUES (?, ?)"), {noise, item});
+
+    Table equipment(connection(), QStringLiteral("WYPOSAZENIE"));
+    equipment.open();
+    ASSERT_TRUE(equipment.locate(QStringLiteral("NumerRec"), item));
+    try {
+        equipment.remove();
+        FAIL() << "equipment in use was deleted";
+    } catch (const Refusal& r) {
+        EXPECT_TRUE(r.message().startsWith(QStringLiteral("Nie można usunąć wyposażenia \"Dozymetr hałasu, nr ewid. "
+                                                          "WB/77\"")))
+            << r.message().toStdString();
+        EXPECT_TRUE(r.message().contains(QStringLiteral("- Odlewnia Łódź, zlecenie 41/2026 z dnia 02.11.2026")))
+            << r.message().toStdString();
+        EXPECT_TRUE(r.message().contains(QStringLiteral("W metodach badawczych:\r- "))) << r.message().toStdString();
+    }
+    EXPECT_EQ(count(QStringLiteral("WYPOSAZENIE"), QStringLiteral("NumerRec = ?"), {item}), 1);
+    EXPECT_EQ(count(QStringLiteral("WZORCOWANIA"), QStringLiteral("NumerWyp = ?"), {item}), 1);
+
+    // Once no line and no method names it, it goes with its calibrations.
+    connection().exec(QStringLiteral("DELETE FROM WYPZLEC WHERE NrWyposazenia = ?"), {item});
+    connection().exec(QStringLiteral("DELETE FROM WYPDLAMETODY WHERE NrWyposazenia = ?"), {item});
+    equipment.refresh();
+    ASSERT_TRUE(equipment.locate(QStringLiteral("NumerRec"), item));
+    equipment.remove();
+    EXPECT_EQ(count(QStringLiteral("WYPOSAZENIE"), QStringLiteral("NumerRec = ?"), {item}), 0);
+    EXPECT_EQ(count(QStringLiteral("WZORCOWANIA"), QStringLiteral("NumerWyp = ?"), {item}), 0);
+}
