@@ -168,9 +168,12 @@ void TDMSprawozdanie::prepare()
             "SELECT NULL AS NormaTyt, NULL AS Okreslenie, NULL AS NormaE, NULL AS NormaU WHERE 1 = 0"));
     }
 
-    // Equipment with its latest calibration (ISO dates, so MAX is the latest).
+    // Equipment with the calibration in effect on the report's last measurement
+    // date (:DataDo): the latest one made on or before it (ISO dates, so MAX is
+    // the latest). A calibration made after the measurements does not count.
     const QString equipment = QStringLiteral(
-        "SELECT W1.Nazwa AS Nazwa, W1.NrFabryczny AS NrFabryczny, MAX(W2.DataWzorcow) AS DataWzorcow, "
+        "SELECT W1.Nazwa AS Nazwa, W1.NrFabryczny AS NrFabryczny, "
+        "MAX(CASE WHEN W2.DataWzorcow <= :DataDo THEN W2.DataWzorcow END) AS DataWzorcow, "
         "W.WynikSprPrPom AS WynikSprPrPom, W.WynikSprPoPom AS WynikSprPoPom, W.StanPoPom AS StanPoPom "
         "FROM WYPZLEC W JOIN ZAKRESZLECENIA Z ON (W.NrZlecZakr = Z.NumerRec) "
         "JOIN METODYBADLAB M ON (Z.NrMetody = M.NumerRec) "
@@ -277,6 +280,11 @@ void TDMSprawozdanie::prepare()
           &QNrSwiadectwaFul, &QZakresA,        &QZakresFul,    &QWynikZakresZlec, &QOcenaStan,
           &QOcenaWyniki})
         bind(*q);
+    // Without a measurement date every calibration counts.
+    const DateRange tests = testDates();
+    const QString until = tests.last.isValid() ? tests.last.toString(Qt::ISODate) : QStringLiteral("9999-12-31");
+    for (data::Query* q : {&QWypZlecenia, &QWypZleceniaFul})
+        q->setParam(QStringLiteral("DataDo"), until);
 }
 
 QSet<QString> TDMSprawozdanie::presentDomains()

@@ -106,7 +106,7 @@ TEST_P(DataModuleTest, WholeOrderCoversEveryScopeLineButEnvironmentalNoise)
               value(QStringLiteral("SELECT MAX(DataBadan) FROM HALZLEC")).toString());
 }
 
-TEST_P(DataModuleTest, EquipmentShowsItsLatestCalibrationWithThatCalibrationsCertificate)
+TEST_P(DataModuleTest, EquipmentShowsTheCalibrationInEffectOnTheMeasurementDateWithItsCertificate)
 {
     // The sample meter was calibrated in 2025; two later calibrations are added, the newest wins.
     // The calibrator loses its calibration: it shows none.
@@ -114,6 +114,12 @@ TEST_P(DataModuleTest, EquipmentShowsItsLatestCalibrationWithThatCalibrationsCer
               QStringLiteral("AP-207/2026"));
     calibrate(QStringLiteral("Miernik poziomu dźwięku klasy 1"), QDate(2026, 1, 12),
               QStringLiteral("AP-118/2026"));
+    // A calibration made after the measurements does not show: the report shows the one in effect then.
+    const QDate lastTest = QDate::fromString(value(QStringLiteral("SELECT MAX(DataBadan) FROM HALZLEC")).toString(),
+                                             Qt::ISODate);
+    ASSERT_TRUE(lastTest.isValid());
+    ASSERT_LT(QDate(2026, 3, 2), lastTest);
+    calibrate(QStringLiteral("Miernik poziomu dźwięku klasy 1"), lastTest.addDays(20), QStringLiteral("AP-999/2027"));
     exec(QStringLiteral("DELETE FROM WZORCOWANIA WHERE NumerWyp IN "
                         "(SELECT NumerRec FROM WYPOSAZENIE WHERE Nazwa = 'Kalibrator akustyczny klasy 1')"));
     TDMSprawozdanie dm(connection(), ReportTarget::wholeOrder(order));
