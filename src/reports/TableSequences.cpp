@@ -4,6 +4,7 @@
 #include "reports/DomainTables.h"
 #include "reports/ReportContext.h"
 
+#include <functional>
 #include <utility>
 
 namespace tvx::reports {
@@ -12,6 +13,56 @@ using rtf::Placeholders;
 
 namespace {
 
+using PositionWriter = std::function<void(const Placeholders& position)>;
+
+/// One table per position, a section break between them: `write` writes the
+/// whole table of the current position ("<LP>" 1); each counts as a table.
+void tablePerPosition(DomainTables& t, const PositionWriter& write)
+{
+    data::Query& scope = t.scope();
+    data::Query& positions = t.positions();
+    bool firstTable = true;
+    for (scope.first(); !scope.eof(); scope.next())
+        for (positions.first(); !positions.eof(); positions.next()) {
+            if (!firstTable)
+                t.sectionBreak();
+            firstTable = false;
+            write(t.positionValues(1));
+            ++t.context().tableCounter;
+        }
+}
+
+/// One table for all positions: `head` and `end` with the table's values
+/// (its number, the client, the first line's method), and per position its
+/// `positionFragment` ("<LP>" running from 1) followed by what `rows` writes.
+void oneTableForAll(DomainTables& t, const QString& head, const QString& positionFragment, const QString& end,
+                    const PositionWriter& rows)
+{
+    data::Query& scope = t.scope();
+    data::Query& positions = t.positions();
+    scope.first();
+    const Placeholders table = t.positionValues(0);
+    t.fragment(head, table);
+    int lp = 0;
+    for (scope.first(); !scope.eof(); scope.next())
+        for (positions.first(); !positions.eof(); positions.next()) {
+            const Placeholders position = t.positionValues(++lp);
+            t.fragment(positionFragment, position);
+            rows(position);
+        }
+    t.fragment(end, table);
+    ++t.context().tableCounter;
+}
+
+/// The rows of `table` under the current position, each with `fragment`, numbered from 1.
+void eachRow(DomainTables& t, const QString& table, const QString& fragment, const Placeholders& position)
+{
+    data::Query& q = t.rows(table);
+    int ordinal = 0;
+    for (q.first(); !q.eof(); q.next())
+        t.fragment(fragment, t.rowValues(table, position, ++ordinal));
+}
+
 /// Noise: per position its task rows, then the octave-band spectra of the
 /// tasks that have one, then the assessment. Layouts 1 and 2 (one table per
 /// position), fragments: head, task row, end of the rows, spectrum head,
@@ -19,61 +70,33 @@ namespace {
 /// positions), fragments: head, position, task row, end.
 void noise(DomainTables& t, int layout, const QStringList& f)
 {
-    ReportContext& c = t.context();
-    data::Query& scope = t.scope();
-    data::Query& positions = t.positions();
     const QString tasksTable = t.rowTables().value(0);
-    data::Query& tasks = t.rows(tasksTable);
     QString spectrumTable;
     for (const measure::DetailTable& d : t.domain().details)
         if (d.master == tasksTable)
             spectrumTable = d.table;
-
     if (layout == 3) {
-        scope.first();
-        // The head and the end carry the table's number, the client and the first method's statements.
-        const Placeholders table = t.positionValues(0);
-        t.fragment(f[0], table);
-        int lp = 0;
-        for (scope.first(); !scope.eof(); scope.next())
-            for (positions.first(); !positions.eof(); positions.next()) {
-                const Placeholders position = t.positionValues(++lp);
-                t.fragment(f[1], position);
-                int ordinal = 0;
-                for (tasks.first(); !tasks.eof(); tasks.next())
-                    t.fragment(f[2], t.rowValues(tasksTable, position, ++ordinal));
-            }
-        t.fragment(f[3], table);
-        ++c.tableCounter;
+        oneTableForAll(t, f[0], f[1], f[3],
+                       [&](const Placeholders& position) { eachRow(t, tasksTable, f[2], position); });
         return;
     }
-
-    bool firstTable = true;
-    for (scope.first(); !scope.eof(); scope.next()) {
-        for (positions.first(); !positions.eof(); positions.next()) {
-            if (!firstTable)
-                t.sectionBreak();
-            firstTable = false;
-            const Placeholders position = t.positionValues(1);
-            t.fragment(f[0], position);
+    data::Query& tasks = t.rows(tasksTable);
+    tablePerPosition(t, [&](const Placeholders& position) {
+        t.fragment(f[0], position);
+        eachRow(t, tasksTable, f[1], position);
+        t.fragment(f[2], position);
+        if (!spectrumTable.isEmpty() && !t.nested(spectrumTable).isEmpty()) {
+            t.fragment(f[3], position);
             int ordinal = 0;
-            for (tasks.first(); !tasks.eof(); tasks.next())
-                t.fragment(f[1], t.rowValues(tasksTable, position, ++ordinal));
-            t.fragment(f[2], position);
-            if (!spectrumTable.isEmpty() && !t.nested(spectrumTable).isEmpty()) {
-                t.fragment(f[3], position);
-                ordinal = 0;
-                for (tasks.first(); !tasks.eof(); tasks.next()) {
-                    ++ordinal;
-                    if (t.findNested(spectrumTable))
-                        t.fragment(f[4], t.rowValues(spectrumTable, position, ordinal));
-                }
-                t.fragment(f[5], position);
+            for (tasks.first(); !tasks.eof(); tasks.next()) {
+                ++ordinal;
+                if (t.findNested(spectrumTable))
+                    t.fragment(f[4], t.rowValues(spectrumTable, position, ordinal));
             }
-            t.fragment(f[6], position);
-            ++c.tableCounter;
+            t.fragment(f[5], position);
         }
-    }
+        t.fragment(f[6], position);
+    });
 }
 
 /// Whether the current row of `rows` starts a group of activities: its
@@ -91,85 +114,61 @@ bool startsGroup(data::Query& rows)
 /// position, group start, continuation, last continuation, closing, end.
 void sampleGroups(DomainTables& t, int layout, const QStringList& f)
 {
-    ReportContext& c = t.context();
-    data::Query& scope = t.scope();
-    data::Query& positions = t.positions();
     const QString shiftTable = t.rowTables().value(0);
     const QString shortTable = t.rowTables().value(1);
     data::Query& shift = t.rows(shiftTable);
 
     if (layout == 3) {
-        scope.first();
-        const Placeholders table = t.positionValues(0);
-        t.fragment(f[0], table);
-        int lp = 0;
-        for (scope.first(); !scope.eof(); scope.next())
-            for (positions.first(); !positions.eof(); positions.next()) {
-                const Placeholders position = t.positionValues(++lp);
-                t.fragment(f[1], position);
-                int ordinal = 0;
-                for (shift.first(); !shift.eof(); shift.next()) {
-                    const Placeholders row = t.rowValues(shiftTable, position, ++ordinal);
-                    if (ordinal == 1) {
-                        t.fragment(f[2], row);
-                    } else if (!startsGroup(shift)) {
-                        const bool last = shift.recNo() == shift.recordCount();
-                        t.fragment(last ? f[4] : f[3], row);
-                    } else {
-                        t.fragment(f[2], row);
-                        t.fragment(f[5], row);
-                    }
-                }
-                if (!shortTable.isEmpty()) {
-                    data::Query& shortRows = t.rows(shortTable);
-                    int shortOrdinal = 0;
-                    for (shortRows.first(); !shortRows.eof(); shortRows.next()) {
-                        const Placeholders row = t.rowValues(shortTable, position, ++shortOrdinal);
-                        t.fragment(f[2], row);
-                        t.fragment(f[5], row);
-                    }
-                }
-            }
-        t.fragment(f[6], table);
-        ++c.tableCounter;
-        return;
-    }
-
-    bool firstTable = true;
-    for (scope.first(); !scope.eof(); scope.next()) {
-        for (positions.first(); !positions.eof(); positions.next()) {
-            if (!firstTable)
-                t.sectionBreak();
-            firstTable = false;
-            const Placeholders position = t.positionValues(1);
-            t.fragment(f[0], position);
-            t.fragment(f[1], position);
+        oneTableForAll(t, f[0], f[1], f[6], [&](const Placeholders& position) {
             int ordinal = 0;
-            bool singleRowGroup = false; // the open group has only its first row so far
             for (shift.first(); !shift.eof(); shift.next()) {
                 const Placeholders row = t.rowValues(shiftTable, position, ++ordinal);
-                if (ordinal > 1 && !startsGroup(shift)) {
-                    t.fragment(f[3], row);
-                    singleRowGroup = false;
-                    continue;
+                if (ordinal == 1) {
+                    t.fragment(f[2], row);
+                } else if (!startsGroup(shift)) {
+                    const bool last = shift.recNo() == shift.recordCount();
+                    t.fragment(last ? f[4] : f[3], row);
+                } else {
+                    t.fragment(f[2], row);
+                    t.fragment(f[5], row);
                 }
-                if (singleRowGroup)
-                    t.fragment(f[4], row);
-                t.fragment(f[2], row);
-                singleRowGroup = true;
             }
-            if (singleRowGroup)
-                t.fragment(f[4], position);
             if (!shortTable.isEmpty()) {
                 data::Query& shortRows = t.rows(shortTable);
                 int shortOrdinal = 0;
-                for (shortRows.first(); !shortRows.eof(); shortRows.next())
-                    t.fragment(f[5], t.rowValues(shortTable, position, ++shortOrdinal));
+                for (shortRows.first(); !shortRows.eof(); shortRows.next()) {
+                    const Placeholders row = t.rowValues(shortTable, position, ++shortOrdinal);
+                    t.fragment(f[2], row);
+                    t.fragment(f[5], row);
+                }
             }
-            t.fragment(f[6], position);
-            ++c.tableCounter;
-        }
+        });
+        return;
     }
+
+    tablePerPosition(t, [&](const Placeholders& position) {
+        t.fragment(f[0], position);
+        t.fragment(f[1], position);
+        int ordinal = 0;
+        bool singleRowGroup = false; // the open group has only its first row so far
+        for (shift.first(); !shift.eof(); shift.next()) {
+            const Placeholders row = t.rowValues(shiftTable, position, ++ordinal);
+            if (ordinal > 1 && !startsGroup(shift)) {
+                t.fragment(f[3], row);
+                singleRowGroup = false;
+                continue;
+            }
+            if (singleRowGroup)
+                t.fragment(f[4], row);
+            t.fragment(f[2], row);
+            singleRowGroup = true;
+        }
+        if (singleRowGroup)
+            t.fragment(f[4], position);
+        if (!shortTable.isEmpty())
+            eachRow(t, shortTable, f[5], position);
+        t.fragment(f[6], position);
+    });
 }
 
 
@@ -179,46 +178,18 @@ void sampleGroups(DomainTables& t, int layout, const QStringList& f)
 /// positions), fragments: head, position, task row, end.
 void tasks(DomainTables& t, int layout, const QStringList& f)
 {
-    ReportContext& c = t.context();
-    data::Query& scope = t.scope();
-    data::Query& positions = t.positions();
     const QString tasksTable = t.rowTables().value(0);
-    data::Query& rows = t.rows(tasksTable);
-
     if (layout == 3) {
-        scope.first();
-        const Placeholders table = t.positionValues(0);
-        t.fragment(f[0], table);
-        int lp = 0;
-        for (scope.first(); !scope.eof(); scope.next())
-            for (positions.first(); !positions.eof(); positions.next()) {
-                const Placeholders position = t.positionValues(++lp);
-                t.fragment(f[1], position);
-                int ordinal = 0;
-                for (rows.first(); !rows.eof(); rows.next())
-                    t.fragment(f[2], t.rowValues(tasksTable, position, ++ordinal));
-            }
-        t.fragment(f[3], table);
-        ++c.tableCounter;
+        oneTableForAll(t, f[0], f[1], f[3],
+                       [&](const Placeholders& position) { eachRow(t, tasksTable, f[2], position); });
         return;
     }
-
-    bool firstTable = true;
-    for (scope.first(); !scope.eof(); scope.next()) {
-        for (positions.first(); !positions.eof(); positions.next()) {
-            if (!firstTable)
-                t.sectionBreak();
-            firstTable = false;
-            const Placeholders position = t.positionValues(1);
-            t.fragment(f[0], position);
-            int ordinal = 0;
-            for (rows.first(); !rows.eof(); rows.next())
-                t.fragment(f[1], t.rowValues(tasksTable, position, ++ordinal));
-            t.fragment(f[2], position);
-            t.fragment(f[3], position);
-            ++c.tableCounter;
-        }
-    }
+    tablePerPosition(t, [&](const Placeholders& position) {
+        t.fragment(f[0], position);
+        eachRow(t, tasksTable, f[1], position);
+        t.fragment(f[2], position);
+        t.fragment(f[3], position);
+    });
 }
 
 /// The placeholders of `table`'s rows, all empty: a row written without one
@@ -264,9 +235,6 @@ void rowWithSamples(DomainTables& t, const QString& rowTable, const Placeholders
 /// from 1 within their table.
 void activitySamples(DomainTables& t, int layout, const QStringList& f)
 {
-    ReportContext& c = t.context();
-    data::Query& scope = t.scope();
-    data::Query& positions = t.positions();
     const QString activityTable = t.rowTables().value(0);
     const QString processTable = t.rowTables().value(1);
     const bool oneTable = layout == 3;
@@ -290,33 +258,15 @@ void activitySamples(DomainTables& t, int layout, const QStringList& f)
     };
 
     if (oneTable) {
-        scope.first();
-        const Placeholders table = t.positionValues(0);
-        t.fragment(f[0], table);
-        int lp = 0;
-        for (scope.first(); !scope.eof(); scope.next())
-            for (positions.first(); !positions.eof(); positions.next()) {
-                const Placeholders position = t.positionValues(++lp);
-                t.fragment(f[1], position);
-                rows(position);
-            }
-        t.fragment(f[6], table);
-        ++c.tableCounter;
+        oneTableForAll(t, f[0], f[1], f[6], rows);
         return;
     }
-    bool firstTable = true;
-    for (scope.first(); !scope.eof(); scope.next())
-        for (positions.first(); !positions.eof(); positions.next()) {
-            if (!firstTable)
-                t.sectionBreak();
-            firstTable = false;
-            const Placeholders position = t.positionValues(1);
-            t.fragment(f[0], position);
-            t.fragment(f[1], position);
-            rows(position);
-            t.fragment(f[6], position);
-            ++c.tableCounter;
-        }
+    tablePerPosition(t, [&](const Placeholders& position) {
+        t.fragment(f[0], position);
+        t.fragment(f[1], position);
+        rows(position);
+        t.fragment(f[6], position);
+    });
 }
 
 /// One row per activity and one per short process (chemical agents by
@@ -326,9 +276,6 @@ void activitySamples(DomainTables& t, int layout, const QStringList& f)
 /// short-process row, end. Rows are numbered from 1 within their table.
 void activityRows(DomainTables& t, int layout, const QStringList& f)
 {
-    ReportContext& c = t.context();
-    data::Query& scope = t.scope();
-    data::Query& positions = t.positions();
     const QString activityTable = t.rowTables().value(0);
     const QString processTable = t.rowTables().value(1);
     const bool oneTable = layout == 3;
@@ -336,70 +283,33 @@ void activityRows(DomainTables& t, int layout, const QStringList& f)
     const QString processFragment = f[3];
     const auto rows = [&](const Placeholders& position) {
         for (const auto& [table, fragment] : {std::pair{activityTable, activityFragment},
-                                              std::pair{processTable, processFragment}}) {
-            if (table.isEmpty())
-                continue;
-            data::Query& q = t.rows(table);
-            int ordinal = 0;
-            for (q.first(); !q.eof(); q.next())
-                t.fragment(fragment, t.rowValues(table, position, ++ordinal));
-        }
+                                              std::pair{processTable, processFragment}})
+            if (!table.isEmpty())
+                eachRow(t, table, fragment, position);
     };
 
     if (oneTable) {
-        scope.first();
-        const Placeholders table = t.positionValues(0);
-        t.fragment(f[0], table);
-        int lp = 0;
-        for (scope.first(); !scope.eof(); scope.next())
-            for (positions.first(); !positions.eof(); positions.next()) {
-                const Placeholders position = t.positionValues(++lp);
-                t.fragment(f[1], position);
-                rows(position);
-            }
-        t.fragment(f[4], table);
-        ++c.tableCounter;
+        oneTableForAll(t, f[0], f[1], f[4], rows);
         return;
     }
-    bool firstTable = true;
-    for (scope.first(); !scope.eof(); scope.next())
-        for (positions.first(); !positions.eof(); positions.next()) {
-            if (!firstTable)
-                t.sectionBreak();
-            firstTable = false;
-            const Placeholders position = t.positionValues(1);
-            t.fragment(f[0], position);
-            t.fragment(f[1], position);
-            rows(position);
-            t.fragment(f[4], position);
-            ++c.tableCounter;
-        }
+    tablePerPosition(t, [&](const Placeholders& position) {
+        t.fragment(f[0], position);
+        t.fragment(f[1], position);
+        rows(position);
+        t.fragment(f[4], position);
+    });
 }
 
 /// One table per position with a row per row of its first detail table
 /// (workplace lighting: a row per zone). Fragments: head, row, end.
 void rows(DomainTables& t, int, const QStringList& f)
 {
-    ReportContext& c = t.context();
-    data::Query& scope = t.scope();
-    data::Query& positions = t.positions();
     const QString rowTable = t.rowTables().value(0);
-    data::Query& rows = t.rows(rowTable);
-    bool firstTable = true;
-    for (scope.first(); !scope.eof(); scope.next()) {
-        for (positions.first(); !positions.eof(); positions.next()) {
-            if (!firstTable)
-                t.sectionBreak();
-            firstTable = false;
-            const Placeholders position = t.positionValues(1);
-            t.fragment(f[0], position);
-            int ordinal = 0;
-            for (rows.first(); !rows.eof(); rows.next())
-                t.fragment(f[1], t.rowValues(rowTable, position, ++ordinal));
-            t.fragment(f[2], position);
-            ++c.tableCounter;
-        }
-    }
+    tablePerPosition(t, [&](const Placeholders& position) {
+        t.fragment(f[0], position);
+        eachRow(t, rowTable, f[1], position);
+        t.fragment(f[2], position);
+    });
 }
 
 /// Emergency lighting: per position (a room) its luminaires, then its zones,
@@ -410,9 +320,6 @@ void rows(DomainTables& t, int, const QStringList& f)
 /// counts the points of the whole room from 1.
 void zonesWithPoints(DomainTables& t, int, const QStringList& f)
 {
-    ReportContext& c = t.context();
-    data::Query& scope = t.scope();
-    data::Query& positions = t.positions();
     const QString zoneTable = t.rowTables().value(0);
     const QString fixtureTable = t.rowTables().value(1);
     QString pointTable;
@@ -423,46 +330,38 @@ void zonesWithPoints(DomainTables& t, int, const QStringList& f)
             pointLink = d.linkField;
         }
     data::Query& zones = t.rows(zoneTable);
-    bool firstTable = true;
-    for (scope.first(); !scope.eof(); scope.next()) {
-        for (positions.first(); !positions.eof(); positions.next()) {
-            if (!firstTable)
-                t.sectionBreak();
-            firstTable = false;
-            const Placeholders position = t.positionValues(1);
-            t.fragment(f[0], position);
-            if (!fixtureTable.isEmpty()) {
-                data::Query& fixtures = t.rows(fixtureTable);
-                int ordinal = 0;
-                for (fixtures.first(); !fixtures.eof(); fixtures.next()) {
-                    Placeholders row = t.rowValues(fixtureTable, position, ++ordinal);
-                    row.number(QStringLiteral("<LPO>"), ordinal);
-                    t.fragment(f[1], row);
-                }
+    tablePerPosition(t, [&](const Placeholders& position) {
+        t.fragment(f[0], position);
+        if (!fixtureTable.isEmpty()) {
+            data::Query& fixtures = t.rows(fixtureTable);
+            int ordinal = 0;
+            for (fixtures.first(); !fixtures.eof(); fixtures.next()) {
+                Placeholders row = t.rowValues(fixtureTable, position, ++ordinal);
+                row.number(QStringLiteral("<LPO>"), ordinal);
+                t.fragment(f[1], row);
             }
-            t.fragment(f[2], position);
-            t.fragment(f[3], position);
-            int zoneOrdinal = 0;
-            int point = 0;
-            for (zones.first(); !zones.eof(); zones.next()) {
-                t.fragment(f[4], t.rowValues(zoneTable, position, ++zoneOrdinal));
-                if (pointTable.isEmpty())
-                    continue;
-                // The room's points in key order; a zone's points need not follow one another.
-                data::Query& points = t.nested(pointTable);
-                const QVariant zone = zones.field(QStringLiteral("NumerRec")).value();
-                bool first = true;
-                for (points.first(); !points.eof(); points.next()) {
-                    if (points.field(pointLink).value() != zone)
-                        continue;
-                    t.fragment(first ? f[5] : f[6], t.rowValues(pointTable, position, ++point));
-                    first = false;
-                }
-            }
-            t.fragment(f[7], position);
-            ++c.tableCounter;
         }
-    }
+        t.fragment(f[2], position);
+        t.fragment(f[3], position);
+        int zoneOrdinal = 0;
+        int point = 0;
+        for (zones.first(); !zones.eof(); zones.next()) {
+            t.fragment(f[4], t.rowValues(zoneTable, position, ++zoneOrdinal));
+            if (pointTable.isEmpty())
+                continue;
+            // The room's points in key order; a zone's points need not follow one another.
+            data::Query& points = t.nested(pointTable);
+            const QVariant zone = zones.field(QStringLiteral("NumerRec")).value();
+            bool first = true;
+            for (points.first(); !points.eof(); points.next()) {
+                if (points.field(pointLink).value() != zone)
+                    continue;
+                t.fragment(first ? f[5] : f[6], t.rowValues(pointTable, position, ++point));
+                first = false;
+            }
+        }
+        t.fragment(f[7], position);
+    });
 }
 
 } // namespace
