@@ -22,4 +22,19 @@ QVariant storedNumber(const std::optional<double>& v);
 /// A text to store; an empty text clears the field.
 QVariant storedText(const QString& text);
 
+/// The position fields of a geometric-mean result (stationary sampling and
+/// direct-reading instruments store the same indices).
+template <typename Result>
+FieldValues geometricPositionValues(const Result& r)
+{
+    return {
+        {QStringLiteral("TeX"), storedNumber(r.TeX)},     {QStringLiteral("Xg"), storedText(r.Xg)},
+        {QStringLiteral("UXg"), storedNumber(r.UXg)},     {QStringLiteral("KXg"), storedNumber(r.KXg)},
+        {QStringLiteral("GG"), storedNumber(r.GG)},       {QStringLiteral("DG"), storedNumber(r.DG)},
+        {QStringLiteral("X1Ch"), storedText(r.X1Ch)},     {QStringLiteral("UX1Ch"), storedNumber(r.UX1Ch)},
+        {QStringLiteral("KX1Ch"), storedNumber(r.KX1Ch)}, {QStringLiteral("X2Ch"), storedText(r.X2Ch)},
+        {QStringLiteral("UX2Ch"), storedNumber(r.UX2Ch)}, {QStringLiteral("KX2Ch"), storedNumber(r.KX2Ch)},
+    };
+}
+
 } // namespace tvx::measure::chemical

@@ -32,14 +32,7 @@ CalcOutcome computeChemicalInstrument(const CalcRequest& request)
     }
     out.notes = computed.notes;
     const ChemicalInstrumentResult& r = *computed.result;
-    out.position = {
-        {QStringLiteral("TeX"), storedNumber(r.TeX)},     {QStringLiteral("Xg"), storedText(r.Xg)},
-        {QStringLiteral("UXg"), storedNumber(r.UXg)},     {QStringLiteral("KXg"), storedNumber(r.KXg)},
-        {QStringLiteral("GG"), storedNumber(r.GG)},       {QStringLiteral("DG"), storedNumber(r.DG)},
-        {QStringLiteral("X1Ch"), storedText(r.X1Ch)},     {QStringLiteral("UX1Ch"), storedNumber(r.UX1Ch)},
-        {QStringLiteral("KX1Ch"), storedNumber(r.KX1Ch)}, {QStringLiteral("X2Ch"), storedText(r.X2Ch)},
-        {QStringLiteral("UX2Ch"), storedNumber(r.UX2Ch)}, {QStringLiteral("KX2Ch"), storedNumber(r.KX2Ch)},
-    };
+    out.position = geometricPositionValues(r);
     QList<FieldValues>& nds = out.rows[QLatin1String(kInstrumentActivityTable)];
     for (const InstrumentActivityResult& a : r.activities)
         nds << FieldValues{{QStringLiteral("Xg"), a.Xg},

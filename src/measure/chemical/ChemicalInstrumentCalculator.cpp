@@ -72,33 +72,13 @@ double relativeUncertainty(const MethodSettings& m, double c, const GeometricMea
                      std::pow(g.sg / mg, 2));
 }
 
-std::optional<double> times(const std::optional<double>& v, double c)
-{
-    return v ? std::optional<double>(*v * c) : std::nullopt;
-}
-
-bool finite(const std::optional<double>& v)
-{
-    return !v || std::isfinite(*v);
-}
-
 std::optional<CalcError> checkRange(const ChemicalInstrumentResult& r)
 {
-    for (const auto& v : {r.TeX, r.XgValue, r.UXg, r.KXg, r.GG, r.DG, r.UX1Ch, r.KX1Ch, r.UX2Ch, r.KX2Ch})
-        if (!finite(v))
-            return outOfRangeError();
     for (const auto* rows : {&r.activities, &r.processes})
         for (const InstrumentActivityResult& a : *rows)
             if (!std::isfinite(a.Xg) || !finite(a.GG) || !finite(a.DG) || !finite(a.UXg))
                 return outOfRangeError();
-    const struct {
-        const char* field;
-        const QString& text;
-    } texts[] = {{"Xg", r.Xg}, {"X1Ch", r.X1Ch}, {"X2Ch", r.X2Ch}};
-    for (const auto& t : texts)
-        if (t.text.size() > kResultTextSize)
-            return resultTooLongError(t.field);
-    return std::nullopt;
+    return checkGeometricPosition(r);
 }
 
 } // namespace
@@ -147,7 +127,7 @@ ChemicalInstrumentOutcome computeChemicalInstrument(const ChemicalInstrumentInpu
         everyInterval = everyInterval && g.GG && g.DG;
         sumGT += g.GG.value_or(0) * T;
         sumDT += g.DG.value_or(0) * T;
-        r.activities << InstrumentActivityResult{c * g.Xg, times(g.GG, c), times(g.DG, c), std::nullopt, u,
+        r.activities << InstrumentActivityResult{c * g.Xg, scaled(g.GG, c), scaled(g.DG, c), std::nullopt, u,
                                                  activities[i].quantified};
     }
     if (r.sumT > 0) {
@@ -169,7 +149,7 @@ ChemicalInstrumentOutcome computeChemicalInstrument(const ChemicalInstrumentInpu
         const double u = relativeUncertainty(m, c, g);
         const double X = c * g.Xg;
         noteBelowLoq = noteBelowLoq || processes[i].belowLoq;
-        r.processes << InstrumentActivityResult{X, times(g.GG, c), times(g.DG, c),
+        r.processes << InstrumentActivityResult{X, scaled(g.GG, c), scaled(g.DG, c),
                                                 m.NiepWlasnaLab ? ownEstimate(m, r.k, X) : r.k * u * X, u,
                                                 processes[i].quantified};
         // Strictly greater replaces: the former highest becomes second.

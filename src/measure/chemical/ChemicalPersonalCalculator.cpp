@@ -194,11 +194,6 @@ void storePeak(const MethodSettings& m, const std::optional<ShortTermPeak>& peak
     K = ratio(peak->X, m.NDSCH);
 }
 
-bool finite(const std::optional<double>& v)
-{
-    return !v || std::isfinite(*v);
-}
-
 std::optional<CalcError> checkRange(const ChemicalPersonalResult& r)
 {
     for (const auto& v : {r.TeC, r.CwValue, r.UCw, r.KCw, r.UCwChP, r.KCwChP, r.UCwChD, r.KCwChD})

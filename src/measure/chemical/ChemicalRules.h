@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cmath>
+#include <optional>
+
 #include "measure/common/CalcError.h"
 #include "measure/common/MethodSettings.h"
 
@@ -30,6 +33,37 @@ CalcError positionError(const QString& message, const char* field = "");
 CalcError outOfRangeError();
 /// A result text longer than kResultTextSize, naming its field.
 CalcError resultTooLongError(const char* field);
+
+/// True for an empty value or a finite number.
+inline bool finite(const std::optional<double>& v)
+{
+    return !v || std::isfinite(*v);
+}
+
+/// `v` times `factor`; empty stays empty.
+inline std::optional<double> scaled(const std::optional<double>& v, double factor)
+{
+    return v ? std::optional<double>(*v * factor) : std::nullopt;
+}
+
+/// The range checks of a geometric-mean result's position indices
+/// (stationary sampling and direct-reading instruments): every number
+/// finite, every result text within kResultTextSize.
+template <typename Result>
+std::optional<CalcError> checkGeometricPosition(const Result& r)
+{
+    for (const auto& v : {r.TeX, r.XgValue, r.UXg, r.KXg, r.GG, r.DG, r.UX1Ch, r.KX1Ch, r.UX2Ch, r.KX2Ch})
+        if (!finite(v))
+            return outOfRangeError();
+    const struct {
+        const char* field;
+        const QString& text;
+    } texts[] = {{"Xg", r.Xg}, {"X1Ch", r.X1Ch}, {"X2Ch", r.X2Ch}};
+    for (const auto& t : texts)
+        if (t.text.size() > kResultTextSize)
+            return resultTooLongError(t.field);
+    return std::nullopt;
+}
 
 /// The method's numbers a chemical computation reads: the uncertainty mode
 /// must be 1, 2 or 3 and no component (of the budget or of the laboratory's

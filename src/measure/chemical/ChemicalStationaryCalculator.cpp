@@ -127,21 +127,8 @@ std::optional<CalcError> preCheck(const Part& part, double Q, const QList<Statio
     return std::nullopt;
 }
 
-std::optional<double> scaled(const std::optional<double>& v, double f)
-{
-    return v ? std::optional<double>(*v * f) : std::nullopt;
-}
-
-bool finite(const std::optional<double>& v)
-{
-    return !v || std::isfinite(*v);
-}
-
 std::optional<CalcError> checkRange(const ChemicalStationaryResult& r)
 {
-    for (const auto& v : {r.TeX, r.XgValue, r.UXg, r.KXg, r.GG, r.DG, r.UX1Ch, r.KX1Ch, r.UX2Ch, r.KX2Ch})
-        if (!finite(v))
-            return outOfRangeError();
     for (const auto* rows : {&r.activities, &r.processes})
         for (const StationaryActivityResult& a : *rows) {
             for (const auto& v : {a.Xg, a.GG, a.DG, a.UXg})
@@ -151,14 +138,7 @@ std::optional<CalcError> checkRange(const ChemicalStationaryResult& r)
                 if (!finite(x))
                     return outOfRangeError();
         }
-    const struct {
-        const char* field;
-        const QString& text;
-    } texts[] = {{"Xg", r.Xg}, {"X1Ch", r.X1Ch}, {"X2Ch", r.X2Ch}};
-    for (const auto& t : texts)
-        if (t.text.size() > kResultTextSize)
-            return resultTooLongError(t.field);
-    return std::nullopt;
+    return checkGeometricPosition(r);
 }
 
 // A part without flow: its rows keep no results, each sample no concentration.
