@@ -112,18 +112,9 @@ ChemicalResultsForm::ChemicalResultsForm(PositionSession& session, const Chemica
         gridArea(int(layout.grids.size()) - 1)->addLayout(common);
     }
 
-    auto* time = new QHBoxLayout;
-    auto* tp = new widgets::DbEdit(&position, layout.timeField);
-    tp->setObjectName(layout.timeField);
-    tp->setForceReadOnly(true);
-    tp->setMaximumWidth(90);
-    time->addWidget(new QLabel(layout.timeCaption));
-    time->addWidget(tp);
-    time->addWidget(new QLabel(QStringLiteral("min")));
-    time->addStretch(1);
-    resultsPanel()->addLayout(time);
+    addFieldLine(layout.timeCaption, layout.timeField, QStringLiteral("min"), 0);
     for (const ChemicalResultLine& line : layout.lines)
-        addResultLine(line);
+        addResultLine({line.caption, line.value, line.uncertainty, line.multiple, QStringLiteral("mg/m3"), 160, 140});
 
     connect(&position, &data::DataSet::currentChanged, this, &ChemicalResultsForm::followChoices);
     connect(&position, &data::DataSet::fieldChanged, this, &ChemicalResultsForm::followChoices);
@@ -150,38 +141,6 @@ widgets::DbEdit* ChemicalResultsForm::field(const QString& name) const
         if (e->objectName() == name)
             return e;
     return nullptr;
-}
-
-void ChemicalResultsForm::addResultLine(const ChemicalResultLine& line)
-{
-    data::DataSet& position = session().positions();
-    const auto shown = [&position](const QString& f, int width) {
-        auto* e = new widgets::DbEdit(&position, f);
-        e->setObjectName(f);
-        e->setForceReadOnly(true);
-        e->setMaximumWidth(width);
-        e->setAlignment(Qt::AlignRight);
-        return e;
-    };
-    auto* row = new QHBoxLayout;
-    auto* label = new QLabel(line.caption);
-    label->setMinimumWidth(160);
-    row->addWidget(label);
-    row->addWidget(shown(line.value, 140));
-    if (!line.uncertainty.isEmpty()) {
-        row->addWidget(new QLabel(session().method().sign()));
-        row->addWidget(shown(line.uncertainty, 90));
-        row->addWidget(new QLabel(QStringLiteral(") mg/m3")));
-    } else {
-        row->addWidget(new QLabel(QStringLiteral("mg/m3")));
-    }
-    if (!line.multiple.isEmpty()) {
-        row->addSpacing(20);
-        row->addWidget(new QLabel(QStringLiteral("Krotność normatywu")));
-        row->addWidget(shown(line.multiple, 90));
-    }
-    row->addStretch(1);
-    resultsPanel()->addLayout(row);
 }
 
 void ChemicalResultsForm::followChoices()

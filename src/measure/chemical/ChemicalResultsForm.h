@@ -60,7 +60,6 @@ protected:
 
 private:
     widgets::DbEdit* addEdit(QLayout* row, const QString& caption, const QString& field, const QString& unit);
-    void addResultLine(const ChemicalResultLine& line);
     void followChoices();
 
     std::function<ResultsCopyRule()> copyRule_;

@@ -249,4 +249,61 @@ void ResultsForm::showCell(int row, int column, int gridIndex)
                                                                : text);
 }
 
+namespace {
+
+widgets::DbEdit* shownField(data::DataSet& positions, const QString& field, int width)
+{
+    auto* e = new widgets::DbEdit(&positions, field);
+    e->setObjectName(field);
+    e->setForceReadOnly(true);
+    e->setMaximumWidth(width);
+    e->setAlignment(Qt::AlignRight);
+    return e;
+}
+
+QLabel* caption(const QString& text, int width)
+{
+    auto* label = new QLabel(text);
+    if (width > 0)
+        label->setMinimumWidth(width);
+    return label;
+}
+
+} // namespace
+
+void ResultsForm::addResultLine(const ResultLine& line)
+{
+    data::DataSet& positions = session().positions();
+    auto* row = new QHBoxLayout;
+    row->addWidget(caption(line.caption, line.captionWidth));
+    row->addWidget(shownField(positions, line.value, line.valueWidth));
+    if (!line.uncertainty.isEmpty()) {
+        auto* sign = new QLabel(session().method().sign());
+        sign->setObjectName(QStringLiteral("sign") + line.uncertainty);
+        signs_ << sign;
+        row->addWidget(sign);
+        row->addWidget(shownField(positions, line.uncertainty, 90));
+        row->addWidget(new QLabel(QStringLiteral(") ") + line.unit));
+    } else {
+        row->addWidget(new QLabel(line.unit));
+    }
+    if (!line.multiple.isEmpty()) {
+        row->addSpacing(20);
+        row->addWidget(new QLabel(QStringLiteral("Krotność normatywu")));
+        row->addWidget(shownField(positions, line.multiple, 90));
+    }
+    row->addStretch(1);
+    panel_->addLayout(row);
+}
+
+void ResultsForm::addFieldLine(const QString& text, const QString& field, const QString& unit, int captionWidth)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(caption(text, captionWidth));
+    row->addWidget(shownField(session().positions(), field, 90));
+    row->addWidget(new QLabel(unit));
+    row->addStretch(1);
+    panel_->addLayout(row);
+}
+
 } // namespace tvx::measure

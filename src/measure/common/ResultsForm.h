@@ -79,7 +79,26 @@ public:
     /// `gridIndex` shows in the memo.
     void showCell(int row, int column, int gridIndex = 0);
 
+    /// The labels showing the uncertainty sign ("(±" or "(+") of the result lines, in panel order.
+    const QList<QLabel*>& signLabels() const { return signs_; }
+
 protected:
+    /// One result line of the panel, every field read-only from the position:
+    /// the caption, the value, then "(±" uncertainty ") unit" (the unit alone
+    /// without an uncertainty field) and, when named, "Krotność normatywu"
+    /// with the multiple.
+    struct ResultLine {
+        QString caption;
+        QString value;
+        QString uncertainty;
+        QString multiple;
+        QString unit;
+        int captionWidth = 220;
+        int valueWidth = 90;
+    };
+    void addResultLine(const ResultLine& line);
+    /// A line of the panel with one read-only field and its unit (a duration).
+    void addFieldLine(const QString& caption, const QString& field, const QString& unit, int captionWidth = 220);
     /// The area of the panel where the domain shows the position's results.
     QVBoxLayout* resultsPanel() const { return panel_; }
     /// The area below grid `index`, for the position's inputs that belong to it.
@@ -108,6 +127,7 @@ private:
     QString helpFile_;
     QPlainTextEdit* memo_ = nullptr;
     QVBoxLayout* panel_ = nullptr;
+    QList<QLabel*> signs_;
 };
 
 } // namespace tvx::measure

@@ -46,16 +46,6 @@ QList<ResultsColumn> taskColumns(const NoiseVariant& v)
     };
 }
 
-widgets::DbEdit* shownField(data::DataSet& positions, const QString& field)
-{
-    auto* e = new widgets::DbEdit(&positions, field);
-    e->setObjectName(field);
-    e->setForceReadOnly(true);
-    e->setMaximumWidth(90);
-    e->setAlignment(Qt::AlignRight);
-    return e;
-}
-
 } // namespace
 
 NoiseResultsForm::NoiseResultsForm(PositionSession& session, QWidget* parent)
@@ -66,44 +56,15 @@ NoiseResultsForm::NoiseResultsForm(PositionSession& session, QWidget* parent)
     setObjectName(variant_.formNames[2]);
     grid()->setItemDelegateForColumn(Description, new EllipsisDelegate([this] { openSpectrum(); }, grid()));
 
-    addResultLine(QStringLiteral("Poziom równoważny L<sub>A,eq,Te</sub>"), QStringLiteral("LAEQTe"),
-                  QStringLiteral("ULAEQTe"), QString());
-    auto* te = new QHBoxLayout;
-    te->addWidget(new QLabel(QStringLiteral("Czas ekspozycji T<sub>e</sub>")));
-    te->addWidget(shownField(session.positions(), QStringLiteral("Te")));
-    te->addWidget(new QLabel(QStringLiteral("min")));
-    te->addStretch(1);
-    resultsPanel()->addLayout(te);
-    addResultLine(QStringLiteral("Poziom ekspozycji na hałas L<sub>%1</sub>").arg(variant_.exposureIndex), QStringLiteral("LEX8h"),
-                  QStringLiteral("ULEX8h"), QStringLiteral("KLEX8h"));
-    addResultLine(QStringLiteral("Maksymalny poziom ciśnienia L<sub>A,max</sub>"), QStringLiteral("LMaks"),
-                  QStringLiteral("ULMaks"), QStringLiteral("KLMaks"));
-    addResultLine(QStringLiteral("Szczytowy poziom ciśnienia L<sub>C,peak</sub>"), QStringLiteral("LCPIK"),
-                  QStringLiteral("ULCPIK"), QStringLiteral("KLCPIK"));
-}
-
-void NoiseResultsForm::addResultLine(const QString& caption, const QString& value, const QString& uncertainty,
-                            const QString& multiple)
-{
-    auto* row = new QHBoxLayout;
-    auto* label = new QLabel(caption);
-    label->setMinimumWidth(260);
-    row->addWidget(label);
-    data::DataSet& positions = session().positions();
-    row->addWidget(shownField(positions, value));
-    auto* sign = new QLabel(session().method().sign());
-    sign->setObjectName(QStringLiteral("sign") + uncertainty);
-    signs_ << sign;
-    row->addWidget(sign);
-    row->addWidget(shownField(positions, uncertainty));
-    row->addWidget(new QLabel(QStringLiteral(") dB")));
-    if (!multiple.isEmpty()) {
-        row->addSpacing(20);
-        row->addWidget(new QLabel(QStringLiteral("Krotność normatywu")));
-        row->addWidget(shownField(positions, multiple));
-    }
-    row->addStretch(1);
-    resultsPanel()->addLayout(row);
+    const auto level = [this](const QString& caption, const char* value, const char* multiple) {
+        const QString v = QLatin1String(value);
+        addResultLine({caption, v, QLatin1Char('U') + v, QLatin1String(multiple), QStringLiteral("dB"), 260});
+    };
+    level(QStringLiteral("Poziom równoważny L<sub>A,eq,Te</sub>"), "LAEQTe", "");
+    addFieldLine(QStringLiteral("Czas ekspozycji T<sub>e</sub>"), QStringLiteral("Te"), QStringLiteral("min"), 0);
+    level(QStringLiteral("Poziom ekspozycji na hałas L<sub>%1</sub>").arg(variant_.exposureIndex), "LEX8h", "KLEX8h");
+    level(QStringLiteral("Maksymalny poziom ciśnienia L<sub>A,max</sub>"), "LMaks", "KLMaks");
+    level(QStringLiteral("Szczytowy poziom ciśnienia L<sub>C,peak</sub>"), "LCPIK", "KLCPIK");
 }
 
 void NoiseResultsForm::copyResults()

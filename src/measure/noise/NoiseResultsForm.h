@@ -35,9 +35,6 @@ public:
 
     explicit NoiseResultsForm(PositionSession& session, QWidget* parent = nullptr);
 
-    /// The labels showing the uncertainty sign ("(±" or "(+"), in panel order.
-    const QList<QLabel*>& signLabels() const { return signs_; }
-
     /// The "..." of the task description: posts the row and opens its spectrum.
     void openSpectrum();
 
@@ -45,11 +42,7 @@ protected:
     void copyResults() override;
 
 private:
-    void addResultLine(const QString& caption, const QString& value, const QString& uncertainty,
-                       const QString& multiple);
-
     const NoiseVariant& variant_;
-    QList<QLabel*> signs_;
 };
 
 } // namespace tvx::measure::noise

@@ -79,16 +79,6 @@ QString caption(const PositionSession& session)
                               : QStringLiteral("Drgania ogólne - wyniki badań");
 }
 
-widgets::DbEdit* shownField(data::DataSet& positions, const QString& field)
-{
-    auto* e = new widgets::DbEdit(&positions, field);
-    e->setObjectName(field);
-    e->setForceReadOnly(true);
-    e->setMaximumWidth(90);
-    e->setAlignment(Qt::AlignRight);
-    return e;
-}
-
 } // namespace
 
 VibrationResultsForm::VibrationResultsForm(PositionSession& session, QWidget* parent)
@@ -102,19 +92,25 @@ VibrationResultsForm::VibrationResultsForm(PositionSession& session, QWidget* pa
         addWholeBodyPanel();
 }
 
+void VibrationResultsForm::addExposureLine(const QString& caption, const QString& value, const QString& uncertainty,
+                                           const QString& multiple)
+{
+    addResultLine({caption, value, uncertainty, multiple, QStringLiteral("m/s2")});
+}
+
 void VibrationResultsForm::addWholeBodyPanel()
 {
     for (const char* axis : {"X", "Y", "Z"}) {
         const QString a = QLatin1String(axis);
-        addResultLine(QStringLiteral("Dzienna ekspozycja A%1(8)").arg(a.toLower()),
+        addExposureLine(QStringLiteral("Dzienna ekspozycja A%1(8)").arg(a.toLower()),
                       QStringLiteral("A") + a + QStringLiteral("8h"),
                       QStringLiteral("UA") + a + QStringLiteral("8h"),
                       QStringLiteral("KA") + a + QStringLiteral("8h"));
     }
-    addResultLine(QStringLiteral("Dzienna ekspozycja A(8)"), QStringLiteral("A8h"), QStringLiteral("UA8h"),
+    addExposureLine(QStringLiteral("Dzienna ekspozycja A(8)"), QStringLiteral("A8h"), QStringLiteral("UA8h"),
                   QStringLiteral("KA8h"));
-    addTimeLine(QStringLiteral("Czas ekspozycji T<sub>e</sub>"), QStringLiteral("Te"));
-    addResultLine(QStringLiteral("Ekspozycja 30 min A(30min)"), QStringLiteral("AMax"),
+    addFieldLine(QStringLiteral("Czas ekspozycji T<sub>e</sub>"), QStringLiteral("Te"), QStringLiteral("min"));
+    addExposureLine(QStringLiteral("Ekspozycja 30 min A(30min)"), QStringLiteral("AMax"),
                   QStringLiteral("UamAX"), QStringLiteral("KAMax"));
 }
 
@@ -128,46 +124,12 @@ void VibrationResultsForm::addHandArmPanel()
         auto* title = new QLabel(QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(h.title)));
         resultsPanel()->addWidget(title);
         const QString s = QLatin1String(h.hand);
-        addResultLine(QStringLiteral("Dzienna ekspozycja A(8)"), QStringLiteral("A8h") + s,
+        addExposureLine(QStringLiteral("Dzienna ekspozycja A(8)"), QStringLiteral("A8h") + s,
                       QStringLiteral("UA8h") + s, QStringLiteral("KA8h") + s);
-        addResultLine(QStringLiteral("Ekspozycja 30 min A(30min)"), QStringLiteral("A30m") + s,
+        addExposureLine(QStringLiteral("Ekspozycja 30 min A(30min)"), QStringLiteral("A30m") + s,
                       QStringLiteral("UA30m") + s, QStringLiteral("KA30m") + s);
-        addTimeLine(QStringLiteral("Czas ekspozycji T<sub>e</sub>"), QStringLiteral("Te") + s);
+        addFieldLine(QStringLiteral("Czas ekspozycji T<sub>e</sub>"), QStringLiteral("Te") + s, QStringLiteral("min"));
     }
-}
-
-void VibrationResultsForm::addResultLine(const QString& text, const QString& value,
-                                         const QString& uncertainty, const QString& multiple)
-{
-    auto* row = new QHBoxLayout;
-    auto* label = new QLabel(text);
-    label->setMinimumWidth(220);
-    row->addWidget(label);
-    data::DataSet& positions = session().positions();
-    row->addWidget(shownField(positions, value));
-    auto* sign = new QLabel(session().method().sign());
-    sign->setObjectName(QStringLiteral("sign") + uncertainty);
-    signs_ << sign;
-    row->addWidget(sign);
-    row->addWidget(shownField(positions, uncertainty));
-    row->addWidget(new QLabel(QStringLiteral(") m/s2")));
-    row->addSpacing(20);
-    row->addWidget(new QLabel(QStringLiteral("Krotność normatywu")));
-    row->addWidget(shownField(positions, multiple));
-    row->addStretch(1);
-    resultsPanel()->addLayout(row);
-}
-
-void VibrationResultsForm::addTimeLine(const QString& text, const QString& field)
-{
-    auto* row = new QHBoxLayout;
-    auto* label = new QLabel(text);
-    label->setMinimumWidth(220);
-    row->addWidget(label);
-    row->addWidget(shownField(session().positions(), field));
-    row->addWidget(new QLabel(QStringLiteral("min")));
-    row->addStretch(1);
-    resultsPanel()->addLayout(row);
 }
 
 void VibrationResultsForm::copyResults()

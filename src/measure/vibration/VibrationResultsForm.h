@@ -20,8 +20,6 @@ class VibrationResultsForm : public ResultsForm {
 public:
     explicit VibrationResultsForm(PositionSession& session, QWidget* parent = nullptr);
 
-    /// The labels showing the uncertainty sign ("(±" or "(+"), in panel order.
-    const QList<QLabel*>& signLabels() const { return signs_; }
 
 protected:
     void copyResults() override;
@@ -29,11 +27,9 @@ protected:
 private:
     void addWholeBodyPanel();
     void addHandArmPanel();
-    void addResultLine(const QString& caption, const QString& value, const QString& uncertainty,
-                       const QString& multiple);
-    void addTimeLine(const QString& caption, const QString& field);
+    void addExposureLine(const QString& caption, const QString& value, const QString& uncertainty,
+                         const QString& multiple);
 
-    QList<QLabel*> signs_;
 };
 
 /// "Kopiuj wyniki" of a vibration position: the tasks of a position of the
