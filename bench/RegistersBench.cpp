@@ -149,8 +149,9 @@ void BM_RegistersBaseline(benchmark::State& state)
         qint64 cells = 0;
         for (const QString& sql : sqls) {
             QSqlQuery q = w.module->connection().exec(sql);
+            const int columns = q.record().count();
             while (q.next())
-                for (int i = 0; i < q.record().count(); ++i)
+                for (int i = 0; i < columns; ++i)
                     cells += q.value(i).toString().size();
         }
         QFile f(path);
