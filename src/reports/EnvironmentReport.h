@@ -2,6 +2,8 @@
 
 #include "reports/ReportAssembly.h"
 
+class QWidget;
+
 namespace tvx::reports {
 
 /// The test report of one environmental noise (HZ) scope line, of its own
