@@ -23,7 +23,10 @@
 #include "platform/widgets/ErrorHandling.h"
 #include "platform/widgets/RecordForm.h"
 
+#include <QApplication>
 #include <QFormLayout>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QHBoxLayout>
 #include <QScopedValueRollback>
 #include <QTabWidget>
@@ -193,6 +196,10 @@ EmissionDescriptionForm::EmissionDescriptionForm(PositionSession& session, QWidg
     layout->addLayout(tools);
     layout->addWidget(pages_, 1);
     results_->setVisible(false);
+    for (widgets::DbEdit* e : findChildren<widgets::DbEdit*>())
+        addCharacterMenu(e);
+    addCharacterMenu(sourcesGrid);
+    addCharacterMenu(pointsGrid);
     showDetailPages(!d.isEmpty());
     resize(1200, 760);
 }
@@ -358,6 +365,42 @@ void EmissionDescriptionForm::reportClicked()
                 t->post();
         if (reportBuilder())
             reportBuilder()(session_.database(), this);
+    });
+}
+
+QList<QPair<QString, QChar>> EmissionDescriptionForm::specialCharacters()
+{
+    return {{QStringLiteral("Fala"), QChar(0x7e)},
+            {QStringLiteral("Razy"), QChar(0xd7)},
+            {QStringLiteral("Beta"), QChar(0xdf)},
+            {QStringLiteral("Stopień"), QChar(0xb0)},
+            {QStringLiteral("Paragraf"), QChar(0xa7)}};
+}
+
+void EmissionDescriptionForm::typeCharacter(QWidget* editor, QChar c)
+{
+    if (!editor)
+        return;
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(editor, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(editor, &release);
+}
+
+void EmissionDescriptionForm::addCharacterMenu(QWidget* editor)
+{
+    editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(editor, &QWidget::customContextMenuRequested, this, [editor](const QPoint& at) {
+        QMenu menu;
+        for (const auto& [caption, c] : specialCharacters()) {
+            const QChar typed = c;
+            menu.addAction(caption, [editor, typed] {
+                               // A grid's open cell editor has the focus; else the grid starts editing.
+                               QWidget* focused = QApplication::focusWidget();
+                               typeCharacter(focused && editor->isAncestorOf(focused) ? focused : editor, typed);
+                           });
+        }
+        menu.exec(editor->mapToGlobal(at));
     });
 }
 

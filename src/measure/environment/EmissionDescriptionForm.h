@@ -3,6 +3,10 @@
 
 #include "platform/widgets/RecordDialog.h"
 
+#include <QChar>
+#include <QList>
+#include <QPair>
+
 #include <functional>
 
 class QTabWidget;
@@ -61,7 +65,14 @@ public:
 
     void done(int result) override;
 
+    /// The pop-up menu of the field and grid editors: caption and character
+    /// ("Fala" ~, "Razy" ×, "Beta" ß, "Stopień" °, "Paragraf" §).
+    static QList<QPair<QString, QChar>> specialCharacters();
+    /// Types `c` into `editor` as a key press, so the field takes it as typed.
+    static void typeCharacter(QWidget* editor, QChar c);
+
 private:
+    void addCharacterMenu(QWidget* editor);
     void showDetailPages(bool shown);
     /// The table of the current page: description, sources or points.
     FormattedTable& pageTable() const;

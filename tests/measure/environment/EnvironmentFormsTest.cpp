@@ -14,6 +14,7 @@
 #include "measure/common/PositionsListForm.h"
 #include "platform/data/Table.h"
 
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -263,6 +264,30 @@ TEST_F(EnvironmentFormsTest, DescriptionFormShowsItsDetailPagesOnceTheDescriptio
     form.deleteClicked();
     EXPECT_EQ(count(QStringLiteral("HALSRZLEC"), QStringLiteral("NrZleceniaZakr = ?"), {line}), 0);
     EXPECT_FALSE(form.detailPagesShown());
+}
+
+TEST_F(EnvironmentFormsTest, ThePopUpMenuTypesItsCharactersIntoTheField)
+{
+    open();
+    EmissionDescriptionForm form(*session);
+    QStringList captions;
+    QString characters;
+    for (const auto& [caption, c] : EmissionDescriptionForm::specialCharacters()) {
+        captions << caption;
+        characters += c;
+    }
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Fala"), QStringLiteral("Razy"), QStringLiteral("Beta"),
+                                     QStringLiteral("Stopień"), QStringLiteral("Paragraf")}));
+    EXPECT_EQ(characters, QStringLiteral("~×ß°§"));
+    auto* edit = form.findChild<QLineEdit*>(QStringLiteral("InneObiektyOdb"));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->contextMenuPolicy(), Qt::CustomContextMenu);
+    EmissionDescriptionForm::typeCharacter(edit, QChar(0xb0));
+    EXPECT_EQ(edit->text(), QStringLiteral("°"));
+    EXPECT_TRUE(form.description().isEditing()); // typed: the description is being edited
+    form.postClicked();
+    EXPECT_EQ(valueOf(QStringLiteral("HALSRZLEC"), QStringLiteral("InneObiektyOdb"), description).toString(),
+              QStringLiteral("°"));
 }
 
 TEST_F(EnvironmentFormsTest, ProtocolPrintsTheDescriptionSourcesAndEachPoint)
