@@ -3,6 +3,7 @@
 // document LibreOffice Writer reads.
 #include "ReportsFixture.h"
 
+#include "platform/data/Table.h"
 #include "platform/system/Formats.h"
 #include "reports/ReportAssembly.h"
 #include "reports/ReportFragments.h"
@@ -161,6 +162,23 @@ TEST_P(EnvironmentReportTest, EveryFragmentItUsesIsNamed)
     const QStringList named = tvx::reports::namedFragments();
     for (const QString& f : result.fragments)
         EXPECT_TRUE(named.contains(f)) << f.toStdString();
+}
+
+// The field whose name holds parentheses through the dataset layer, on both engines.
+TEST_P(EnvironmentReportTest, TheDatasetEditsTheFieldWithParentheses)
+{
+    tvx::data::Table descriptions(connection(), QStringLiteral("HALSRZLEC"));
+    descriptions.setFilter(QStringLiteral("m.NrZleceniaZakr = ?"), {line});
+    descriptions.open();
+    ASSERT_EQ(descriptions.recordCount(), 1);
+    EXPECT_EQ(descriptions.value(QStringLiteral("LokPPom(opis)")).toString(),
+              QStringLiteral("Punkty na granicy terenów chronionych akustycznie"));
+    descriptions.edit();
+    descriptions.field(QStringLiteral("LokPPom(opis)")).setValue(QStringLiteral("Punkt (A) i punkt (B)"));
+    descriptions.post();
+    descriptions.close();
+    EXPECT_EQ(value(QStringLiteral("SELECT \"lokppom(opis)\" FROM HALSRZLEC WHERE NrZleceniaZakr = ?"), {line}).toString(),
+              QStringLiteral("Punkt (A) i punkt (B)"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EnvironmentReportTest, tvx::test::kBothEngines, tvx::test::engineName);
