@@ -9,6 +9,8 @@
 #include "reports/ReportDefaults.h"
 #include "reports/ReportSettingsSchema.h"
 #include "reports/ReportBuilderForm.h"
+#include "reports/EnvironmentReport.h"
+#include "measure/environment/EmissionDescriptionForm.h"
 
 namespace tvx::app {
 
@@ -28,6 +30,9 @@ void wireReportsForms(MainWindow& window, db::DatabaseModule& database)
     window.wireButton(window.scopePanel(), QStringLiteral("Sprawozdanie z badań"), [&window, &database] {
         reports::showScopeLineReport(database, window.progressBar(), &window);
     });
+    // The environmental noise description builds its own report.
+    measure::environment::EmissionDescriptionForm::setReportBuilder(
+        [](db::DatabaseModule& db, QWidget* parent) { reports::showEnvironmentReport(db, parent); });
     window.navigation()->setHandler(QStringLiteral("USTAWIENIA"), QStringLiteral(" Sprawozdanie z badań"),
                                     [&window, &database] {
                                         widgets::guarded([&window, &database] {

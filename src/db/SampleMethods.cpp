@@ -696,6 +696,35 @@ void insertSampleMethods(QSqlDatabase& db)
                std::nullopt);
     link(db, "NORMYMETODY", "NrNormy", insulation, iso9920);
     link(db, "PERSONELMETODY", "NrPersonelu", insulation, technician);
+
+    // Environmental noise emission: the sound level meter's budget B, the indices from the day and night rows.
+    const QVariant iso1996 =
+        exec(db, normSql,
+             {text("PN-ISO 1996-2:2009"), text("Akustyka -- Opis, pomiary i ocena hałasu środowiskowego -- Część 2: "
+                                               "Wyznaczanie poziomów hałasu środowiskowego")});
+    const QVariant emission = insertMethod(db, {"HZ",
+                                                "Emisja hałasu do środowiska",
+                                                "Hałas w środowisku",
+                                                0,
+                                                true,
+                                                "",
+                                                "",
+                                                2,
+                                                1,
+                                                {},
+                                                {},
+                                                "",
+                                                {},
+                                                {},
+                                                "Pomiary emisji hałasu do środowiska od instalacji i urządzeń w "
+                                                "punktach na granicy terenów chronionych akustycznie."});
+    setBudgets(db, emission,
+               insertBudget(db, "NIEPEWNOSCI_B", emission, {{"Miernik poziomu dźwięku klasy 1", 0.7, false, 1}}),
+               std::nullopt);
+    link(db, "NORMYMETODY", "NrNormy", emission, iso1996);
+    link(db, "PERSONELMETODY", "NrPersonelu", emission, tester);
+    link(db, "WYPDLAMETODY", "NrWyposazenia", emission, meter);
+    link(db, "WYPDLAMETODY", "NrWyposazenia", emission, calibrator);
 }
 
 } // namespace tvx::db

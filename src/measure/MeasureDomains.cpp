@@ -4,6 +4,7 @@
 #include "clothing/ClothingDomain.h"
 #include "common/DomainRegistry.h"
 #include "dust/DustDomain.h"
+#include "environment/EnvironmentDomain.h"
 #include "lighting/LightingDomain.h"
 #include "microclimate/MicroclimateDomain.h"
 #include "noise/NoiseDomain.h"
@@ -34,6 +35,7 @@ const DomainRegistry& builtDomains()
         r.add(workload::workloadDomain(QStringLiteral("WW")));
         r.add(workload::workloadDomain(QStringLiteral("WL")));
         r.add(clothing::clothingDomain());
+        r.add(environment::environmentDomain());
         return r;
     }();
     return registry;

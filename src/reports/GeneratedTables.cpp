@@ -27,6 +27,11 @@ void reopen(data::Query& q)
 
 void GeneratedTables::equipment(const QString& domain)
 {
+    equipment(domain, QStringLiteral("WYPNAG.rtf"), QStringLiteral("WYPWIERSZ.rtf"), QStringLiteral("WYPEND.rtf"));
+}
+
+void GeneratedTables::equipment(const QString& domain, const QString& head, const QString& row, const QString& end)
+{
     data::Query& items = domain.isEmpty() ? c_.data.QWypZleceniaFul : c_.data.QWypZlecenia;
     data::Query& certificate = domain.isEmpty() ? c_.data.QNrSwiadectwaFul : c_.data.QNrSwiadectwa;
     items.setParam(QStringLiteral("ParD"), domain);
@@ -34,7 +39,7 @@ void GeneratedTables::equipment(const QString& domain)
     reopen(certificate);
     if (items.isEmpty())
         return;
-    c_.doc.copy(QStringLiteral("WYPNAG.rtf"));
+    c_.doc.copy(head);
     int number = 0;
     for (items.first(); !items.eof(); items.next()) {
         const data::Field working = items.field(QStringLiteral("StanPoPom"));
@@ -53,9 +58,9 @@ void GeneratedTables::equipment(const QString& domain)
             .text(QStringLiteral("<WYPSPRPP>"), textOrNull(items.field(QStringLiteral("WynikSprPrPom"))))
             .text(QStringLiteral("<WYPSPRPO>"), textOrNull(items.field(QStringLiteral("WynikSprPoPom"))))
             .text(QStringLiteral("<WYPSTANPO>"), state);
-        c_.doc.fragment(QStringLiteral("WYPWIERSZ.rtf"), p);
+        c_.doc.fragment(row, p);
     }
-    c_.doc.copy(QStringLiteral("WYPEND.rtf"));
+    c_.doc.copy(end);
 }
 
 void GeneratedTables::scopeAndMethods()

@@ -18,6 +18,9 @@ public:
     /// but HZ when `domain` is empty ("<APARATURATAB>"): WYPNAG, WYPWIERSZ per
     /// item, WYPEND; nothing at all when no equipment is assigned.
     void equipment(const QString& domain);
+    /// The same with the fragments `head`, `row` and `end` (the environmental
+    /// noise report's own equipment table).
+    void equipment(const QString& domain, const QString& head, const QString& row, const QString& end);
     /// "<ZAKRESIMETODA>": each method with its standards.
     void scopeAndMethods();
     /// "<WARTOSCIDOP>": the limit values of the agents and domains reported.

@@ -48,10 +48,14 @@ void ReportAssembler::write()
 
 void ReportAssembler::firstPage()
 {
+    firstPage(QStringLiteral("TYTULSPRAWOZDANIA.rtf"), values_.firstPage());
+}
+
+void ReportAssembler::firstPage(const QString& title, const rtf::Placeholders& first)
+{
     const SettingsRecord& g = c_.settings.general();
     auto on = [&g](const char* field) { return g.flag(QLatin1String(field)); };
     c_.stage(QStringLiteral("Pierwsza strona sprawozdania"));
-    const rtf::Placeholders first = values_.firstPage();
     c_.doc.fragment(
         variant(on("Str1Naglowek"), on("Str1Stopka"), "STARTNS.rtf", "STARTN.rtf", "STARTS.rtf", "START.rtf"),
         first);
@@ -59,7 +63,7 @@ void ReportAssembler::firstPage()
         c_.doc.fragment(QStringLiteral("KLIENT.rtf"), first);
     if (on("Str1TytulSpr")) {
         c_.doc.emptyParagraphs(5);
-        c_.doc.fragment(QStringLiteral("TYTULSPRAWOZDANIA.rtf"), first);
+        c_.doc.fragment(title, first);
     }
     if (on("Str1NrSprawozdania"))
         c_.doc.fragment(QStringLiteral("NRSPRAWOZDANIA.rtf"), first);

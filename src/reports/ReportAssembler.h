@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/rtf/Placeholders.h"
+
 #include <QString>
 
 namespace tvx::reports {
@@ -19,9 +21,16 @@ public:
 
     void write();
 
+    /// The first page with `title` as its title fragment and `first` as its
+    /// substitution.
+    void firstPage(const QString& title, const rtf::Placeholders& first);
+    /// The opening of a report without a first page.
+    void openingWithoutFirstPage();
+    /// The last page, its sections numbered from `section`, when the settings ask for it.
+    void lastPage(int section);
+
 private:
     void firstPage();
-    void openingWithoutFirstPage();
     void descriptive();
     void methodology(int section);
     void simple();
@@ -30,7 +39,6 @@ private:
     /// the scope, has no result tables in this program: one paragraph per
     /// scope line of the domain, instead of leaving its results out silently.
     void missingResultTables(const QString& domain);
-    void lastPage(int section);
     /// `name` with the body substitution of section `n`.
     void section(const char* name, int n);
 

@@ -2,6 +2,7 @@
 
 #include "db/DatabaseModule.h"
 #include "reports/AssessmentTable.h"
+#include "reports/EnvironmentReport.h"
 #include "reports/GeneratedTables.h"
 #include "reports/ReportAssembler.h"
 #include "reports/ReportContext.h"
@@ -15,6 +16,8 @@ namespace tvx::reports {
 ReportResult assembleReport(data::Connection& connection, const ReportTarget& target, const QString& path,
                             const ReportProgress& progress)
 {
+    if (target.environmentalNoise)
+        return assembleEnvironmentReport(connection, target, path, progress);
     const ReportSettings settings = ReportSettings::load(connection);
     TDMSprawozdanie data(connection, target);
     ReportDocument doc(rtf::PolishEscaper::fromSettings(), settings.style());

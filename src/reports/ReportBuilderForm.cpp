@@ -49,7 +49,7 @@ ReportBuilderForm::ReportBuilderForm(db::DatabaseModule& database, const ReportT
                    QWidget* parent)
     : QDialog(parent), db_(database), target_(target), statusBar_(statusBar)
 {
-    setObjectName(QStringLiteral("TForm132"));
+    setObjectName(target.environmentalNoise ? QStringLiteral("TForm133") : QStringLiteral("TForm132"));
     setWindowTitle(QStringLiteral("Utwórz sprawozdanie z badań."));
     ensureReportDefaults(db_.connection());
 

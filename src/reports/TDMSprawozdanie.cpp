@@ -64,7 +64,10 @@ void TDMSprawozdanie::bind(data::Query& query) const
     query.setParam(QStringLiteral("NumerRec"), target_.scopeLine ? *target_.scopeLine : target_.order);
     query.setParam(QStringLiteral("Zlecenie"), target_.order);
     const QStringList excluded = domains::excluded();
-    query.setParam(QStringLiteral("Hz"), excluded.value(0));
+    // The environmental noise report reads its own scope line, which the others
+    // leave out: its exclusion names no domain then (not NULL, which NOT IN
+    // would turn into excluding everything).
+    query.setParam(QStringLiteral("Hz"), target_.environmentalNoise ? QStringLiteral("-") : excluded.value(0));
     query.setParam(QStringLiteral("Ic"), excluded.value(1));
 }
 

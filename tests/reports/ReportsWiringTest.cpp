@@ -8,6 +8,8 @@
 #include "platform/data/Table.h"
 #include "platform/widgets/DialogDriver.h"
 #include "reports/ReportBuilderForm.h"
+#include "measure/common/PositionSession.h"
+#include "measure/environment/EmissionDescriptionForm.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -123,6 +125,36 @@ TEST_F(ReportsWiringTest, TheScopeButtonOpensTheBuilderForTheCurrentLineExceptFo
             EXPECT_EQ(ui.texts(), QStringList{c.message});
         }
     }
+}
+
+TEST_F(ReportsWiringTest, TheEnvironmentalNoiseDescriptionOpensItsOwnBuilderForItsLine)
+{
+    const qint64 line = scopeLine(order, QStringLiteral("HZ"));
+    ASSERT_GT(line, 0);
+    ASSERT_TRUE(module->scopeLines().locate(QStringLiteral("NumerRec"), line));
+    tvx::measure::PositionSession session(*module, tvx::measure::builtDomains(),
+                                          *tvx::measure::builtDomains().find(QStringLiteral("HZ")));
+    tvx::measure::environment::EmissionDescriptionForm description(session);
+    QList<tvx::reports::ReportTarget> targets;
+    QStringList names;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&targets, &names] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<ReportBuilderForm*>(w); form && form->isVisible()) {
+                targets << form->target();
+                names << form->objectName();
+                form->reject();
+            }
+    });
+    watch.start(10);
+    auto* report = description.findChild<QToolButton*>(QStringLiteral("report"));
+    ASSERT_NE(report, nullptr);
+    report->click();
+    ASSERT_EQ(targets.size(), 1);
+    EXPECT_EQ(names, QStringList{QStringLiteral("TForm133")});
+    EXPECT_TRUE(targets.first().environmentalNoise);
+    EXPECT_EQ(targets.first().scopeLine, std::optional<qint64>(line));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(ReportsWiringTest, ADatabaseMadeBeforeTheSettingsTablesGetsTheirDefaultsWhenABuilderOpens)

@@ -1509,6 +1509,110 @@ F['OCENATABLICAMZ.rtf'] = row(LI_W, [t('Mikroklimat zimny – ') + '<CZYNNOSCOCE
                                      t('t') + sub('WC') + t(' = ') + '<WSKAZNIKTWCOCENA> <NIEPEWNOSCTWCOCENA>' + t(' °C'),
                                      '<WSKAZNIKTDOPOCENA>'], aligns=['ql', 'qc', 'qc', 'qc'])
 
+# Environmental noise emission (HZ): the report of its own shape.
+F['TYTULSPRAWOZDANIAHE.rtf'] = [
+    para('<TYTULSPRAWOZDANIA>', align='qc', size=40, bold=True, after=120, raw=True),
+    para('Emisja hałasu do środowiska od instalacji i urządzeń', align='qc', size=28, bold=True, after=240),
+]
+F['HSROWSTEPA.rtf'] = [
+    heading('', 'Charakterystyka obiektu'),
+    para(t('Charakter działalności: ') + '<CHARAKTERDZIALALNOSCI>', raw=True),
+    para(t('System pracy zakładu: ') + '<SYSTEMPRACY>', raw=True),
+    para(t('Termin wykonania badań: ') + '<DATABADAN>' + t('; data opracowania wyników: ') + '<DATAOBLICZEN>',
+         raw=True),
+    para(t('Data i czas pomiarów: ') + '<DATACZASBADAN>', raw=True),
+    para(t('Decyzja o dopuszczalnych poziomach hałasu: ') + '<RODZAJDECYZJI>' + t(', wydana przez: ') + '<ORGAN>' +
+         t(', z dnia ') + '<DATADECYZJI>', raw=True),
+    para(t('Dopuszczalne poziomy hałasu: L') + sub('Aeq,D') + t(' = ') + '<DOPLAD>' + t(', L') + sub('Aeq,N') +
+         t(' = ') + '<DOPLAN>', raw=True),
+    heading('', 'Źródła hałasu', level=2),
+    para('<OPISZRODEL>', raw=True),
+]
+HZS_W = [TEXT_W - 3600, 3600]
+F['HSROWSTEPAZRODLANAG.rtf'] = row(HZS_W, [t('Źródło hałasu'), t('Czas funkcjonowania')], header=True)
+F['HSROWSTEPAZRODLA.rtf'] = row(HZS_W, ['<ZRUDLOHALASU>', '<CZASPRACYZRODLA>'], aligns=['ql', 'ql'])
+F['HSROWSTEPAZRODLAEND.rtf'] = table_end()
+F['HSROWSTEPB.rtf'] = [
+    heading('', 'Opis terenu i punktów pomiarowych'),
+    para(t('Opis terenu: ') + '<OPISTERENU>', raw=True),
+    para(t('Określenie terenu według planu zagospodarowania: ') + '<RODZAJPLAN>', raw=True),
+    para(t('Rodzaj zabudowy: ') + '<RODZAJZABUDOWY>', raw=True),
+    para(t('Odległość pierwszej linii zabudowy od granicy terenu (zakładu): ') + '<ODLEGLOSCZABUDOWY>', raw=True),
+    para(t('Wysokość pierwszej linii zabudowy lub liczba kondygnacji: ') + '<WYSOKOSCZABUDOWY>', raw=True),
+    para(t('Obiekty odbijające fale w otoczeniu źródła i punktu pomiarowego: ') + '<OBIEKTYODBIJAJOCE>', raw=True),
+    para(t('Lokalizacja punktów pomiarowych: ') + '<OPISLOKALIZACJI>', raw=True),
+]
+HZP_W = [900, TEXT_W - 6300, 1100, 1400, 1400, 1500]
+F['HSROWSTEPPUNKTYNAG.rtf'] = row(HZP_W, [t(s) for s in (
+    'Nr punktu', 'Opis punktu', 'Wysokość', 'Współrzędna N', 'Współrzędna E', 'Uwagi / obserwacje')],
+    header=True, size=16)
+F['HSROWSTEPPUNKTY.rtf'] = row(HZP_W, ['<NRPKT>', '<OPISPKT>', '<WYSOKOSCPKT>', '<WSPN>', '<WSPE>', '<UWAGIPKT>'],
+                               size=16, aligns=['qc', 'ql', 'qc', 'qc', 'qc', 'ql'])
+F['HSROWSTEPPUNKTYEND.rtf'] = table_end()
+F['HSROWSTEPC.rtf'] = [
+    heading('', 'Wyposażenie pomiarowe'),
+    para(t('Wyniki kalibracji układu pomiarowego: ') + '<OPISKALIBRACJI>', raw=True),
+]
+F['HSROWYPNAG.rtf'] = F['WYPNAG.rtf']
+F['HSROWYPWIERSZE.rtf'] = F['WYPWIERSZ.rtf']
+F['HSROWYPEND.rtf'] = table_end()
+F['HSROWSTEPD.rtf'] = [
+    heading('', 'Warunki meteorologiczne i metrologiczne'),
+    para(t('Warunki metrologiczne podczas badań: ') + '<WARUNKIMETEOOPIS>', raw=True),
+    para(t('Uwagi do pomiarów tła akustycznego: ') + '<UWAGIDOTLA>', raw=True),
+]
+HZM_W = [1000, 1000, 1500, 1500, 1500, 1638, 1500]
+F['HSROWARMETNAG.rtf'] = row(HZM_W, [t(s) for s in (
+    'Nr punktu', 'Pora', 'Temperatura [°C]', 'Wilgotność [%]', 'Ciśnienie [hPa]', 'Prędkość wiatru [m/s]',
+    'Kierunek wiatru')], header=True, size=16)
+F['HSROWARMETPKT.rtf'] = \
+    row(HZM_W, ['<NRPKT>', t('dzień'), '<TD>', '<RHD>', '<PD>', '<WAD>', '<KWD>'], size=16,
+        aligns=['qc'] * 7) + \
+    row(HZM_W, ['', t('noc'), '<TN>', '<RHN>', '<PN>', '<WAN>', '<KWN>'], size=16, aligns=['qc'] * 7)
+F['HSROWARMETEND.rtf'] = table_end()
+F['HSROWSTEPE.rtf'] = [
+    heading('', 'Wyniki badań'),
+    para(t('Badania wykonali: ') + '<BADANIAWYKONAL>', raw=True),
+    para('Wyniki pomiarów i wyznaczone wskaźniki hałasu w punktach pomiarowych podano w tabeli na następnej stronie.'),
+]
+HZT_W = [1500, 800, 2300, 1100, 600, 1100, 1100, 1300, 1100, 1100, 1100, 1470]
+F['HSRTABA.rtf'] = [para(t('Tabela 1. Wyniki badań emisji hałasu do środowiska'), align='ql', size=20, bold=True,
+                         raw=True, keep=True),
+                    para(t('Zleceniodawca: ') + '<KLIENTNAZWA>', align='ql', size=18, raw=True, keep=True)]
+F['HSRTABNAG.rtf'] = row(HZT_W, [
+    t('Punkt pomiarowy'), t('Pora'), t('Pracujące źródła hałasu'), t('Czas pracy t') + sub('p') + t(' [min]'),
+    t('Nr'), t('L') + sub('Ak') + t(' [dB]'), t('Czas pomiaru [s]'), t('Poziom tła L') + sub('A,t') + t(' [dB]'),
+    t('L') + sub('Aśr') + t(' [dB]'), t('L') + sub('Aśr,t') + t(' [dB]'), t('L') + sub('Aek') + t(' [dB]'),
+    t('Wskaźnik L') + sub('Aeq') + t(' [dB]')], header=True, size=14)
+HZT_AL = ['ql', 'qc', 'ql'] + ['qc'] * 9
+F['HSRTABWPUNKT.rtf'] = row(HZT_W, ['\\b <NRPKT>\\b0 ', t('dzień'), '<ZRODLOD>', '<TPD>', '<NR>', '<LAKD>', '<TOD>',
+                                    '<TLOID>', '<LSRD>', '<LTD>', '<LED>', '<LHD> <ULHD>'], size=14, aligns=HZT_AL)
+F['HSRTABWZRUDLO.rtf'] = row(HZT_W, ['', '', '<ZRODLOD>', '<TPD>', '<NR>', '<LAKD>', '<TOD>', '<TLOID>', '<LSRD>',
+                                     '<LTD>', '<LED>', ''], size=14, aligns=HZT_AL)
+F['HSRTABWWYNIK.rtf'] = row(HZT_W, ['', '', '', '', '<NR>', '<LAKD>', '<TOD>', '', '', '', '', ''], size=14,
+                            aligns=HZT_AL)
+F['HSRTABWNC.rtf'] = row(HZT_W, ['<NRPKT>', t('noc'), '<ZRODLON>', '<TPN>', '<NR>', '<LAKN>', '<TON>', '<TLOIN>',
+                                 '<LSRN>', '<LTN>', '<LEN>', '<LHN> <ULHN>'], size=14, aligns=HZT_AL)
+F['HSRTABWZRUDLONOC.rtf'] = row(HZT_W, ['', '', '<ZRODLON>', '<TPN>', '<NR>', '<LAKN>', '<TON>', '<TLOIN>', '<LSRN>',
+                                        '<LTN>', '<LEN>', ''], size=14, aligns=HZT_AL)
+F['HSRTABWWYNIKNOC.rtf'] = row(HZT_W, ['', '', '', '', '<NR>', '<LAKN>', '<TON>', '', '', '', '', ''], size=14,
+                               aligns=HZT_AL)
+F['HSRTABEND.rtf'] = table_end()
+F['HSRTABOBJ.rtf'] = [
+    para(t('L') + sub('Ak') + t(' – zmierzony poziom dźwięku; L') + sub('A,t') + t(' – zmierzony poziom tła; L') +
+         sub('Aśr') + t(', L') + sub('Aśr,t') + t(' – średnie energetyczne poziomy dźwięku i tła; L') + sub('Aek') +
+         t(' – poziom emisji po uwzględnieniu tła; wskaźnik L') + sub('Aeq,D') +
+         t(' dla 8 najmniej korzystnych godzin dnia (T = 480 min), L') + sub('Aeq,N') +
+         t(' dla 1 najmniej korzystnej godziny nocy (T = 60 min).'), align='ql', size=16, raw=True),
+    para('<WSPROZH>', align='ql', size=16, raw=True),
+]
+F['HSROWSTEPF.rtf'] = [
+    heading('', 'Uwagi'),
+    para('Wyniki badań odnoszą się wyłącznie do badanych punktów pomiarowych i warunków pracy instalacji podczas '
+         'pomiarów.'),
+    memo('<OSTATNIAINFOTXT>'),
+]
+
 # --------------------------------------------------------------------------- output
 
 

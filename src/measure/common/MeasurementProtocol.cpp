@@ -80,7 +80,9 @@ std::unique_ptr<print::Report> measurementProtocol(const ScopeLinePrintData& dat
     for (int i = 0; i < data.positions.size(); ++i) {
         const PrintedPosition& position = data.positions[i];
         const PrintRecord& p = position.position;
-        out.heading(content.positionHeading.arg(i + 1));
+        // A heading without "%1" (one description per scope line) has no number.
+        out.heading(content.positionHeading.contains(QLatin1String("%1")) ? content.positionHeading.arg(i + 1)
+                                                                          : content.positionHeading);
         out.labelValue(QStringLiteral("Data badań:"), p.text(QStringLiteral("DataBadan")));
         out.labelValue(QStringLiteral("Data obliczeń:"), p.text(QStringLiteral("DataObliczen")));
         if (content.describe) {

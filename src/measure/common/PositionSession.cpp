@@ -44,7 +44,7 @@ void PositionSession::watchInputs()
 {
     for (auto& [table, rows] : rows_) {
         const DetailTable* t = domain_.detail(table);
-        if (!t || !t->computed)
+        if (!t || !t->computed || !t->watched)
             continue;
         rows->addAfterDelete([this](data::Table&) { inputsChanged(); });
         if (!t->onlyInputsStale) {

@@ -2,6 +2,7 @@
 
 #include "measure/chemical/ChemicalDescription.h"
 #include "measure/dust/DustDescription.h"
+#include "measure/environment/EnvironmentDescription.h"
 #include "measure/clothing/ClothingDescription.h"
 #include "measure/lighting/LightingDescription.h"
 #include "measure/microclimate/MicroclimateDescription.h"
@@ -51,7 +52,7 @@ const Identity kIdentities[] = {
      6, 0, 0, 0},
     {"HW", "Hałas, ekspozycja tygodniowa", "", "Hałas", "Tabele - Hałas ekspozycja tygodniowa",
      "HALWIKZLEC", 7, 1, 1, 1},
-    {"HZ", "Emisja hałasu do środowiska od instalacji", "", "", "", "", -1, -1, -1, -1},
+    {"HZ", "Emisja hałasu do środowiska od instalacji", "", "", "", "HALSRZLEC", -1, -1, -1, -1},
     {"DO", "Drgania o działaniu ogólnym", "", "Drgania o działaniu ogólnym", "Tabele - Drgania ogólne",
      "DRGOGZLEC", 8, 2, 2, 2},
     {"DM", "Drgania o działaniu miejscowym", "", "Drgania o działaniu miejscowym",
@@ -238,6 +239,7 @@ const DomainCatalog& domainCatalog()
         descriptions << microclimate::coldEnvironmentDescription();
         descriptions << workload::ventilationDescription() << workload::tableMethodDescription();
         descriptions << clothing::clothingDescription();
+        descriptions << environment::environmentDescription();
         for (DomainDescription built : descriptions) {
             const DomainDescription identityOf = *c.find(built.code);
             c.add(merged(identityOf, std::move(built)));

@@ -47,6 +47,10 @@ struct DetailTable {
     /// True: only a new row, a deleted one or a change of an input field does
     /// (a lighting zone's requirement is not an input of its results).
     bool onlyInputsStale = false;
+    /// False: the position workflow does not clear the position's results
+    /// when these rows change; the domain's own forms keep them current (an
+    /// environmental noise point's results follow its own rows only).
+    bool watched = true;
 };
 
 /// One exposure index of a position: a value with its uncertainty and its

@@ -43,6 +43,8 @@ TEST_F(DomainRegistryTest, EachCodeOpensItsFormOrSaysWhyNot)
         {QStringLiteral("HS"), QStringLiteral("Hałas słyszalny - lista stanowisk|TForm30"), {}},
         {QStringLiteral("DO"), QStringLiteral("Drgania ogólne - lista stanowisk|TForm36"), {}},
         {QStringLiteral("DM"), QStringLiteral("Drgania miejscowe - lista stanowisk|TForm40"), {}},
+        // One description per scope line: its form opens at once.
+        {QStringLiteral("HZ"), QStringLiteral("Emisja hałasu do środowiska od instalacji - opis.|TForm81"), {}},
         {QStringLiteral("XX"), {}, {}}, // no domain of the program: nothing opens, nothing is said
     };
     // A domain of the program this build does not record yet says so.

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "measure/kit/DomainDescription.h"
+
+namespace tvx::measure::environment {
+
+/// Environmental noise emission (HZ): one description of the plant per scope
+/// line, with its noise sources and measurement points; each point's day and
+/// night rows give its indices LAeq,D and LAeq,N.
+DomainDescription environmentDescription();
+
+} // namespace tvx::measure::environment
