@@ -15,6 +15,11 @@ packages=(
 if [ "${1:-}" = "--test" ]; then
   packages+=(postgresql)
 fi
+# tools/package.sh: dpkg-shlibdeps finds the libraries the package depends on;
+# appstreamcli checks the metainfo.
+if [ "${1:-}" = "--package" ]; then
+  packages+=(dpkg-dev file appstream)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,36 @@
+# cmake -DBUILD_DIR=... -DPREFIX=... -P CheckInstall.cmake
+# Installs the build into PREFIX (what the Debian package holds) and checks
+# that every file of BUILD_DIR/install-expected.txt is there: the programs, the
+# desktop entry, the icons, the metainfo, the report fragments, the reference
+# lists and every help document.
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+                RESULT_VARIABLE installed OUTPUT_QUIET)
+if(NOT installed EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${installed}")
+endif()
+file(STRINGS "${BUILD_DIR}/install-expected.txt" expected)
+list(LENGTH expected count)
+if(count LESS 100)
+  message(FATAL_ERROR "the list of expected files is too short (${count})")
+endif()
+set(missing "")
+foreach(path IN LISTS expected)
+  if(NOT EXISTS "${PREFIX}/${path}")
+    list(APPEND missing "${path}")
+  endif()
+endforeach()
+foreach(program tervenix tervenix-cli)
+  if(EXISTS "${PREFIX}/bin/${program}" AND NOT IS_DIRECTORY "${PREFIX}/bin/${program}")
+    file(READ "${PREFIX}/bin/${program}" head LIMIT 4 HEX)
+    if(NOT head STREQUAL "7f454c46")
+      list(APPEND missing "bin/${program} (not an executable)")
+    endif()
+  endif()
+endforeach()
+file(REMOVE_RECURSE "${PREFIX}")
+if(missing)
+  list(JOIN missing "\n  " text)
+  message(FATAL_ERROR "missing from the installation:\n  ${text}")
+endif()
+message(STATUS "${count} files installed as expected")
