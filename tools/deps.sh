@@ -16,9 +16,9 @@ if [ "${1:-}" = "--test" ]; then
   packages+=(postgresql)
 fi
 # tools/package.sh: dpkg-shlibdeps finds the libraries the package depends on;
-# appstreamcli checks the metainfo.
+# appstreamcli and desktop-file-validate check the metainfo and the menu entry.
 if [ "${1:-}" = "--package" ]; then
-  packages+=(dpkg-dev file appstream)
+  packages+=(dpkg-dev file appstream desktop-file-utils)
 fi
 
 missing=()

@@ -16,9 +16,8 @@ if [ ! -f "$build/build.ninja" ]; then
         -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON "${launcher[@]}"
 fi
 cmake --build "$build" --target tervenix tervenix-cli tvx_help_documents
-if command -v appstreamcli >/dev/null 2>&1; then
-  appstreamcli validate --no-net "$build/pl.tervenix.Tervenix.metainfo.xml"
-fi
+appstreamcli validate --no-net "$build/pl.tervenix.Tervenix.metainfo.xml"
+desktop-file-validate "$root/packaging/pl.tervenix.Tervenix.desktop"
 rm -f "$build"/tervenix_*.deb
 (cd "$build" && cpack -G DEB)
 ls "$build"/tervenix_*.deb

@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 
 namespace {
 
@@ -93,5 +95,38 @@ TEST(HelpDocuments, EveryDomainHasItsOwnPageInTheMethodHelp)
         ASSERT_EQ(own.size(), 1) << code.toStdString();
         QString why;
         EXPECT_TRUE(isWholePdf(QDir(pomocOutput).filePath(own.first()), &why)) << own.first().toStdString();
+    }
+}
+
+TEST(HelpDocuments, TheirTextReadsBackInPolishWithTheTitleOfEachPage)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QRegularExpression polish(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
+    struct Expected {
+        const char* file;
+        const char* text;
+    };
+    // A page of every kind: the guide with its domain chapters, a form's page,
+    // a domain's page, a layout example with its domain filled in.
+    const Expected expected[] = {
+        {"Help/Tervenix.pdf", "przewodnik użytkownika"},
+        {"Help/Tervenix.pdf", "Mikroklimat zimny"},
+        {"Help/ZabezpieczenieDanych.pdf", "Archiwizuj"},
+        {"POMOC/HS-Halas-ekspozycja-8-godzinna.pdf", "PN-EN ISO 9612"},
+        {"Help/HALAS8_CIOGLA.pdf", "Hałas, ekspozycja 8 godzinna"},
+    };
+    for (const Expected& e : expected) {
+        QProcess p;
+        p.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                            QStringLiteral(TERVENIX_BUILD_RESOURCES_DIR "/") + QString::fromLatin1(e.file), QStringLiteral("-")});
+        ASSERT_TRUE(p.waitForFinished(30000)) << e.file;
+        ASSERT_EQ(p.exitCode(), 0) << e.file;
+        const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(e.text))) << e.file << " lacks: " << e.text;
+        EXPECT_TRUE(polish.match(text).hasMatch()) << e.file << ": no Polish letter reads back";
+        EXPECT_FALSE(text.contains(QChar(0xFFFD))) << e.file;
+        EXPECT_FALSE(text.contains(QStringLiteral("{{"))) << e.file << ": a word left unfilled";
     }
 }
