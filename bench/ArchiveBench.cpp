@@ -40,6 +40,9 @@ struct LargeDatabase {
                    .arg(kRows));
         tx.commit();
         file = QDir(home.path()).filePath(QStringLiteral("Dane/Tervenix.sqlite"));
+        // The database just written is still being flushed: let that finish
+        // before anything is timed, or the first run pays for it.
+        QProcess::execute(QStringLiteral("sync"), {});
     }
 };
 

@@ -101,15 +101,14 @@ void BM_DueDateSearch(benchmark::State& state)
 {
     RegistersWorld& w = world();
     const tvx::data::Schema& schema = w.module->schema();
-    const auto q = tvx::registers::dueDateQuery(QDate(2026, 12, 13).addDays(90), [&schema](const QString& t, const QString& f) {
+    const auto hasTable = [&schema](const QString& t, const QString& f) {
         const tvx::data::TableDef* def = schema.table(t);
         return def && def->field(f);
-    });
+    };
     int rows = 0;
     for (auto _ : state) {
+        const auto q = tvx::registers::gatherDueLines(w.module->connection(), QDate(2026, 12, 13).addDays(90), hasTable);
         tvx::data::Query query(w.module->connection(), q.sql);
-        for (auto it = q.params.constBegin(); it != q.params.constEnd(); ++it)
-            query.setParam(it.key(), it.value());
         query.open();
         rows = query.recordCount();
     }
@@ -150,8 +149,9 @@ void BM_RegistersBaseline(benchmark::State& state)
         qint64 cells = 0;
         for (const QString& sql : sqls) {
             QSqlQuery q = w.module->connection().exec(sql);
+            const int columns = q.record().count();
             while (q.next())
-                for (int i = 0; i < q.record().count(); ++i)
+                for (int i = 0; i < columns; ++i)
                     cells += q.value(i).toString().size();
         }
         QFile f(path);

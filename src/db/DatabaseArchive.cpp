@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -65,33 +66,30 @@ private:
 void writeArchive(data::Connection& live, const data::Schema& schema, const QString& partial,
                   const MaintenanceProgress& progress)
 {
-    FileConnection copy(partial, false, true, schema);
+    const auto report = [&](qint64 done, qint64 total) {
+        if (progress)
+            progress(percentOf(done, total));
+    };
     if (live.dialect().isPostgres()) {
+        FileConnection copy(partial, false, true, schema);
         QSqlDatabase db = copy.get().database();
         schema.apply(db, copy.get().dialect());
-        copyDatabase(live, copy.get(), schema, [&](const QString&, int index, int count) {
-            if (progress)
-                progress(percentOf(index, count));
-        });
-    } else {
-        // A file that is renamed into place only when whole needs no journal,
-        // and is forced to the disk once, after the copy.
-        copy.get().exec(QStringLiteral("PRAGMA journal_mode = OFF"));
-        copy.get().exec(QStringLiteral("PRAGMA synchronous = OFF"));
-        // Reading the source through a memory map saves a system call per page;
-        // the program's own work keeps plain reads (safer on network file systems).
-        live.exec(QStringLiteral("PRAGMA mmap_size = 1073741824"));
-        try {
-            data::backupSqlite(live.database(), copy.get().database(), [&](int done, int total) {
-                if (progress)
-                    progress(percentOf(done, total));
-            });
-        } catch (...) {
-            live.exec(QStringLiteral("PRAGMA mmap_size = 0"));
-            throw;
-        }
-        live.exec(QStringLiteral("PRAGMA mmap_size = 0"));
+        copyDatabase(live, copy.get(), schema, [&](const QString&, int index, int count) { report(index, count); });
+        return;
     }
+    if (data::copySqliteFile(live.database(), partial, report))
+        return;
+    // Page by page: reading the source through a memory map saves a system
+    // call per page; the program's own work keeps plain reads (safer on
+    // network file systems).
+    live.exec(QStringLiteral("PRAGMA mmap_size = 1073741824"));
+    const auto plainReads = qScopeGuard([&] { live.exec(QStringLiteral("PRAGMA mmap_size = 0")); });
+    FileConnection copy(partial, false, true, schema);
+    // A file that is renamed into place only when whole needs no journal,
+    // and is forced to the disk once, after the copy.
+    copy.get().exec(QStringLiteral("PRAGMA journal_mode = OFF"));
+    copy.get().exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    data::backupSqlite(live.database(), copy.get().database(), report);
 }
 
 /// Removes the temporary files of archives that were interrupted (a killed

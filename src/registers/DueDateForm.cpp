@@ -11,11 +11,13 @@
 #include "platform/widgets/FormParts.h"
 #include "platform/widgets/GridColumns.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -35,7 +37,8 @@ QString dateText(const QVariant& v)
 
 DueDateForm::DueDateForm(data::Connection& connection, TableCheck hasTable, const QDate& today,
                          QWidget* parent)
-    : QDialog(parent), query_(std::make_unique<data::Query>(connection)), hasTable_(std::move(hasTable)),
+    : QDialog(parent), connection_(connection), query_(std::make_unique<data::Query>(connection)),
+      hasTable_(std::move(hasTable)),
       today_(today)
 {
     setObjectName(QStringLiteral("TForm125"));
@@ -69,6 +72,11 @@ DueDateForm::DueDateForm(data::Connection& connection, TableCheck hasTable, cons
     bar->addWidget(help);
     bar->addWidget(close);
 
+    progress_ = new QProgressBar;
+    progress_->setObjectName(QStringLiteral("progressBar"));
+    progress_->setRange(0, 100);
+    progress_->setValue(0);
+
     search();
     grid_ = new widgets::DbGrid(
         query_.get(),
@@ -85,6 +93,7 @@ DueDateForm::DueDateForm(data::Connection& connection, TableCheck hasTable, cons
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(grid_, 1);
+    layout->addWidget(progress_);
 }
 
 DueDateForm::~DueDateForm()
@@ -102,10 +111,13 @@ void DueDateForm::search()
             QStringLiteral("„%1” nie jest liczbą dni. Wpisz, w ciągu ilu dni mija termin badań.")
                 .arg(days_->text())
                 .toStdString());
-    const DueDateQuery q = dueDateQuery(today_.addDays(days), hasTable_);
+    progress_->setValue(0);
+    // The search reads every domain's positions: show how far it has got.
+    const DueDateQuery q = gatherDueLines(connection_, today_.addDays(days), hasTable_, [this](int done, int total) {
+        progress_->setValue(done * 100 / total);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
     query_->setSql(q.sql);
-    for (auto it = q.params.constBegin(); it != q.params.constEnd(); ++it)
-        query_->setParam(it.key(), it.value());
     query_->open();
 }
 

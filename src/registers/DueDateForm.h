@@ -8,6 +8,7 @@
 #include <memory>
 
 class QLineEdit;
+class QProgressBar;
 
 namespace tvx::data {
 class Connection;
@@ -41,11 +42,13 @@ public:
     void print();
 
 private:
+    data::Connection& connection_;
     std::unique_ptr<data::Query> query_;
     TableCheck hasTable_;
     QDate today_;
     QLineEdit* days_ = nullptr;
     widgets::DbGrid* grid_ = nullptr;
+    QProgressBar* progress_ = nullptr;
 };
 
 } // namespace tvx::registers

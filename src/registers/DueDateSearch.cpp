@@ -1,5 +1,9 @@
 #include "DueDateSearch.h"
 
+#include "platform/data/Connection.h"
+
+#include <QSqlQuery>
+
 namespace tvx::registers {
 
 const QList<DueRule>& dueRules()
@@ -50,55 +54,73 @@ QString dueCondition(const DueRule& r, int index)
 
 } // namespace
 
-DueDateQuery dueDateQuery(const QDate& dueBy,
-                          const std::function<bool(const QString&, const QString&)>& hasTable)
+QList<DueDateQuery> dueDateSteps(const QDate& dueBy,
+                                 const std::function<bool(const QString&, const QString&)>& hasTable)
 {
-    DueDateQuery out;
-    QStringList parts;
-    int index = 0;
+    QList<DueDateQuery> steps;
     for (const DueRule& r : dueRules()) {
         bool present = hasTable(r.positionTable, QStringLiteral("DataBadan"));
         for (const QString& f : r.ratioFields)
             present = present && hasTable(r.positionTable, f);
         if (!present)
             continue;
-        ++index;
-        out.params.insert(QStringLiteral("Dziedzina%1").arg(index), r.domain);
-        out.params.insert(QStringLiteral("Wysoki%1").arg(index),
-                          dueBy.addDays(-r.highDays).toString(Qt::ISODate));
+        const int index = int(steps.size()) + 1;
+        DueDateQuery step;
+        step.params.insert(QStringLiteral("Dziedzina%1").arg(index), r.domain);
+        step.params.insert(QStringLiteral("Wysoki%1").arg(index), dueBy.addDays(-r.highDays).toString(Qt::ISODate));
         if (!r.ratioFields.isEmpty()) {
-            out.params.insert(QStringLiteral("Niski%1").arg(index),
-                              dueBy.addDays(-r.lowDays).toString(Qt::ISODate));
-            out.params.insert(QStringLiteral("Prog%1").arg(index), r.lowestRatio);
+            step.params.insert(QStringLiteral("Niski%1").arg(index), dueBy.addDays(-r.lowDays).toString(Qt::ISODate));
+            step.params.insert(QStringLiteral("Prog%1").arg(index), r.lowestRatio);
         }
-        parts << QStringLiteral(
-                     "SELECT Z.NumerRec, K.NazwaSkrocona, K.Adres, K.Telefon1T, K.OsobaKontaktowa, "
-                     "Z1.DataPrzyjecia, "
-                     "Z1.NumerEwidencyjnyZlecania, M.Dziedzina, M.CechaKrotko\n"
-                     "FROM ZAKRESZLECENIA Z\n"
-                     "JOIN ZLECENIE Z1 ON (Z.NrZlecenia = Z1.NumerRec)\n"
-                     "JOIN KLIENT K ON (Z1.NrKlienta = K.NumerRec)\n"
-                     "JOIN METODYBADLAB M ON (Z.NrMetody = M.NumerRec)\n"
-                     "WHERE M.Dziedzina = :Dziedzina%1\n"
-                     " AND Z.NumerRec = (SELECT MAX(L.NumerRec) FROM ZAKRESZLECENIA L JOIN ZLECENIE O ON "
-                     "(L.NrZlecenia = O.NumerRec) WHERE O.NrKlienta = Z1.NrKlienta AND L.NrMetody = "
-                     "Z.NrMetody)\n"
-                     " AND EXISTS (SELECT 1 FROM %2 P WHERE P.NrZleceniaZakr = Z.NumerRec AND P.DataBadan IS "
-                     "NOT NULL "
-                     "AND %3)")
-                     .arg(index)
-                     .arg(r.positionTable, dueCondition(r, index));
+        step.sql = QStringLiteral(
+                       "SELECT Z.NumerRec, K.NazwaSkrocona, K.Adres, K.Telefon1T, K.OsobaKontaktowa, "
+                       "Z1.DataPrzyjecia, Z1.NumerEwidencyjnyZlecania, M.Dziedzina, M.CechaKrotko\n"
+                       "FROM ZAKRESZLECENIA Z\n"
+                       "JOIN ZLECENIE Z1 ON (Z.NrZlecenia = Z1.NumerRec)\n"
+                       "JOIN KLIENT K ON (Z1.NrKlienta = K.NumerRec)\n"
+                       "JOIN METODYBADLAB M ON (Z.NrMetody = M.NumerRec)\n"
+                       "WHERE M.Dziedzina = :Dziedzina%1\n"
+                       " AND Z.NumerRec = (SELECT MAX(L.NumerRec) FROM ZAKRESZLECENIA L JOIN ZLECENIE O ON "
+                       "(L.NrZlecenia = O.NumerRec) WHERE O.NrKlienta = Z1.NrKlienta AND L.NrMetody = "
+                       "Z.NrMetody)\n"
+                       " AND EXISTS (SELECT 1 FROM %2 P WHERE P.NrZleceniaZakr = Z.NumerRec AND P.DataBadan IS "
+                       "NOT NULL AND %3)")
+                       .arg(index)
+                       .arg(r.positionTable, dueCondition(r, index));
+        steps << step;
     }
-    if (parts.isEmpty()) {
-        out.sql = QStringLiteral(
-            "SELECT NULL AS NumerRec, NULL AS NazwaSkrocona, NULL AS Adres, NULL AS Telefon1T, "
-            "NULL AS OsobaKontaktowa, NULL AS DataPrzyjecia, NULL AS NumerEwidencyjnyZlecania, "
-            "NULL AS Dziedzina, NULL AS CechaKrotko WHERE 1 = 0");
-        return out;
+    return steps;
+}
+
+namespace {
+
+const char* const kGathered = "TerminyBadanRobocze";
+
+} // namespace
+
+DueDateQuery gatherDueLines(const data::Connection& connection, const QDate& dueBy,
+                            const std::function<bool(const QString&, const QString&)>& hasTable,
+                            const std::function<void(int done, int total)>& progress)
+{
+    const QString table = QString::fromLatin1(kGathered);
+    const QList<DueDateQuery> steps = dueDateSteps(dueBy, hasTable);
+    const int total = int(steps.size()) + 1;
+    connection.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table));
+    connection.exec(QStringLiteral("CREATE TEMPORARY TABLE %1 (NumerRec INTEGER, NazwaSkrocona TEXT, Adres TEXT, "
+                                   "Telefon1T TEXT, OsobaKontaktowa TEXT, DataPrzyjecia TEXT, "
+                                   "NumerEwidencyjnyZlecania TEXT, Dziedzina TEXT, CechaKrotko TEXT)")
+                        .arg(table));
+    if (progress)
+        progress(1, total);
+    for (int i = 0; i < steps.size(); ++i) {
+        QSqlQuery insert = connection.prepare(QStringLiteral("INSERT INTO %1 ").arg(table) + steps[i].sql);
+        for (auto it = steps[i].params.constBegin(); it != steps[i].params.constEnd(); ++it)
+            insert.bindValue(QLatin1Char(':') + it.key(), it.value());
+        connection.exec(insert);
+        if (progress)
+            progress(i + 2, total);
     }
-    out.sql = QStringLiteral("SELECT * FROM (") + parts.join(QStringLiteral("\nUNION ALL\n")) +
-              QStringLiteral(") AS due ORDER BY DataPrzyjecia, NazwaSkrocona, NumerRec");
-    return out;
+    return {QStringLiteral("SELECT * FROM %1 ORDER BY DataPrzyjecia, NazwaSkrocona, NumerRec").arg(table), {}};
 }
 
 } // namespace tvx::registers

@@ -7,6 +7,10 @@
 
 #include <functional>
 
+namespace tvx::data {
+class Connection;
+}
+
 namespace tvx::registers {
 
 /// When a domain's positions call for testing again: the ratio fields of a
@@ -31,12 +35,21 @@ const QList<DueRule>& dueRules();
 /// line does not count once a newer one exists), and it is due when one of
 /// its positions meets its domain's rule. `hasTable(table, field)` says which
 /// position tables and fields this database has, so only built domains take
-/// part. Returns the query and its bound values.
+/// part.
 struct DueDateQuery {
     QString sql;
     QVariantMap params;
 };
-DueDateQuery dueDateQuery(const QDate& dueBy,
-                          const std::function<bool(const QString&, const QString&)>& hasTable);
+
+/// The search as one query per domain with its bound values.
+QList<DueDateQuery> dueDateSteps(const QDate& dueBy,
+                                 const std::function<bool(const QString&, const QString&)>& hasTable);
+
+/// Runs the search domain by domain into a temporary table of `connection`
+/// (seen by no other connection), calling `progress(done, total)` after each
+/// step, and returns the query listing the due lines by order date and client.
+DueDateQuery gatherDueLines(const data::Connection& connection, const QDate& dueBy,
+                            const std::function<bool(const QString&, const QString&)>& hasTable,
+                            const std::function<void(int done, int total)>& progress = {});
 
 } // namespace tvx::registers

@@ -2,12 +2,19 @@
 
 #include "platform/data/Query.h"
 #include "platform/data/Schema.h"
+#include "registers/DueDateForm.h"
 #include "registers/DueDateSearch.h"
 #include "registers/RegisterDomainTexts.h"
 
+#include <QLineEdit>
+#include <QProgressBar>
+
+#include <algorithm>
+#include <vector>
+
 namespace {
 
-using tvx::registers::dueDateQuery;
+using tvx::registers::gatherDueLines;
 
 class DueDateSearchTest : public tvx::test::EquipmentFixture {
 protected:
@@ -45,13 +52,18 @@ protected:
     QList<qint64> due(int days)
     {
         const tvx::data::Schema& schema = module->schema();
-        const auto q = dueDateQuery(today.addDays(days), [&schema](const QString& t, const QString& f) {
-            const tvx::data::TableDef* def = schema.table(t);
-            return def && def->field(f);
-        });
+        std::vector<int> progress;
+        const auto q = gatherDueLines(
+            connection(), today.addDays(days),
+            [&schema](const QString& t, const QString& f) {
+                const tvx::data::TableDef* def = schema.table(t);
+                return def && def->field(f);
+            },
+            [&progress](int done, int total) { progress.push_back(done * 100 / total); });
+        EXPECT_FALSE(progress.empty());
+        EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+        EXPECT_EQ(progress.empty() ? 0 : progress.back(), 100);
         tvx::data::Query query(connection(), q.sql);
-        for (auto it = q.params.constBegin(); it != q.params.constEnd(); ++it)
-            query.setParam(it.key(), it.value());
         query.open();
         QList<qint64> out;
         for (query.first(); !query.eof(); query.next())
@@ -93,6 +105,29 @@ TEST_P(DueDateSearchTest, OnlyTheLatestLineOfAClientsMethodIsJudged)
     EXPECT_EQ(due(0).size(), 1);
     line(noise, QStringLiteral("HALZLEC"), today.addDays(-30), QStringLiteral("KLEX8h"), 0.9);
     EXPECT_TRUE(due(0).isEmpty());
+}
+
+TEST_P(DueDateSearchTest, TheFormShowsTheSearchProgressAndTheDueClients)
+{
+    const qint64 noise = method(QStringLiteral("HS"));
+    line(noise, QStringLiteral("HALZLEC"), today.addDays(-900), QStringLiteral("KLEX8h"), 0.9);
+    const tvx::data::Schema& schema = module->schema();
+    tvx::registers::DueDateForm form(
+        connection(),
+        [&schema](const QString& t, const QString& f) {
+            const tvx::data::TableDef* def = schema.table(t);
+            return def && def->field(f);
+        },
+        today);
+    auto* bar = form.findChild<QProgressBar*>(QStringLiteral("progressBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->value(), 100);
+    EXPECT_EQ(form.query().recordCount(), 1);
+    EXPECT_EQ(form.query().field(QStringLiteral("NazwaSkrocona")).asString(), QStringLiteral("Huta O'Brien"));
+    // A second search replaces the first list instead of adding to it.
+    form.daysEdit()->setText(QStringLiteral("30"));
+    form.search();
+    EXPECT_EQ(form.query().recordCount(), 1);
 }
 
 TEST(RegisterDomainTextsTest, EachRegisterNamesTheDomainsItsOwnWay)

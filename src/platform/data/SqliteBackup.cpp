@@ -2,11 +2,19 @@
 
 #include "DatabaseError.h"
 
+#include <QFile>
 #include <QSqlDriver>
 #include <QThread>
 #include <QVariant>
 
 #include <sqlite3.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
 
 namespace tvx::data {
 
@@ -27,7 +35,118 @@ sqlite3* handleOf(const QSqlDatabase& db)
 // enough for the progress to move and for other computers to write between them.
 constexpr int kPagesPerStep = 16384;
 
+QString journalModeOf(sqlite3* db)
+{
+    sqlite3_stmt* statement = nullptr;
+    QString mode;
+    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        mode = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))).toLower();
+    sqlite3_finalize(statement);
+    return mode;
+}
+
+/// A read transaction held for its scope: while it lasts no writer can commit.
+class ReadLock {
+public:
+    explicit ReadLock(sqlite3* db) : db_(db)
+    {
+        if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return;
+        open_ = true;
+        held_ = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~ReadLock()
+    {
+        if (open_)
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    ReadLock(const ReadLock&) = delete;
+    ReadLock& operator=(const ReadLock&) = delete;
+    bool held() const { return held_; }
+
+private:
+    sqlite3* db_;
+    bool open_ = false;
+    bool held_ = false;
+};
+
+class OutputFile {
+public:
+    explicit OutputFile(const QString& path)
+        : path_(path), fd_(::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644))
+    {
+        if (fd_ < 0)
+            throw DatabaseError(QStringLiteral("Nie można utworzyć pliku %1.").arg(path));
+    }
+    ~OutputFile()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+    void write(const char* data, size_t size)
+    {
+        while (size > 0) {
+            const ssize_t n = ::write(fd_, data, size);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                throw DatabaseError(QStringLiteral("Nie można zapisać pliku %1 (brak miejsca na dysku?).").arg(path_));
+            data += n;
+            size -= size_t(n);
+        }
+    }
+    void close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0)
+            throw DatabaseError(QStringLiteral("Nie można zapisać pliku %1.").arg(path_));
+    }
+
+private:
+    QString path_;
+    int fd_;
+};
+
+constexpr sqlite3_int64 kBytesPerRead = 8 << 20;
+
 } // namespace
+
+bool copySqliteFile(const QSqlDatabase& from, const QString& target, const BackupProgress& progress)
+{
+    sqlite3* source = handleOf(from);
+    if (!sqlite3_get_autocommit(source) || journalModeOf(source) == QLatin1String("wal"))
+        return false;
+    const ReadLock lock(source);
+    if (!lock.held())
+        return false;
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(source, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods)
+        return false;
+    sqlite3_int64 size = 0;
+    if (file->pMethods->xFileSize(file, &size) != SQLITE_OK)
+        throw DatabaseError(QStringLiteral("Nie można odczytać rozmiaru bazy danych."));
+    OutputFile out(target);
+    std::vector<char> buffer(size_t(std::min(size, kBytesPerRead)));
+    const auto kib = [](sqlite3_int64 bytes) { return int(bytes >> 10); };
+    for (sqlite3_int64 offset = 0; offset < size;) {
+        const int count = int(std::min(size - offset, kBytesPerRead));
+        const int rc = file->pMethods->xRead(file, buffer.data(), count, offset);
+        if (rc != SQLITE_OK)
+            throw DatabaseError(QStringLiteral("Odczyt bazy danych nie powiódł się: %1")
+                                    .arg(QString::fromUtf8(sqlite3_errstr(rc))));
+        out.write(buffer.data(), size_t(count));
+        offset += count;
+        if (progress)
+            progress(kib(offset), kib(size));
+    }
+    out.close();
+    return true;
+}
 
 void backupSqlite(const QSqlDatabase& from, const QSqlDatabase& to, const BackupProgress& progress)
 {

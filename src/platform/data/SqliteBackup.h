@@ -18,4 +18,16 @@ using BackupProgress = std::function<void(int done, int total)>;
 /// Throws DatabaseError with SQLite's message.
 void backupSqlite(const QSqlDatabase& from, const QSqlDatabase& to, const BackupProgress& progress = {});
 
+/// Writes the bytes of the SQLite database of `from` into the new file
+/// `target` while holding a read transaction on `from`: no connection, of
+/// this program or of another computer, can commit a change meanwhile, so the
+/// file is a consistent copy, taken as fast as a plain file copy. The bytes are
+/// read through SQLite's own open file, as opening the database file a second
+/// time would drop SQLite's locks when closed. Returns false, having written
+/// nothing, where this does not apply (a transaction of `from` is open, the
+/// database keeps a write-ahead log, or it cannot be read-locked now); the
+/// caller then copies with backupSqlite. Throws DatabaseError when reading or
+/// writing fails. `target` is not forced to the disk.
+bool copySqliteFile(const QSqlDatabase& from, const QString& target, const BackupProgress& progress = {});
+
 } // namespace tvx::data

@@ -104,6 +104,38 @@ TEST(ColdEnvironmentCalculator, RequiredInsulationBalancesTheBodysHeat)
     EXPECT_GT(requiredInsulation(80, -10, -10, 70, 1, false)->ireq, base);
 }
 
+// The IREQ program published with ISO 11079:2007 (Holmér and Nilsson, as
+// distributed by Lund University) gives, for these conditions (tr = ta,
+// walking speed from M, unrounded), the values below. That program subtracts
+// a mechanical work of 1 W/m2 whatever is entered, while the heat balance
+// computed here has no external work term; the difference this makes stays
+// within 0,07 clo, below the 0,1 clo the program prints.
+TEST(ColdEnvironmentCalculator, AgreesWithTheIreqProgramOfIso11079)
+{
+    const struct {
+        double M, ta, p, va, rh;
+        double ireqMin, iclMin, ireqNeutral, iclNeutral; // clo
+    } cases[] = {
+        {116, -15, 8, 0.4, 85, 2.554, 2.729, 2.886, 3.087},
+        {90, -10, 8, 0.5, 50, 3.081, 3.270, 3.434, 3.645},
+        {150, -25, 20, 3, 80, 2.462, 3.402, 2.775, 3.847},
+        {70, 0, 50, 0.4, 60, 3.045, 3.252, 3.416, 3.647},
+        {200, -40, 8, 5, 70, 2.367, 3.616, 2.660, 4.086},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "M " << c.M << " ta " << c.ta << " va " << c.va);
+        ColdInput in = homogeneous({activity(60, c.M, c.ta, c.ta, c.rh, c.va)});
+        in.permeability = c.p;
+        const ColdOutcome out = computeColdEnvironment(in);
+        ASSERT_TRUE(out.ok()) << out.error->message.toStdString();
+        const ColdActivityResult& r = out.result->rows[0];
+        EXPECT_NEAR(r.IREQm, c.ireqMin, 0.07);
+        EXPECT_NEAR(r.IREQn, c.ireqNeutral, 0.07);
+        EXPECT_NEAR(r.Iclm, c.iclMin, 0.07);
+        EXPECT_NEAR(r.Icln, c.iclNeutral, 0.07);
+    }
+}
+
 TEST(ColdEnvironmentCalculator, ActivityResultsAndTheirUncertainties)
 {
     ColdInput in = homogeneous({activity(120, 115, -12, -12, 75, 2), activity(30, 90, -5, -5, 80, 0)});
