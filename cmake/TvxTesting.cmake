@@ -10,5 +10,7 @@ function(tvx_add_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} tvx_test_support GTest::gtest GTest::gmock)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TERVENIX_RESOURCES=${TERVENIX_RESOURCES_DIR}")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # (A list of several variables does not survive the discovery's properties;
+  # the tests' main, tests/support/TestMain.cpp, sets TERVENIX_RESOURCES.)
 endfunction()

@@ -15,6 +15,11 @@ packages=(
 if [ "${1:-}" = "--test" ]; then
   packages+=(postgresql)
 fi
+# tools/package.sh: dpkg-shlibdeps finds the libraries the package depends on;
+# appstreamcli and desktop-file-validate check the metainfo and the menu entry.
+if [ "${1:-}" = "--package" ]; then
+  packages+=(dpkg-dev file appstream desktop-file-utils)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

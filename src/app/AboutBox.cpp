@@ -1,6 +1,7 @@
 #include "AboutBox.h"
 
-#include <QCoreApplication>
+#include "TervenixVersion.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -16,7 +17,7 @@ AboutBox::AboutBox(const QString& databaseEngine, QWidget* parent) : QDialog(par
                            "Wersja %1\n\n"
                            "Licencja: program udostępniany laboratorium na warunkach umowy licencyjnej.\n"
                            "Korzysta z bibliotek Qt %2 (licencja LGPL v3); baza danych: %3.")
-                .arg(QCoreApplication::applicationVersion(), QString::fromLatin1(qVersion()), databaseEngine);
+                .arg(QStringLiteral(TERVENIX_VERSION), QString::fromLatin1(qVersion()), databaseEngine);
     auto* label = new QLabel(text_);
     label->setAlignment(Qt::AlignCenter);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);

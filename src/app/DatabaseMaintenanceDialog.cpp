@@ -107,7 +107,7 @@ DatabaseMaintenanceDialog::DatabaseMaintenanceDialog(db::DatabaseModule& databas
     connect(action_, &QPushButton::clicked, this, [this] { run(); });
     auto* help = new QPushButton(QStringLiteral("Pomoc"));
     connect(help, &QPushButton::clicked, this,
-            [] { openDocument(QDir(paths::helpDir()).filePath(QStringLiteral("ZabezpieczenieDanych.pdf"))); });
+            [] { openDocument(paths::helpDocument(QStringLiteral("ZabezpieczenieDanych.pdf"))); });
     auto* close = new QPushButton(QStringLiteral("&Zamknij"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;

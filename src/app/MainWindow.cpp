@@ -134,7 +134,7 @@ void MainWindow::buildTopBar()
     helpPicture->setStatusTip(QStringLiteral("POMOC"));
     helpPicture->setAutoRaise(true);
     connect(helpPicture, &QToolButton::clicked, this,
-            [this] { openShell(QDir(paths::pomocDir()).filePath(QStringLiteral("Tervenix.CHM"))); });
+            [this] { openShell(paths::helpDocument(QStringLiteral("Tervenix.pdf"))); });
     auto* refreshButton = new QToolButton;
     refreshButton->setObjectName(QStringLiteral("refresh"));
     refreshButton->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
@@ -221,7 +221,7 @@ void MainWindow::buildGrids()
                         [this] { deleteCurrent(db_.clients(), text(kDeleteClient)); });
     clients_->addButton(QStringLiteral("Znajdź klienta"), s->standardIcon(QStyle::SP_FileDialogContentsView));
     clients_->addButton(QStringLiteral("Pomoc"), s->standardIcon(QStyle::SP_DialogHelpButton),
-                        [this] { openShell(QDir(paths::helpDir()).filePath(QStringLiteral("NoweZlecenie.pdf"))); });
+                        [this] { openShell(paths::helpDocument(QStringLiteral("NoweZlecenie.pdf"))); });
     clients_->addButton(QStringLiteral("Wyszukaj mijające terminy badań."),
                         s->standardIcon(QStyle::SP_FileDialogInfoView));
 
@@ -270,7 +270,7 @@ void MainWindow::wireOwnActions()
         about.exec();
     });
     navigation_->setHandler(QStringLiteral("POMOC"), QStringLiteral(" Do programu"),
-                            [this] { openShell(QDir(paths::pomocDir()).filePath(QStringLiteral("Tervenix.CHM"))); });
+                            [this] { openShell(paths::helpDocument(QStringLiteral("Tervenix.pdf"))); });
     navigation_->setHandler(QStringLiteral("POMOC"), QStringLiteral(" Do metod"), [this] {
         MethodHelpDialog chooser(paths::pomocDir(), this);
         chooser.exec();

@@ -82,7 +82,7 @@ OptionsDialog::OptionsDialog(db::DatabaseModule& database, QWidget* parent)
     connect(close, &QPushButton::clicked, this, [this] { widgets::guarded([this] { saveAndClose(); }); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this,
-            [] { openDocument(QDir(paths::helpDir()).filePath(QStringLiteral("Siec.pdf"))); });
+            [] { openDocument(paths::helpDocument(QStringLiteral("Siec.pdf"))); });
     connect(net, &QPushButton::clicked, this, [this] {
         tvx::interaction().inform(QStringLiteral("NET dir:") + db_.databaseDirectory());
         tvx::interaction().inform(QStringLiteral("Database Direktory:") + db_.connection().filePath());

@@ -4,6 +4,7 @@
 #include "ModuleWiring.h"
 #include "QtTranslations.h"
 #include "StartupProbe.h"
+#include "TervenixVersion.h"
 #include "MainWindow.h"
 #include "PasswordDialog.h"
 #include "db/DatabaseModule.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QIcon>
 #include <QLocale>
 #include <QScreen>
 #include <QSplashScreen>
@@ -57,6 +59,9 @@ int runTervenix(QApplication& app, Interaction* scripted, std::function<QString(
     QApplication::setApplicationName(QStringLiteral("Tervenix"));
     QApplication::setApplicationVersion(QStringLiteral(TERVENIX_VERSION));
     QApplication::setApplicationDisplayName(QStringLiteral("Tervenix"));
+    // The icon and desktop entry the package installs (hicolor theme, applications/).
+    QApplication::setDesktopFileName(QStringLiteral("pl.tervenix.Tervenix"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tervenix")));
     // Dates, times and numbers are formatted by the program itself; the Polish
     // locale only gives Qt's own widgets (calendar, dialogs) their language.
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));

@@ -205,7 +205,7 @@ QString starterFile(ImportList list)
 {
     const QString name = list == ImportList::LimitValues ? QStringLiteral("O_NDSNDN.csv")
                                                          : QStringLiteral("O_OSWIETLENIE.csv");
-    return QDir(QDir(paths::resourcesDir()).filePath(QStringLiteral("reference"))).filePath(name);
+    return QDir(paths::shippedDir(QStringLiteral("reference"))).filePath(name);
 }
 
 } // namespace tvx::methods

@@ -81,7 +81,7 @@ ReportSettingsForm::ReportSettingsForm(data::Connection& connection, QWidget* pa
     auto* applyButton = button(QStringLiteral("Zastosuj"), QStringLiteral("Zatwierdź zmiany."));
     auto* close = button(QStringLiteral("Zamknij"), QStringLiteral("Zamknij formularz."));
     connect(help, &QPushButton::clicked, this, [] {
-        tvx::interaction().openWithShell(QDir(paths::helpDir()).filePath(QStringLiteral("Sprawozdanie.pdf")));
+        tvx::interaction().openWithShell(paths::helpDocument(QStringLiteral("Sprawozdanie.pdf")));
     });
     connect(undo, &QPushButton::clicked, this, [this] { widgets::guarded([this] { revert(); }); });
     connect(applyButton, &QPushButton::clicked, this, [this] { widgets::guarded([this] { apply(); }); });
@@ -143,7 +143,7 @@ void ReportSettingsForm::showLayoutExample()
     const ReportDomainTab& tab = reportDomainTabs().at(shownDomain_);
     const QString example = layoutExample(tab, storedLayout(methods_.field(QStringLiteral("Dane1A")).asString()));
     if (!example.isEmpty())
-        tvx::interaction().openWithShell(QDir(paths::helpDir()).filePath(example));
+        tvx::interaction().openWithShell(paths::helpDocument(example));
 }
 
 void ReportSettingsForm::apply()

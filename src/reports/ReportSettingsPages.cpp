@@ -398,7 +398,7 @@ QWidget* ReportSettingsForm::buildLettersPage()
     column->addLayout(row);
     auto* help = new QPushButton(QStringLiteral("Pomoc"));
     connect(help, &QPushButton::clicked, this, [] {
-        tvx::interaction().openWithShell(QDir(paths::helpDir()).filePath(QStringLiteral("Czcionki.pdf")));
+        tvx::interaction().openWithShell(paths::helpDocument(QStringLiteral("Czcionki.pdf")));
     });
     column->addWidget(help, 0, Qt::AlignLeft);
     column->addStretch(1);

@@ -76,22 +76,22 @@ TEST_F(MainWindowTest, ItemsWithoutTheirFormAreDisabledAndWiredOnesWork)
     EXPECT_FALSE(nav->item(QStringLiteral("REJESTRY"), QStringLiteral(" Zleceń"))->isEnabled());
     EXPECT_TRUE(nav->item(QStringLiteral("USTAWIENIA"), QStringLiteral(" Ogólne"))->isEnabled());
     // A help document that is not there is named, not opened.
-    const QString chm = QDir(tvx::paths::pomocDir()).filePath(QStringLiteral("Tervenix.CHM"));
-    QFile::remove(chm);
+    const QString guide = QDir(tvx::paths::helpDir()).filePath(QStringLiteral("Tervenix.pdf"));
+    QFile::remove(guide);
     nav->item(QStringLiteral("POMOC"), QStringLiteral(" Do programu"))->clicked();
     ASSERT_EQ(ui.texts().size(), 1);
     EXPECT_TRUE(ui.texts()[0].startsWith(QStringLiteral("Nie znaleziono dokumentu:"))) << ui.texts()[0].toStdString();
-    EXPECT_TRUE(ui.texts()[0].contains(QStringLiteral("Tervenix.CHM")));
+    EXPECT_TRUE(ui.texts()[0].contains(QStringLiteral("Tervenix.pdf")));
 
     ui.clear();
-    ASSERT_TRUE(QDir().mkpath(tvx::paths::pomocDir()));
-    QFile file(chm);
+    ASSERT_TRUE(QDir().mkpath(tvx::paths::helpDir()));
+    QFile file(guide);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     nav->item(QStringLiteral("POMOC"), QStringLiteral(" Do programu"))->clicked();
     ASSERT_EQ(ui.shown().size(), 1);
     EXPECT_EQ(ui.shown()[0].kind, tvx::ScriptedInteraction::Shown::Kind::Shell);
-    EXPECT_EQ(ui.shown()[0].text, chm);
+    EXPECT_EQ(ui.shown()[0].text, guide);
 }
 
 TEST_F(MainWindowTest, GridButtonsMoveTheLinkedGrids)

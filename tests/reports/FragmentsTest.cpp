@@ -17,7 +17,7 @@ namespace {
 
 QString shippedTemplates()
 {
-    return QDir(tvx::paths::resourcesDir()).filePath(QStringLiteral("SZABLONY"));
+    return tvx::paths::shippedDir(QStringLiteral("SZABLONY"));
 }
 
 TEST(ReportFragments, EveryNamedFragmentIsShippedAsBalancedRtf)

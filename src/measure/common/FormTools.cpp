@@ -24,7 +24,7 @@ QToolButton* toolButton(const QString& caption, const QString& hint, const QStri
 
 void openHelpDocument(const QString& fileName)
 {
-    const QString path = QDir(paths::helpDir()).filePath(fileName);
+    const QString path = paths::helpDocument(fileName);
     if (!QFileInfo::exists(path)) {
         interaction().inform(
             QStringLiteral("Nie znaleziono dokumentu:\r%1").arg(QDir::toNativeSeparators(path)));

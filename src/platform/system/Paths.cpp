@@ -2,10 +2,12 @@
 
 #include "platform/system/ResourceSync.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
-#ifndef TERVENIX_RESOURCES_DIR
-#error "TERVENIX_RESOURCES_DIR must name the shipped resources folder"
+#if !defined(TERVENIX_RESOURCES_DIR) || !defined(TERVENIX_BUILD_RESOURCES_DIR) || !defined(TERVENIX_INSTALLED_RESOURCES_DIR)
+#error "TERVENIX_RESOURCES_DIR, TERVENIX_BUILD_RESOURCES_DIR and TERVENIX_INSTALLED_RESOURCES_DIR must name the shipped resources folders"
 #endif
 
 namespace tvx::paths {
@@ -24,6 +26,20 @@ QString inHome(const char* relative)
 }
 
 const char* const homeFolders[] = {"Dane", "TEMP", "SZABLONY", "Help", "POMOC"};
+
+// The installed layout: the program in <prefix>/bin, its resources in
+// <prefix>/share/tervenix. Empty when no application object exists yet.
+QString besideInstalledProgram()
+{
+    if (!QCoreApplication::instance())
+        return {};
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tervenix"));
+}
+
+bool isDir(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
 
 } // namespace
 
@@ -64,10 +80,42 @@ QString engineIniFile()
     return inHome("Tervenix-engine.ini");
 }
 
-QString resourcesDir()
+QStringList resourceRoots()
 {
     const QString fromEnvironment = environmentPath("TERVENIX_RESOURCES");
-    return fromEnvironment.isEmpty() ? QStringLiteral(TERVENIX_RESOURCES_DIR) : fromEnvironment;
+    if (!fromEnvironment.isEmpty())
+        return {fromEnvironment};
+    const QString installed = besideInstalledProgram();
+    if (isDir(installed))
+        return {installed};
+    QStringList roots;
+    for (const QString& root : {QStringLiteral(TERVENIX_RESOURCES_DIR), QStringLiteral(TERVENIX_BUILD_RESOURCES_DIR)})
+        if (isDir(root))
+            roots.append(root);
+    const QString configured = QStringLiteral(TERVENIX_INSTALLED_RESOURCES_DIR);
+    if (roots.isEmpty() || isDir(configured))
+        roots.append(configured);
+    return roots;
+}
+
+QString shippedDir(const QString& tree)
+{
+    const QStringList roots = resourceRoots();
+    for (const QString& root : roots) {
+        const QString path = QDir(root).filePath(tree);
+        if (isDir(path))
+            return path;
+    }
+    return QDir(roots.constFirst()).filePath(tree);
+}
+
+QString helpDocument(const QString& fileName)
+{
+    const QString inHomeHelp = QDir(helpDir()).filePath(fileName);
+    if (QFileInfo::exists(inHomeHelp))
+        return inHomeHelp;
+    const QString shipped = QDir(shippedDir(QStringLiteral("Help"))).filePath(fileName);
+    return QFileInfo::exists(shipped) ? shipped : inHomeHelp;
 }
 
 bool prepareHome(QString* error)
@@ -81,9 +129,17 @@ bool prepareHome(QString* error)
             return false;
         }
     }
-    return syncResources(resourcesDir(), root.path(),
-                         {QStringLiteral("SZABLONY"), QStringLiteral("Help"), QStringLiteral("POMOC")},
-                         error);
+    bool ok = true;
+    for (const QString& tree : {QStringLiteral("SZABLONY"), QStringLiteral("Help"), QStringLiteral("POMOC")}) {
+        const QString source = shippedDir(tree);
+        QString treeError;
+        if (!syncResources(QFileInfo(source).path(), root.path(), {tree}, &treeError) && ok) {
+            ok = false;
+            if (error)
+                *error = treeError;
+        }
+    }
+    return ok;
 }
 
 } // namespace tvx::paths

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 /// Where Tervenix keeps its files. The Tervenix home plays the part of the
 /// program directory of the Windows program: it holds Tervenix.INI and the
@@ -24,9 +25,20 @@ QString pomocDir();
 QString iniFile();
 /// home()/Tervenix-engine.ini: how the alias QuTervenix resolves to a database.
 QString engineIniFile();
-/// The shipped resources: $TERVENIX_RESOURCES when set and not empty, else the
-/// folder chosen at build time.
-QString resourcesDir();
+/// The folders that hold the shipped resources (SZABLONY, reference, Help,
+/// POMOC), searched in this order: $TERVENIX_RESOURCES alone when set and not
+/// empty; else <program folder>/../share/tervenix alone when it exists (the
+/// installed program); else the repository's resources and the build's
+/// generated ones (help documents), then the installation folder chosen at
+/// build time. Never empty.
+QStringList resourceRoots();
+/// The shipped folder `tree` ("SZABLONY", "reference", "Help"): the first root
+/// that holds it, else where the first root would hold it.
+QString shippedDir(const QString& tree);
+/// The help document `fileName` the "Pomoc" buttons open: the copy in
+/// helpDir() when there is one, else the shipped one; when neither exists the
+/// path in helpDir(), so a message names where the document belongs.
+QString helpDocument(const QString& fileName);
 
 /// Makes the home usable: creates it and its five folders, then brings in the
 /// shipped SZABLONY, Help and POMOC trees without overwriting any file the

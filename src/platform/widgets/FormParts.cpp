@@ -29,7 +29,7 @@ QLabel* label(const QString& text, const char* objectName, QWidget* parent)
 
 void openHelp(const QString& fileName)
 {
-    interaction().openWithShell(QDir(paths::helpDir()).filePath(fileName));
+    interaction().openWithShell(paths::helpDocument(fileName));
 }
 
 } // namespace tvx::widgets::ui

@@ -129,3 +129,35 @@ TEST(Paths, PrepareHomeReportsAHomeThatCannotBeCreated)
     EXPECT_FALSE(paths::prepareHome(&error));
     EXPECT_FALSE(error.isEmpty());
 }
+
+TEST(Paths, ShippedTreesComeFromTheResourcesNamedByTheEnvironment)
+{
+    tvx::test::TempHome home;
+    ShippedResources shipped;
+    shipped.put("reference/O_NDSNDN.csv", "x");
+    const QStringList roots = paths::resourceRoots();
+    ASSERT_EQ(roots.size(), 1);
+    EXPECT_EQ(paths::shippedDir(QStringLiteral("reference")), QDir(roots.first()).filePath("reference"));
+    EXPECT_TRUE(QFileInfo(paths::shippedDir(QStringLiteral("reference"))).isDir());
+    // A tree no root holds is named where the first root would hold it.
+    EXPECT_EQ(paths::shippedDir(QStringLiteral("Help")), QDir(roots.first()).filePath("Help"));
+}
+
+TEST(Paths, HelpDocumentPrefersTheHomeCopyThenTheShippedOneThenNamesTheHomePlace)
+{
+    tvx::test::TempHome home;
+    ShippedResources shipped;
+    shipped.put("Help/Siec.pdf", "%PDF dostarczony");
+    shipped.put("Help/Metody.pdf", "%PDF dostarczony");
+    ASSERT_TRUE(paths::prepareHome());
+
+    // Copied into the home on start: the home's copy opens.
+    EXPECT_EQ(paths::helpDocument(QStringLiteral("Siec.pdf")), home.file("Help/Siec.pdf"));
+    // Deleted from the home: the shipped one still opens.
+    ASSERT_TRUE(QFile::remove(home.file("Help/Metody.pdf")));
+    const QString fallback = paths::helpDocument(QStringLiteral("Metody.pdf"));
+    EXPECT_NE(fallback, home.file("Help/Metody.pdf"));
+    EXPECT_EQ(readBytes(fallback), "%PDF dostarczony");
+    // Nowhere: the place in the home, so the message names where it belongs.
+    EXPECT_EQ(paths::helpDocument(QStringLiteral("Brak.pdf")), home.file("Help/Brak.pdf"));
+}
