@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 
 // pxlib's header declares its functions without C linkage for C++.
 extern "C" {
@@ -49,6 +50,10 @@ void checkHeader(const QString& path)
     const quint32 records = little(head, 0x06, 4);
     const quint32 blocks = little(head, 0x0C, 2);
     const quint32 fields = little(head, 0x21, 2);
+    const quint32 version = little(head, 0x39, 1);
+    // Tables of version 4 and later repeat the mark in their data header.
+    const auto scrambled = [](quint32 mark) { return mark != 0 && mark != 0xFF00FF00u; };
+    const bool encrypted = scrambled(little(head, 0x25, 4)) || (version >= 5 && scrambled(little(head, 0x5C, 4)));
     constexpr std::array<quint32, 7> blockSizes = {1, 2, 3, 4, 8, 16, 32};
     if (fileType != pxfFileTypIndexDB && fileType != pxfFileTypNonIndexDB)
         throw damaged(QStringLiteral("nieznany rodzaj pliku %1").arg(fileType));
@@ -56,6 +61,12 @@ void checkHeader(const QString& path)
         throw damaged(QStringLiteral("błędny rozmiar bloku"));
     if (recordSize == 0 || fields == 0 || fields > 255 || headerSize < 0x78 || headerSize > size)
         throw damaged(QStringLiteral("uszkodzony nagłówek"));
+    // A table protected by a password is scrambled; pxlib would walk its
+    // scrambled block chain without end. 0xFF00FF00 marks a plain table too.
+    if (encrypted)
+        throw ParadoxError(QStringLiteral("Tabela %1 jest zabezpieczona hasłem; zdejmij hasło w programie, który ją "
+                                          "utworzył, i powtórz import.")
+                               .arg(name));
     const qint64 blockSize = qint64(blockKb) * 1024;
     if (qint64(headerSize) + qint64(blocks) * blockSize > size)
         throw damaged(QStringLiteral("plik jest obcięty: nagłówek zapowiada %1 bloków danych, a plik ma %2 bajtów")
@@ -63,6 +74,31 @@ void checkHeader(const QString& path)
                           .arg(size));
     if (qint64(records) > qint64(blocks) * ((blockSize - 6) / recordSize))
         throw damaged(QStringLiteral("liczba wierszy %1 nie mieści się w blokach danych").arg(records));
+    // The chain of data blocks, walked as pxlib will walk it: each block
+    // inside the file, none twice, and together they hold the rows the
+    // header counts. A damaged link would send pxlib far past the end.
+    quint32 block = little(head, 0x0E, 2);
+    qint64 counted = 0;
+    QList<bool> seen(qsizetype(blocks) + 1, false);
+    for (quint32 walked = 0; block != 0; ++walked) {
+        if (block > blocks || walked >= blocks || seen[block])
+            throw damaged(QStringLiteral("uszkodzony łańcuch bloków danych"));
+        seen[block] = true;
+        if (!file.seek(qint64(headerSize) + qint64(block - 1) * blockSize))
+            throw damaged(QStringLiteral("uszkodzony łańcuch bloków danych"));
+        const QByteArray blockHead = file.read(6);
+        if (blockHead.size() < 6)
+            throw damaged(QStringLiteral("plik jest obcięty"));
+        const auto used = qint16(little(blockHead, 4, 2));
+        if (used >= 0) {
+            if (quint32(used) % recordSize != 0 || qint64(used) + recordSize > blockSize - 6)
+                throw damaged(QStringLiteral("uszkodzony blok danych %1").arg(block));
+            counted += used / qint32(recordSize) + 1;
+        }
+        block = little(blockHead, 0, 2);
+    }
+    if (counted != qint64(records))
+        throw damaged(QStringLiteral("bloki danych mają %1 wierszy, nagłówek podaje %2").arg(counted).arg(records));
 }
 
 SourceType typeOf(char t)
