@@ -142,6 +142,19 @@ std::vector<ExpectedTable> writeLaboratory(const QString& directory)
                              {52, 2, QStringLiteral("Św. 77/2024"), QStringLiteral("2024-05-08"), 1,
                               QStringLiteral("2025-05-08")}}});
     }
+    {
+        // A memo long enough for a block of its own in the .MB file, and a
+        // short one in a block shared with others.
+        QString longText;
+        for (int i = 1; longText.size() < 6000; ++i)
+            longText += QStringLiteral("Zdanie %1 o zakresie badań środowiska pracy, źródłach hałasu i ich ocenie. ").arg(i);
+        ParadoxWriter w(in(directory, "RaportCialo.DB"), {{"NumerRec", pxfAutoInc, 4}, {"KlientTextPrzed", pxfMemoBLOb, 20},
+                                                           {"MetodykaBadanText", pxfMemoBLOb, 20}});
+        w.row({1, longText, QStringLiteral("Metodyka według PN-EN ISO 9612:2011, pomiary próbkowane.")});
+        expected.push_back({QStringLiteral("RaportCialo"),
+                            {"NumerRec", "KlientTextPrzed", "MetodykaBadanText"},
+                            {{1, longText, QStringLiteral("Metodyka według PN-EN ISO 9612:2011, pomiary próbkowane.")}}});
+    }
     return expected;
 }
 

@@ -21,7 +21,8 @@ struct ExpectedTable {
 /// (cp1250), orders in a cp852 table with memos in ZLECENIE.MB (one short
 /// enough to stay in its record, one in the memo file), scope lines, a
 /// noise method, a noise position (HALZLEC) with its task rows (HALWYNIKI),
-/// and an equipment item with two calibrations. The client table's counter
+/// an equipment item with two calibrations, and report texts in memos of
+/// every length (RaportCialo.MB). The client table's counter
 /// stands at 20, past its largest key. Returns what each table must hold.
 std::vector<ExpectedTable> writeLaboratory(const QString& directory);
 
