@@ -16,6 +16,8 @@ QStringList ImportReport::lines() const
     out << QStringLiteral("Import tabel Paradox z katalogu %1").arg(directory);
     if (refused) {
         out << QStringLiteral("Import nie został wykonany: %1").arg(refusal);
+        if (!refusalWhy.isEmpty())
+            out << refusalWhy;
         out << QStringLiteral("Baza danych nie została zmieniona.");
     }
     for (const ImportedTable& t : tables)
@@ -24,7 +26,8 @@ QStringList ImportReport::lines() const
                    .arg(t.read)
                    .arg(t.imported);
     if (!problems.empty())
-        out << QStringLiteral("Nie zaimportowano:");
+        out << QStringLiteral("Nie zaimportowano (pozostałe dane zostały zaimportowane; wartość, która nie pasuje do "
+                              "pola, jest pusta):");
     for (const ImportProblem& p : problems) {
         QString where = p.file;
         if (!p.key.isEmpty())

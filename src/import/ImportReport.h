@@ -32,6 +32,7 @@ struct ImportReport {
     QString directory;
     bool refused = false;
     QString refusal;
+    QString refusalWhy; ///< why the whole import rather than a part was refused, when a file was at fault
     std::vector<ImportedTable> tables;
     std::vector<ImportProblem> problems;
 

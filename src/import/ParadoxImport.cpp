@@ -26,6 +26,7 @@ namespace {
 /// A whole-import refusal found while reading or writing.
 struct Refusal {
     QString message;
+    bool fileAtFault = true; ///< one file stops the import (not the directory as a whole)
 };
 
 /// One table file and how its fields go into our table.
@@ -183,6 +184,13 @@ void refuse(ImportReport& report, const QString& message)
         t.imported = 0;
 }
 
+/// Why a file at fault stops the whole import rather than only its table.
+const char* const kWholeImportRefused =
+    "Tabela, której nie da się odczytać w całości, zatrzymuje cały import: zaimportowanie pozostałych tabel "
+    "zerwałoby powiązania z jej wierszami (zlecenia bez klienta, stanowiska bez zlecenia) albo utraciłoby jej "
+    "teksty, a niepełna baza wyglądałaby na kompletną. Popraw lub uzupełnij katalog (albo świadomie usuń z niego "
+    "ten plik) i powtórz import.";
+
 } // namespace
 
 ImportReport importParadox(const QString& directory, data::Connection& target, const data::Schema& schema,
@@ -221,9 +229,9 @@ ImportReport importParadox(const QString& directory, data::Connection& target, c
             planned.push_back(plan(info, *table, report));
         }
         if (!anyTableFile)
-            throw Refusal{QStringLiteral("w katalogu %1 nie ma plików tabel Paradox (.DB).").arg(report.directory)};
+            throw Refusal{QStringLiteral("w katalogu %1 nie ma plików tabel Paradox (.DB).").arg(report.directory), false};
         if (planned.empty())
-            throw Refusal{QStringLiteral("w katalogu %1 nie ma żadnej tabeli tego programu.").arg(report.directory)};
+            throw Refusal{QStringLiteral("w katalogu %1 nie ma żadnej tabeli tego programu.").arg(report.directory), false};
         for (const auto& p : planned)
             report.tables.push_back({p->file, p->table->name(), 0, 0});
         data::Transaction tx(target);
@@ -237,6 +245,8 @@ ImportReport importParadox(const QString& directory, data::Connection& target, c
             progress(QString(), int(planned.size()), int(planned.size()));
     } catch (const Refusal& r) {
         refuse(report, r.message);
+        if (r.fileAtFault)
+            report.refusalWhy = QString::fromUtf8(kWholeImportRefused);
     } catch (const DatabaseError& e) {
         refuse(report, QStringLiteral("błąd zapisu do bazy danych: %1").arg(e.message()));
     } catch (const std::exception& e) {

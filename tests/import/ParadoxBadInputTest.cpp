@@ -48,6 +48,7 @@ struct RefusedCase {
     const char* name;
     std::function<void(const QTemporaryDir&)> spoil;
     QStringList mustSay;
+    bool fileAtFault = true;
 };
 
 class ParadoxRefusalTest : public ::testing::TestWithParam<RefusedCase> {};
@@ -66,6 +67,8 @@ TEST_P(ParadoxRefusalTest, TheWholeImportIsRefusedAndNoDatabaseIsLeft)
         EXPECT_TRUE(report.refusal.contains(words, Qt::CaseInsensitive))
             << "'" << words.toStdString() << "' not in: " << report.refusal.toStdString();
     EXPECT_TRUE(report.lines().join('\n').contains(QStringLiteral("Baza danych nie została zmieniona.")));
+    // A file at fault says why it stops the whole import; an empty directory needs no such word.
+    EXPECT_EQ(report.lines().join('\n').contains(QStringLiteral("zatrzymuje cały import")), GetParam().fileAtFault);
     EXPECT_EQ(report.rowsImported(), 0);
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty()) << "a half-written file was left";
@@ -122,13 +125,15 @@ const RefusedCase kRefused[] = {
          QFile f(in(d, "opis.txt"));
          ASSERT_TRUE(f.open(QIODevice::WriteOnly));
      },
-     {"nie ma plików tabel Paradox"}},
+     {"nie ma plików tabel Paradox"},
+     false},
     {"OnlyTablesOfAnotherProgram",
      [](const QTemporaryDir& d) {
          tvx::test::ParadoxWriter w(in(d, "FAKTURY.DB"), {{"Numer", pxfLong, 4}});
          w.row({1});
      },
-     {"nie ma żadnej tabeli tego programu"}},
+     {"nie ma żadnej tabeli tego programu"},
+     false},
     {"TwoFilesOfOneTable",
      [](const QTemporaryDir& d) {
          tvx::test::writeLaboratory(d.path());
