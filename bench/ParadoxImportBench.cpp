@@ -36,29 +36,38 @@ struct ParadoxDirectory {
         tvx::app::registerModules(*module);
         {
             tvx::test::ParadoxWriter w(QDir(tables.path()).filePath(QStringLiteral("KLIENT.DB")),
-                                       {{"NumerRec", pxfAutoInc, 4}, {"NazwaSkrocona", pxfAlpha, 64},
-                                        {"NazwaPelna", pxfAlpha, 255}, {"Adres", pxfAlpha, 255}, {"NIP", pxfAlpha, 16},
+                                       {{"NumerRec", pxfAutoInc, 4},
+                                        {"NazwaSkrocona", pxfAlpha, 64},
+                                        {"NazwaPelna", pxfAlpha, 255},
+                                        {"Adres", pxfAlpha, 255},
+                                        {"NIP", pxfAlpha, 16},
                                         {"Email", pxfAlpha, 64}});
             for (int i = 1; i <= kClients; ++i)
                 w.row({i, QStringLiteral("Zakład %1 Łódź").arg(i),
                        QStringLiteral("Przedsiębiorstwo Usług Środowiskowych nr %1 sp. z o.o.").arg(i),
-                       QStringLiteral("ul. Żółkiewskiego %1, 90-001 Łódź").arg(i), QStringLiteral("727-00-%1").arg(i),
-                       QStringLiteral("biuro%1@zaklad.pl").arg(i)});
+                       QStringLiteral("ul. Żółkiewskiego %1, 90-001 Łódź").arg(i),
+                       QStringLiteral("727-00-%1").arg(i), QStringLiteral("biuro%1@zaklad.pl").arg(i)});
         }
         {
             tvx::test::ParadoxWriter w(QDir(tables.path()).filePath(QStringLiteral("ZLECENIE.DB")),
-                                       {{"NumerRec", pxfAutoInc, 4}, {"NrKlienta", pxfLong, 4},
-                                        {"SposobZgloszenia", pxfAlpha, 16}, {"NumerEwidencyjnyZlecania", pxfAlpha, 16},
-                                        {"DataPrzyjecia", pxfDate, 4}, {"TerminRealizacji", pxfDate, 4},
-                                        {"NumerSprawozdania", pxfAlpha, 32}, {"Uwagi", pxfMemoBLOb, 40}});
+                                       {{"NumerRec", pxfAutoInc, 4},
+                                        {"NrKlienta", pxfLong, 4},
+                                        {"SposobZgloszenia", pxfAlpha, 16},
+                                        {"NumerEwidencyjnyZlecania", pxfAlpha, 16},
+                                        {"DataPrzyjecia", pxfDate, 4},
+                                        {"TerminRealizacji", pxfDate, 4},
+                                        {"NumerSprawozdania", pxfAlpha, 32},
+                                        {"Uwagi", pxfMemoBLOb, 40}});
             const QDate first(2015, 1, 2);
             for (int i = 1; i <= kOrders; ++i)
-                w.row({i, 1 + i % kClients, QStringLiteral("telefonicznie"), QStringLiteral("Z/%1/2024").arg(i),
-                       first.addDays(i % 3000), first.addDays(i % 3000 + 30), QStringLiteral("S/%1").arg(i),
-                       i % 10 == 0 ? QVariant(QStringLiteral("Pomiary hałasu i drgań na hali produkcyjnej, zlecenie "
-                                                             "pilne, wejście od ul. Źródlanej %1")
-                                                  .arg(i))
-                                   : QVariant()});
+                w.row({i, 1 + i % kClients, QStringLiteral("telefonicznie"),
+                       QStringLiteral("Z/%1/2024").arg(i), first.addDays(i % 3000),
+                       first.addDays(i % 3000 + 30), QStringLiteral("S/%1").arg(i),
+                       i % 10 == 0
+                           ? QVariant(QStringLiteral("Pomiary hałasu i drgań na hali produkcyjnej, zlecenie "
+                                                     "pilne, wejście od ul. Źródlanej %1")
+                                          .arg(i))
+                           : QVariant()});
         }
     }
 };

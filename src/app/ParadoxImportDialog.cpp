@@ -53,7 +53,8 @@ ParadoxImportDialog::ParadoxImportDialog(db::DatabaseModule& database, QWidget* 
         return row;
     };
     form->addRow(QStringLiteral("Katalog tabel Paradox:"), folderRow(source_, QStringLiteral("source")));
-    form->addRow(QStringLiteral("Nowa baza danych w folderze:"), folderRow(target_, QStringLiteral("target")));
+    form->addRow(QStringLiteral("Nowa baza danych w folderze:"),
+                 folderRow(target_, QStringLiteral("target")));
     report_ = new QPlainTextEdit;
     report_->setReadOnly(true);
     progress_ = new QProgressBar;
@@ -105,7 +106,8 @@ bool ParadoxImportDialog::run()
     }
     const QString file = db::archiveFileIn(target);
     if (QDir(QFileInfo(file).absolutePath()) == QDir(QFileInfo(db_.connection().filePath()).absolutePath())) {
-        interaction().inform(QStringLiteral("Wskaż inny folder niż folder bazy danych, na której pracuje program."));
+        interaction().inform(
+            QStringLiteral("Wskaż inny folder niż folder bazy danych, na której pracuje program."));
         return false;
     }
     action_->setEnabled(false);
@@ -120,8 +122,9 @@ bool ParadoxImportDialog::run()
     action_->setEnabled(true);
     if (report.refused) {
         progress_->setValue(0);
-        interaction().error(QStringLiteral("Import nie został wykonany: %1\rBaza danych nie została zmieniona.")
-                                .arg(report.refusal));
+        interaction().error(
+            QStringLiteral("Import nie został wykonany: %1\rBaza danych nie została zmieniona.")
+                .arg(report.refusal));
         return false;
     }
     progress_->setValue(100);

@@ -35,8 +35,10 @@ int runImportParadoxCommand(const QStringList& args)
     QTextStream err(stderr);
     QTextStream out(stdout);
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("from"), QStringLiteral("katalog tabel Paradox"), QStringLiteral("KATALOG")});
-    parser.addOption({QStringLiteral("home"), QStringLiteral("katalog domowy bazy docelowej"), QStringLiteral("KATALOG")});
+    parser.addOption(
+        {QStringLiteral("from"), QStringLiteral("katalog tabel Paradox"), QStringLiteral("KATALOG")});
+    parser.addOption(
+        {QStringLiteral("home"), QStringLiteral("katalog domowy bazy docelowej"), QStringLiteral("KATALOG")});
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("pomoc")});
     if (!parser.parse(QStringList{QStringLiteral("import-paradox")} + args)) {
         err << parser.errorText() << '\n' << QString::fromUtf8(kImportHelp);
@@ -57,8 +59,8 @@ int runImportParadoxCommand(const QStringList& args)
         app::registerModules(target);
         const bool created = target.connectEmptyTarget(settings(), db::EmptyTargetFor::Import);
         const QString where = target.connection().filePath();
-        const import::ImportReport report =
-            import::importParadox(from, target.connection(), target.schema(), [&](const QString& file, int index, int count) {
+        const import::ImportReport report = import::importParadox(
+            from, target.connection(), target.schema(), [&](const QString& file, int index, int count) {
                 if (file.isEmpty())
                     return;
                 err << QStringLiteral("[%1/%2] %3\n").arg(index + 1).arg(count).arg(file);

@@ -7,7 +7,8 @@
 namespace tvx::db {
 
 BatchInsert::BatchInsert(data::Connection& to, const QString& table, const QStringList& columns)
-    : to_(to), table_(table), columns_(columns.size()), batch_(std::max(1, int(900 / std::max<qsizetype>(columns.size(), 1))))
+    : to_(to), table_(table), columns_(columns.size()),
+      batch_(std::max(1, int(900 / std::max<qsizetype>(columns.size(), 1))))
 {
     QStringList quoted;
     for (const QString& c : columns)

@@ -48,11 +48,12 @@ Converted fromText(const QString& text, const data::FieldDef& to)
         if (text.isEmpty())
             return {};
         if (to.type == FieldType::Text && to.size > 0 && text.size() > to.size)
-            return {text.left(to.size), QStringLiteral("tekst ma %1 znaków, pole mieści %2; zapisano jego początek, "
-                                                       "cały tekst: %3")
-                                            .arg(text.size())
-                                            .arg(to.size)
-                                            .arg(shown(text))};
+            return {text.left(to.size),
+                    QStringLiteral("tekst ma %1 znaków, pole mieści %2; zapisano jego początek, "
+                                   "cały tekst: %3")
+                        .arg(text.size())
+                        .arg(to.size)
+                        .arg(shown(text))};
         return {text, {}};
     case FieldType::AutoInc:
     case FieldType::Integer:
@@ -112,7 +113,8 @@ Converted fromWhole(qint64 n, const data::FieldDef& to)
     switch (to.type) {
     case FieldType::Short:
         if (n < std::numeric_limits<qint16>::min() || n > std::numeric_limits<qint16>::max())
-            return refused(QStringLiteral("liczba %1 nie mieści się w polu liczby krótkiej (-32768..32767)").arg(n));
+            return refused(
+                QStringLiteral("liczba %1 nie mieści się w polu liczby krótkiej (-32768..32767)").arg(n));
         return {qlonglong(n), {}};
     case FieldType::AutoInc:
     case FieldType::Integer:
@@ -179,7 +181,8 @@ bool convertible(SourceType from, FieldType to)
     return false;
 }
 
-Converted convertValue(const SourceValue& value, const SourceField& field, const data::FieldDef& to, int codePage)
+Converted convertValue(const SourceValue& value, const SourceField& field, const data::FieldDef& to,
+                       int codePage)
 {
     if (value.kind == SourceValue::Null)
         return {};

@@ -26,6 +26,7 @@ struct Converted {
 /// bytes. A value that does not fit the field (a number out of range or not
 /// whole, a text that is no number or date, a date that does not exist) is
 /// written as empty and reported.
-Converted convertValue(const SourceValue& value, const SourceField& field, const data::FieldDef& to, int codePage);
+Converted convertValue(const SourceValue& value, const SourceField& field, const data::FieldDef& to,
+                       int codePage);
 
 } // namespace tvx::import

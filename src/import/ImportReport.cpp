@@ -26,8 +26,9 @@ QStringList ImportReport::lines() const
                    .arg(t.read)
                    .arg(t.imported);
     if (!problems.empty())
-        out << QStringLiteral("Nie zaimportowano (pozostałe dane zostały zaimportowane; wartość, która nie pasuje do "
-                              "pola, jest pusta):");
+        out << QStringLiteral(
+            "Nie zaimportowano (pozostałe dane zostały zaimportowane; wartość, która nie pasuje do "
+            "pola, jest pusta):");
     for (const ImportProblem& p : problems) {
         QString where = p.file;
         if (!p.key.isEmpty())

@@ -9,9 +9,9 @@ namespace tvx::import {
 
 /// What one table file gave.
 struct ImportedTable {
-    QString file;      ///< the file's name in the directory, e.g. "KLIENT.DB"
-    QString table;     ///< our table it went into
-    qint64 read = 0;   ///< rows read from the file
+    QString file;        ///< the file's name in the directory, e.g. "KLIENT.DB"
+    QString table;       ///< our table it went into
+    qint64 read = 0;     ///< rows read from the file
     qint64 imported = 0; ///< rows written
 };
 

@@ -47,7 +47,9 @@ MemoFile::MemoFile(const QString& path) : name_(QFileInfo(path).fileName()), fil
 QByteArray MemoFile::readAt(qint64 offset, qint64 length)
 {
     if (offset < 0 || length < 0 || offset + length > file_.size() || !file_.seek(offset))
-        throw ParadoxError(QStringLiteral("Plik %1 jest uszkodzony lub obcięty: wskazana wartość leży poza nim.").arg(name_));
+        throw ParadoxError(
+            QStringLiteral("Plik %1 jest uszkodzony lub obcięty: wskazana wartość leży poza nim.")
+                .arg(name_));
     QByteArray data = file_.read(length);
     if (data.size() != length)
         throw ParadoxError(QStringLiteral("Nie można odczytać pliku %1.").arg(name_));
@@ -74,7 +76,9 @@ QByteArray MemoFile::value(const QByteArray& field, bool graphic)
         // A block holding one value: 9 bytes of header, then the value.
         const QByteArray rest = readAt(block + 3, 6);
         if (qint64(little(rest, 0, 4)) != size)
-            throw ParadoxError(QStringLiteral("Plik %1 jest uszkodzony: długość wartości nie zgadza się z tabelą.").arg(name_));
+            throw ParadoxError(
+                QStringLiteral("Plik %1 jest uszkodzony: długość wartości nie zgadza się z tabelą.")
+                    .arg(name_));
         return readAt(block + 9 + skip, size - skip);
     }
     if (type == 3) {
@@ -82,16 +86,20 @@ QByteArray MemoFile::value(const QByteArray& field, bool graphic)
         // entries (place and length in 16-byte units, modification number,
         // bytes used of the last unit) after 12 bytes of header.
         if (index > 63)
-            throw ParadoxError(QStringLiteral("Plik %1 jest uszkodzony: błędny numer wartości w bloku.").arg(name_));
+            throw ParadoxError(
+                QStringLiteral("Plik %1 jest uszkodzony: błędny numer wartości w bloku.").arg(name_));
         const QByteArray entry = readAt(block + 12 + qint64(index) * 5, 5);
         const auto at = static_cast<unsigned char>(entry[0]);
         const auto units = static_cast<unsigned char>(entry[1]);
         const auto last = static_cast<unsigned char>(entry[4]);
         if (at == 0 || units == 0 || (qint64(units) - 1) * 16 + last != size)
-            throw ParadoxError(QStringLiteral("Plik %1 jest uszkodzony: długość wartości nie zgadza się z tabelą.").arg(name_));
+            throw ParadoxError(
+                QStringLiteral("Plik %1 jest uszkodzony: długość wartości nie zgadza się z tabelą.")
+                    .arg(name_));
         return readAt(block + qint64(at) * 16 + skip, size - skip);
     }
-    throw ParadoxError(QStringLiteral("Plik %1 jest uszkodzony: wartość wskazuje na blok bez danych.").arg(name_));
+    throw ParadoxError(
+        QStringLiteral("Plik %1 jest uszkodzony: wartość wskazuje na blok bez danych.").arg(name_));
 }
 
 } // namespace tvx::import

@@ -53,7 +53,8 @@ void checkHeader(const QString& path)
     const quint32 version = little(head, 0x39, 1);
     // Tables of version 4 and later repeat the mark in their data header.
     const auto scrambled = [](quint32 mark) { return mark != 0 && mark != 0xFF00FF00u; };
-    const bool encrypted = scrambled(little(head, 0x25, 4)) || (version >= 5 && scrambled(little(head, 0x5C, 4)));
+    const bool encrypted =
+        scrambled(little(head, 0x25, 4)) || (version >= 5 && scrambled(little(head, 0x5C, 4)));
     constexpr std::array<quint32, 7> blockSizes = {1, 2, 3, 4, 8, 16, 32};
     if (fileType != pxfFileTypIndexDB && fileType != pxfFileTypNonIndexDB)
         throw damaged(QStringLiteral("nieznany rodzaj pliku %1").arg(fileType));
@@ -64,14 +65,16 @@ void checkHeader(const QString& path)
     // A table protected by a password is scrambled; pxlib would walk its
     // scrambled block chain without end. 0xFF00FF00 marks a plain table too.
     if (encrypted)
-        throw ParadoxError(QStringLiteral("Tabela %1 jest zabezpieczona hasłem; zdejmij hasło w programie, który ją "
-                                          "utworzył, i powtórz import.")
-                               .arg(name));
+        throw ParadoxError(
+            QStringLiteral("Tabela %1 jest zabezpieczona hasłem; zdejmij hasło w programie, który ją "
+                           "utworzył, i powtórz import.")
+                .arg(name));
     const qint64 blockSize = qint64(blockKb) * 1024;
     if (qint64(headerSize) + qint64(blocks) * blockSize > size)
-        throw damaged(QStringLiteral("plik jest obcięty: nagłówek zapowiada %1 bloków danych, a plik ma %2 bajtów")
-                          .arg(blocks)
-                          .arg(size));
+        throw damaged(
+            QStringLiteral("plik jest obcięty: nagłówek zapowiada %1 bloków danych, a plik ma %2 bajtów")
+                .arg(blocks)
+                .arg(size));
     if (qint64(records) > qint64(blocks) * ((blockSize - 6) / recordSize))
         throw damaged(QStringLiteral("liczba wierszy %1 nie mieści się w blokach danych").arg(records));
     // The chain of data blocks, walked as pxlib will walk it: each block
@@ -98,30 +101,49 @@ void checkHeader(const QString& path)
         block = little(blockHead, 0, 2);
     }
     if (counted != qint64(records))
-        throw damaged(QStringLiteral("bloki danych mają %1 wierszy, nagłówek podaje %2").arg(counted).arg(records));
+        throw damaged(
+            QStringLiteral("bloki danych mają %1 wierszy, nagłówek podaje %2").arg(counted).arg(records));
 }
 
 SourceType typeOf(char t)
 {
     switch (t) {
-    case pxfAlpha: return SourceType::Alpha;
-    case pxfDate: return SourceType::Date;
-    case pxfShort: return SourceType::Short;
-    case pxfLong: return SourceType::Long;
-    case pxfCurrency: return SourceType::Currency;
-    case pxfNumber: return SourceType::Number;
-    case pxfLogical: return SourceType::Logical;
-    case pxfMemoBLOb: return SourceType::Memo;
-    case pxfBLOb: return SourceType::Blob;
-    case pxfFmtMemoBLOb: return SourceType::FormattedMemo;
-    case pxfOLE: return SourceType::Ole;
-    case pxfGraphic: return SourceType::Graphic;
-    case pxfTime: return SourceType::Time;
-    case pxfTimestamp: return SourceType::Timestamp;
-    case pxfAutoInc: return SourceType::AutoInc;
-    case pxfBCD: return SourceType::Bcd;
-    case pxfBytes: return SourceType::Bytes;
-    default: return SourceType::Unknown;
+    case pxfAlpha:
+        return SourceType::Alpha;
+    case pxfDate:
+        return SourceType::Date;
+    case pxfShort:
+        return SourceType::Short;
+    case pxfLong:
+        return SourceType::Long;
+    case pxfCurrency:
+        return SourceType::Currency;
+    case pxfNumber:
+        return SourceType::Number;
+    case pxfLogical:
+        return SourceType::Logical;
+    case pxfMemoBLOb:
+        return SourceType::Memo;
+    case pxfBLOb:
+        return SourceType::Blob;
+    case pxfFmtMemoBLOb:
+        return SourceType::FormattedMemo;
+    case pxfOLE:
+        return SourceType::Ole;
+    case pxfGraphic:
+        return SourceType::Graphic;
+    case pxfTime:
+        return SourceType::Time;
+    case pxfTimestamp:
+        return SourceType::Timestamp;
+    case pxfAutoInc:
+        return SourceType::AutoInc;
+    case pxfBCD:
+        return SourceType::Bcd;
+    case pxfBytes:
+        return SourceType::Bytes;
+    default:
+        return SourceType::Unknown;
     }
 }
 
@@ -130,24 +152,42 @@ SourceType typeOf(char t)
 QString sourceTypeName(SourceType type)
 {
     switch (type) {
-    case SourceType::Alpha: return QStringLiteral("tekst");
-    case SourceType::Date: return QStringLiteral("data");
-    case SourceType::Short: return QStringLiteral("liczba krótka");
-    case SourceType::Long: return QStringLiteral("liczba całkowita");
-    case SourceType::Currency: return QStringLiteral("kwota");
-    case SourceType::Number: return QStringLiteral("liczba");
-    case SourceType::Logical: return QStringLiteral("logiczne");
-    case SourceType::Memo: return QStringLiteral("memo");
-    case SourceType::Blob: return QStringLiteral("dane binarne");
-    case SourceType::FormattedMemo: return QStringLiteral("memo formatowane");
-    case SourceType::Ole: return QStringLiteral("OLE");
-    case SourceType::Graphic: return QStringLiteral("grafika");
-    case SourceType::Time: return QStringLiteral("czas");
-    case SourceType::Timestamp: return QStringLiteral("data i czas");
-    case SourceType::AutoInc: return QStringLiteral("licznik");
-    case SourceType::Bcd: return QStringLiteral("liczba BCD");
-    case SourceType::Bytes: return QStringLiteral("bajty");
-    case SourceType::Unknown: break;
+    case SourceType::Alpha:
+        return QStringLiteral("tekst");
+    case SourceType::Date:
+        return QStringLiteral("data");
+    case SourceType::Short:
+        return QStringLiteral("liczba krótka");
+    case SourceType::Long:
+        return QStringLiteral("liczba całkowita");
+    case SourceType::Currency:
+        return QStringLiteral("kwota");
+    case SourceType::Number:
+        return QStringLiteral("liczba");
+    case SourceType::Logical:
+        return QStringLiteral("logiczne");
+    case SourceType::Memo:
+        return QStringLiteral("memo");
+    case SourceType::Blob:
+        return QStringLiteral("dane binarne");
+    case SourceType::FormattedMemo:
+        return QStringLiteral("memo formatowane");
+    case SourceType::Ole:
+        return QStringLiteral("OLE");
+    case SourceType::Graphic:
+        return QStringLiteral("grafika");
+    case SourceType::Time:
+        return QStringLiteral("czas");
+    case SourceType::Timestamp:
+        return QStringLiteral("data i czas");
+    case SourceType::AutoInc:
+        return QStringLiteral("licznik");
+    case SourceType::Bcd:
+        return QStringLiteral("liczba BCD");
+    case SourceType::Bytes:
+        return QStringLiteral("bajty");
+    case SourceType::Unknown:
+        break;
     }
     return QStringLiteral("nieznany typ");
 }
@@ -192,15 +232,17 @@ ParadoxFile::ParadoxFile(const QString& path) : path_(path)
     const pxfield_t* f = PX_get_fields(doc_);
     int width = 0;
     for (int i = 0; i < count; ++i) {
-        fields_.push_back({QString::fromLatin1(f[i].px_fname), typeOf(f[i].px_ftype), f[i].px_flen, f[i].px_fdc});
+        fields_.push_back(
+            {QString::fromLatin1(f[i].px_fname), typeOf(f[i].px_ftype), f[i].px_flen, f[i].px_fdc});
         width += f[i].px_flen;
     }
     if (records_ < 0 || width != head->px_recordsize) {
         PX_delete(doc_);
         doc_ = nullptr;
-        throw ParadoxError(QStringLiteral("Plik %1 nie jest poprawną tabelą Paradox (pola nie odpowiadają długości "
-                                          "wiersza).")
-                               .arg(name));
+        throw ParadoxError(
+            QStringLiteral("Plik %1 nie jest poprawną tabelą Paradox (pola nie odpowiadają długości "
+                           "wiersza).")
+                .arg(name));
     }
     record_.resize(width);
 }
@@ -313,8 +355,9 @@ void ParadoxFile::read(int index, std::vector<SourceValue>& values)
 {
     const QString name = QFileInfo(path_).fileName();
     if (!PX_get_record(doc_, index, record_.data()))
-        throw ParadoxError(
-            QStringLiteral("Nie można odczytać wiersza %1 pliku %2%3.").arg(index + 1).arg(name, lastErrors()));
+        throw ParadoxError(QStringLiteral("Nie można odczytać wiersza %1 pliku %2%3.")
+                               .arg(index + 1)
+                               .arg(name, lastErrors()));
     values.assign(fields_.size(), SourceValue{});
     int offset = 0;
     try {
@@ -323,11 +366,14 @@ void ParadoxFile::read(int index, std::vector<SourceValue>& values)
             offset += fields_[i].length;
         }
     } catch (const ParadoxError& e) {
-        throw ParadoxError(QStringLiteral("Nie można odczytać wiersza %1 pliku %2: %3").arg(index + 1).arg(name, e.message()));
+        throw ParadoxError(QStringLiteral("Nie można odczytać wiersza %1 pliku %2: %3")
+                               .arg(index + 1)
+                               .arg(name, e.message()));
     }
     if (!errors_.isEmpty())
-        throw ParadoxError(
-            QStringLiteral("Nie można odczytać wiersza %1 pliku %2%3.").arg(index + 1).arg(name, lastErrors()));
+        throw ParadoxError(QStringLiteral("Nie można odczytać wiersza %1 pliku %2%3.")
+                               .arg(index + 1)
+                               .arg(name, lastErrors()));
 }
 
 } // namespace tvx::import

@@ -17,7 +17,10 @@ class MemoFile;
 /// A table file that cannot be read; the message is Polish and names the file.
 class ParadoxError : public std::runtime_error {
 public:
-    explicit ParadoxError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
+    explicit ParadoxError(const QString& message)
+        : std::runtime_error(message.toStdString()), message_(message)
+    {
+    }
     const QString& message() const { return message_; }
 
 private:
@@ -26,8 +29,24 @@ private:
 
 /// The kinds of a Paradox field, as the table header records them.
 enum class SourceType {
-    Alpha, Date, Short, Long, Currency, Number, Logical, Memo, Blob, FormattedMemo, Ole, Graphic, Time,
-    Timestamp, AutoInc, Bcd, Bytes, Unknown
+    Alpha,
+    Date,
+    Short,
+    Long,
+    Currency,
+    Number,
+    Logical,
+    Memo,
+    Blob,
+    FormattedMemo,
+    Ole,
+    Graphic,
+    Time,
+    Timestamp,
+    AutoInc,
+    Bcd,
+    Bytes,
+    Unknown
 };
 
 /// The Polish name of a Paradox field type, for the import report.
@@ -52,8 +71,8 @@ struct SourceValue {
 };
 
 /// One Paradox table file opened for reading with pxlib; the only place that
-/// talks to pxlib. Memos and blobs come from MemoFile. The file's header is checked before pxlib reads it, so a
-/// damaged or cut file is refused with a message instead of being trusted.
+/// talks to pxlib. Memos and blobs come from MemoFile. The file's header is checked before pxlib reads it, so
+/// a damaged or cut file is refused with a message instead of being trusted.
 class ParadoxFile {
 public:
     /// Opens `path`; throws ParadoxError when it is not a whole Paradox table.

@@ -65,10 +65,11 @@ std::unique_ptr<PlannedTable> plan(const QFileInfo& info, const TableDef& table,
     }
     ParadoxFile& source = *p->source;
     if (!knownCodePage(source.codePage()))
-        throw Refusal{QStringLiteral("tabela %1 jest zapisana w stronie kodowej %2, której program nie zna; jej "
-                                     "teksty byłyby zniekształcone")
-                          .arg(p->file)
-                          .arg(source.codePage())};
+        throw Refusal{
+            QStringLiteral("tabela %1 jest zapisana w stronie kodowej %2, której program nie zna; jej "
+                           "teksty byłyby zniekształcone")
+                .arg(p->file)
+                .arg(source.codePage())};
     if (source.hasBlobFields()) {
         // The engine itself refuses a table whose memo file is missing: the
         // memos of every row would be lost, and the usual cause is a copy of
@@ -89,27 +90,35 @@ std::unique_ptr<PlannedTable> plan(const QFileInfo& info, const TableDef& table,
         const SourceField& f = fields[std::size_t(i)];
         const data::FieldDef* ours = table.field(f.name);
         if (!ours || !ours->isStored()) {
-            report.problems.push_back({p->file, {}, f.name,
-                                       ours ? QStringLiteral("pole wyliczane przez program, nie jest zapisywane; "
-                                                             "pominięte")
-                                            : QStringLiteral("tabela %1 nie ma takiego pola; pominięte").arg(table.name())});
+            report.problems.push_back(
+                {p->file,
+                 {},
+                 f.name,
+                 ours ? QStringLiteral("pole wyliczane przez program, nie jest zapisywane; "
+                                       "pominięte")
+                      : QStringLiteral("tabela %1 nie ma takiego pola; pominięte").arg(table.name())});
             continue;
         }
         if (p->columns.contains(ours->name, Qt::CaseInsensitive)) {
-            report.problems.push_back({p->file, {}, f.name, QStringLiteral("pole powtórzone w pliku; pominięte")});
+            report.problems.push_back(
+                {p->file, {}, f.name, QStringLiteral("pole powtórzone w pliku; pominięte")});
             continue;
         }
         if (!convertible(f.type, ours->type)) {
             // Without its key a row cannot keep its number, and every detail
             // row pointing to it would lose its master.
             if (ours->name.compare(key, Qt::CaseInsensitive) == 0)
-                throw Refusal{QStringLiteral("pole klucza %1 tabeli %2 ma typ \"%3\", którego nie da się odczytać jako "
-                                             "numeru; powiązania z tą tabelą zostałyby zerwane")
-                                  .arg(f.name, p->file, sourceTypeName(f.type))};
-            report.problems.push_back({p->file, {}, f.name,
-                                       QStringLiteral("pole typu \"%1\" nie może być zapisane w polu tego programu; "
-                                                      "pominięte we wszystkich wierszach")
-                                           .arg(sourceTypeName(f.type))});
+                throw Refusal{
+                    QStringLiteral("pole klucza %1 tabeli %2 ma typ \"%3\", którego nie da się odczytać jako "
+                                   "numeru; powiązania z tą tabelą zostałyby zerwane")
+                        .arg(f.name, p->file, sourceTypeName(f.type))};
+            report.problems.push_back(
+                {p->file,
+                 {},
+                 f.name,
+                 QStringLiteral("pole typu \"%1\" nie może być zapisane w polu tego programu; "
+                                "pominięte we wszystkich wierszach")
+                     .arg(sourceTypeName(f.type))});
             continue;
         }
         if (ours->name.compare(key, Qt::CaseInsensitive) == 0)
@@ -118,8 +127,8 @@ std::unique_ptr<PlannedTable> plan(const QFileInfo& info, const TableDef& table,
         p->columns << ours->name;
     }
     if (table.hasKey() && p->keySource < 0)
-        report.problems.push_back({p->file, {}, key,
-                                   QStringLiteral("plik nie ma pola klucza; wiersze otrzymały nowe numery")});
+        report.problems.push_back(
+            {p->file, {}, key, QStringLiteral("plik nie ma pola klucza; wiersze otrzymały nowe numery")});
     return p;
 }
 
@@ -147,14 +156,16 @@ qint64 writeTable(PlannedTable& p, data::Connection& target, ImportReport& repor
             const Converted c = convertValue(k, fields[std::size_t(p.keySource)], keyDef, source.codePage());
             if (c.value.isNull() || !c.problem.isEmpty()) {
                 report.problems.push_back({p.file, key, keyDef.name,
-                                           c.problem.isEmpty() ? QStringLiteral("wiersz bez numeru; pominięty")
-                                                               : c.problem + QStringLiteral("; wiersz pominięty")});
+                                           c.problem.isEmpty()
+                                               ? QStringLiteral("wiersz bez numeru; pominięty")
+                                               : c.problem + QStringLiteral("; wiersz pominięty")});
                 continue;
             }
             const qint64 number = c.value.toLongLong();
             key = QStringLiteral("%1 %2").arg(keyDef.name).arg(number);
             if (keys.contains(number)) {
-                report.problems.push_back({p.file, key, {}, QStringLiteral("numer powtórzony w pliku; wiersz pominięty")});
+                report.problems.push_back(
+                    {p.file, key, {}, QStringLiteral("numer powtórzony w pliku; wiersz pominięty")});
                 continue;
             }
             keys.insert(number);
@@ -187,8 +198,10 @@ void refuse(ImportReport& report, const QString& message)
 /// Why a file at fault stops the whole import rather than only its table.
 const char* const kWholeImportRefused =
     "Tabela, której nie da się odczytać w całości, zatrzymuje cały import: zaimportowanie pozostałych tabel "
-    "zerwałoby powiązania z jej wierszami (zlecenia bez klienta, stanowiska bez zlecenia) albo utraciłoby jej "
-    "teksty, a niepełna baza wyglądałaby na kompletną. Popraw lub uzupełnij katalog (albo świadomie usuń z niego "
+    "zerwałoby powiązania z jej wierszami (zlecenia bez klienta, stanowiska bez zlecenia) albo utraciłoby "
+    "jej "
+    "teksty, a niepełna baza wyglądałaby na kompletną. Popraw lub uzupełnij katalog (albo świadomie usuń z "
+    "niego "
     "ten plik) i powtórz import.";
 
 } // namespace
@@ -218,20 +231,28 @@ ImportReport importParadox(const QString& directory, data::Connection& target, c
             const TableDef* table = schema.table(info.completeBaseName());
             if (!table) {
                 report.problems.push_back(
-                    {info.fileName(), {}, {}, QStringLiteral("nieznana tabela (program nie ma takiej tabeli); pominięta")});
+                    {info.fileName(),
+                     {},
+                     {},
+                     QStringLiteral("nieznana tabela (program nie ma takiej tabeli); pominięta")});
                 continue;
             }
             const QString name = table->name().toUpper();
             if (fileOfTable.contains(name))
-                throw Refusal{QStringLiteral("pliki %1 i %2 są tą samą tabelą %3; nie wiadomo, który jest właściwy")
-                                  .arg(fileOfTable[name], info.fileName(), table->name())};
+                throw Refusal{
+                    QStringLiteral("pliki %1 i %2 są tą samą tabelą %3; nie wiadomo, który jest właściwy")
+                        .arg(fileOfTable[name], info.fileName(), table->name())};
             fileOfTable.insert(name, info.fileName());
             planned.push_back(plan(info, *table, report));
         }
         if (!anyTableFile)
-            throw Refusal{QStringLiteral("w katalogu %1 nie ma plików tabel Paradox (.DB).").arg(report.directory), false};
+            throw Refusal{
+                QStringLiteral("w katalogu %1 nie ma plików tabel Paradox (.DB).").arg(report.directory),
+                false};
         if (planned.empty())
-            throw Refusal{QStringLiteral("w katalogu %1 nie ma żadnej tabeli tego programu.").arg(report.directory), false};
+            throw Refusal{
+                QStringLiteral("w katalogu %1 nie ma żadnej tabeli tego programu.").arg(report.directory),
+                false};
         for (const auto& p : planned)
             report.tables.push_back({p->file, p->table->name(), 0, 0});
         data::Transaction tx(target);

@@ -38,9 +38,11 @@ TEST(ImportParadoxCommandTest, ImportedOrdersWorkAsOrdersEnteredInTheProgram)
     const CliRun run = runCli({QStringLiteral("import-paradox"), QStringLiteral("--from"), tables.path(),
                                QStringLiteral("--home"), home.path()});
     ASSERT_EQ(run.status, 0) << run.out.toStdString() << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains(QStringLiteral("KLIENT.DB -> KLIENT: odczytano wierszy: 2, zaimportowano: 2")))
+    EXPECT_TRUE(
+        run.out.contains(QStringLiteral("KLIENT.DB -> KLIENT: odczytano wierszy: 2, zaimportowano: 2")))
         << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains(QStringLiteral("zlecenie.db -> ZLECENIE: odczytano wierszy: 3, zaimportowano: 3")))
+    EXPECT_TRUE(
+        run.out.contains(QStringLiteral("zlecenie.db -> ZLECENIE: odczytano wierszy: 3, zaimportowano: 3")))
         << run.out.toStdString();
 
     // The program opens the imported database as its own: no sample rows
@@ -52,7 +54,8 @@ TEST(ImportParadoxCommandTest, ImportedOrdersWorkAsOrdersEnteredInTheProgram)
     EXPECT_EQ(tvx::test::rowCount(module.connection(), QStringLiteral("KLIENT")), 2);
     EXPECT_EQ(tvx::test::rowCount(module.connection(), QStringLiteral("USTAWIENIA")), 1);
     ASSERT_TRUE(module.clients().locate(QStringLiteral("NumerRec"), 7));
-    EXPECT_EQ(module.clients().field(QStringLiteral("NazwaSkrocona")).asString(), QStringLiteral("Zakład Łódź-Śródmieście"));
+    EXPECT_EQ(module.clients().field(QStringLiteral("NazwaSkrocona")).asString(),
+              QStringLiteral("Zakład Łódź-Śródmieście"));
     EXPECT_EQ(module.orders().recordCount(), 2);
     ASSERT_TRUE(module.orders().locate(QStringLiteral("NumerRec"), 3));
     EXPECT_EQ(module.orders().field(QStringLiteral("Uwagi")).asString(), tvx::test::longOrderRemark());
@@ -100,7 +103,8 @@ TEST(ImportParadoxCommandTest, ARefusedImportLeavesNoNewDatabaseAndSaysWhy)
                                QStringLiteral("--home"), home.path()});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.out.contains(QStringLiteral("zlecenie.MB"))) << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains(QStringLiteral("Baza danych nie została zmieniona."))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Baza danych nie została zmieniona.")))
+        << run.out.toStdString();
     EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("Dane/Tervenix.sqlite"))));
 }
 
@@ -109,7 +113,8 @@ TEST(ImportParadoxCommandTest, AnImportWithOmissionsEndsWithItsOwnStatus)
     tvx::test::TempHome home;
     QTemporaryDir tables;
     tvx::test::writeLaboratory(tables.path());
-    QFile::copy(QDir(tables.path()).filePath(QStringLiteral("KLIENT.DB")), QDir(tables.path()).filePath(QStringLiteral("STARE.DB")));
+    QFile::copy(QDir(tables.path()).filePath(QStringLiteral("KLIENT.DB")),
+                QDir(tables.path()).filePath(QStringLiteral("STARE.DB")));
     const CliRun run = runCli({QStringLiteral("import-paradox"), QStringLiteral("--from"), tables.path(),
                                QStringLiteral("--home"), home.path()});
     EXPECT_EQ(run.status, 3) << run.out.toStdString() << run.err.toStdString();

@@ -31,8 +31,8 @@ inline ::testing::AssertionResult sameValue(const QVariant& stored, const QVaria
     if (stored.isNull() || expected.isNull()) {
         if (stored.isNull() && expected.isNull())
             return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "stored '" << stored.toString().toStdString() << "', expected '"
-                                             << expected.toString().toStdString() << "'";
+        return ::testing::AssertionFailure() << "stored '" << stored.toString().toStdString()
+                                             << "', expected '" << expected.toString().toStdString() << "'";
     }
     if (expected.typeId() == QMetaType::Double) {
         if (stored.toDouble() == expected.toDouble())

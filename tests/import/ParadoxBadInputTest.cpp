@@ -68,7 +68,8 @@ TEST_P(ParadoxRefusalTest, TheWholeImportIsRefusedAndNoDatabaseIsLeft)
             << "'" << words.toStdString() << "' not in: " << report.refusal.toStdString();
     EXPECT_TRUE(report.lines().join('\n').contains(QStringLiteral("Baza danych nie została zmieniona.")));
     // A file at fault says why it stops the whole import; an empty directory needs no such word.
-    EXPECT_EQ(report.lines().join('\n').contains(QStringLiteral("zatrzymuje cały import")), GetParam().fileAtFault);
+    EXPECT_EQ(report.lines().join('\n').contains(QStringLiteral("zatrzymuje cały import")),
+              GetParam().fileAtFault);
     EXPECT_EQ(report.rowsImported(), 0);
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty()) << "a half-written file was left";
@@ -109,14 +110,15 @@ const RefusedCase kRefused[] = {
      {"zlecenie.MB", "zlecenie.db"}},
     {"KeyOfAnotherType",
      [](const QTemporaryDir& d) {
-         tvx::test::ParadoxWriter w(in(d, "PERSONEL.DB"), {{"NumerRec", pxfDate, 4}, {"ImieNazwisko", pxfAlpha, 32}});
+         tvx::test::ParadoxWriter w(in(d, "PERSONEL.DB"),
+                                    {{"NumerRec", pxfDate, 4}, {"ImieNazwisko", pxfAlpha, 32}});
          w.row({QDate(2024, 1, 1), QStringLiteral("Jan Kowalski")});
      },
      {"PERSONEL.DB", "NumerRec"}},
     {"UnknownCodePage",
      [](const QTemporaryDir& d) {
-         tvx::test::ParadoxWriter w(in(d, "PERSONEL.DB"), {{"NumerRec", pxfAutoInc, 4}, {"ImieNazwisko", pxfAlpha, 32}},
-                                    866);
+         tvx::test::ParadoxWriter w(in(d, "PERSONEL.DB"),
+                                    {{"NumerRec", pxfAutoInc, 4}, {"ImieNazwisko", pxfAlpha, 32}}, 866);
          w.row({1, QByteArray("\x8f\xa5\xe2\xe0")});
      },
      {"PERSONEL.DB", "866"}},
@@ -150,14 +152,15 @@ TEST(ParadoxImportRefusal, AMissingDirectoryIsNamed)
     tvx::test::TempHome home;
     QTemporaryDir out;
     const QString target = QDir(out.path()).filePath(QStringLiteral("Tervenix.sqlite"));
-    const ImportReport report = tvx::import::importParadoxToFile(QStringLiteral("/nie/ma/takiego/katalogu"), target,
-                                                                 tvx::test::programSchema());
+    const ImportReport report = tvx::import::importParadoxToFile(QStringLiteral("/nie/ma/takiego/katalogu"),
+                                                                 target, tvx::test::programSchema());
     EXPECT_TRUE(report.refused);
     EXPECT_TRUE(report.refusal.contains(QStringLiteral("/nie/ma/takiego/katalogu")));
     EXPECT_FALSE(QFile::exists(target));
 }
 
-bool listed(const ImportReport& r, const QString& file, const QString& key, const QString& field, const QString& words)
+bool listed(const ImportReport& r, const QString& file, const QString& key, const QString& field,
+            const QString& words)
 {
     for (const ImportProblem& p : r.problems)
         if (p.file == file && p.key == key && p.field == field && p.reason.contains(words))
@@ -177,26 +180,31 @@ TEST(ParadoxImportPartial, WhatDoesNotFitIsListedAndTheRestImported)
         tvx::test::ParadoxWriter w(in(tables, "FAKTURY.DB"), {{"Numer", pxfLong, 4}});
         w.row({1});
     }
-    const QString longName = QStringLiteral("Przedsiębiorstwo Usług Pomiarowych i Badań Środowiska Pracy „Ośrodek” Łódź");
+    const QString longName =
+        QStringLiteral("Przedsiębiorstwo Usług Pomiarowych i Badań Środowiska Pracy „Ośrodek” Łódź");
     ASSERT_GT(longName.size(), 64);
     {
         // A newer version's table: an extra field, a field of another type, a too long name.
-        tvx::test::ParadoxWriter w(in(tables, "PERSONEL.DB"), {{"NumerRec", pxfAutoInc, 4}, {"ImieNazwisko", pxfAlpha, 80},
-                                                                 {"Stanowisko", pxfLogical, 1}, {"Pensja", pxfNumber, 8}});
+        tvx::test::ParadoxWriter w(in(tables, "PERSONEL.DB"), {{"NumerRec", pxfAutoInc, 4},
+                                                               {"ImieNazwisko", pxfAlpha, 80},
+                                                               {"Stanowisko", pxfLogical, 1},
+                                                               {"Pensja", pxfNumber, 8}});
         w.row({1, QStringLiteral("Anna Wiśniewska"), true, 5000.0});
         w.row({2, longName, false, 4000.0});
         w.row({2, QStringLiteral("Drugi numer 2"), false, 1.0});
         w.row({QVariant(), QStringLiteral("Bez numeru"), false, 1.0});
     }
     {
-        tvx::test::ParadoxWriter w(in(tables, "KONSERWACJA.DB"), {{"NumerRec", pxfAutoInc, 4}, {"NumerWyp", pxfNumber, 8},
-                                                                    {"DataKonserwacji", pxfAlpha, 10}});
+        tvx::test::ParadoxWriter w(
+            in(tables, "KONSERWACJA.DB"),
+            {{"NumerRec", pxfAutoInc, 4}, {"NumerWyp", pxfNumber, 8}, {"DataKonserwacji", pxfAlpha, 10}});
         w.row({1, 2.0, QStringLiteral("15.03.2024")});
         w.row({2, 2.5, QStringLiteral("31.02.2024")});
         w.row({3, 5e12, QStringLiteral("2024-04-01")});
     }
     const QString target = QDir(out.path()).filePath(QStringLiteral("Tervenix.sqlite"));
-    const ImportReport r = tvx::import::importParadoxToFile(tables.path(), target, tvx::test::programSchema());
+    const ImportReport r =
+        tvx::import::importParadoxToFile(tables.path(), target, tvx::test::programSchema());
     ASSERT_FALSE(r.refused) << r.refusal.toStdString();
     const std::string all = r.lines().join('\n').toStdString();
     EXPECT_TRUE(listed(r, "FAKTURY.DB", {}, {}, "nieznana tabela")) << all;
@@ -212,15 +220,19 @@ TEST(ParadoxImportPartial, WhatDoesNotFitIsListedAndTheRestImported)
 
     tvx::data::Connection c(QStringLiteral("Check"));
     c.open(target, true, false);
-    QSqlQuery q = c.exec(QStringLiteral("SELECT NumerRec, ImieNazwisko, Stanowisko FROM PERSONEL ORDER BY NumerRec"));
+    QSqlQuery q =
+        c.exec(QStringLiteral("SELECT NumerRec, ImieNazwisko, Stanowisko FROM PERSONEL ORDER BY NumerRec"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(1).toString(), QStringLiteral("Anna Wiśniewska"));
     EXPECT_TRUE(q.value(2).isNull());
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(1).toString(), longName.left(32));
     EXPECT_FALSE(q.next());
-    q = c.exec(QStringLiteral("SELECT NumerRec, NumerWyp, DataKonserwacji FROM KONSERWACJA ORDER BY NumerRec"));
-    const QVariantList expected[] = {{1, 2, QStringLiteral("2024-03-15")}, {2, QVariant(), QVariant()}, {3, QVariant(), QStringLiteral("2024-04-01")}};
+    q = c.exec(
+        QStringLiteral("SELECT NumerRec, NumerWyp, DataKonserwacji FROM KONSERWACJA ORDER BY NumerRec"));
+    const QVariantList expected[] = {{1, 2, QStringLiteral("2024-03-15")},
+                                     {2, QVariant(), QVariant()},
+                                     {3, QVariant(), QStringLiteral("2024-04-01")}};
     for (const QVariantList& row : expected) {
         ASSERT_TRUE(q.next());
         for (int i = 0; i < 3; ++i)

@@ -43,7 +43,8 @@ TEST_F(ParadoxImportDialogTest, ImportsIntoANewFileShowsTheReportAndLeavesTheDat
     dialog.targetFolder()->setText(out.path());
     ASSERT_TRUE(dialog.run()) << ui.texts().join('|').toStdString();
     EXPECT_EQ(dialog.progress()->value(), 100);
-    EXPECT_TRUE(dialog.report()->toPlainText().contains(QStringLiteral("HALZLEC.DB -> HALZLEC: odczytano wierszy: 1, zaimportowano: 1")))
+    EXPECT_TRUE(dialog.report()->toPlainText().contains(
+        QStringLiteral("HALZLEC.DB -> HALZLEC: odczytano wierszy: 1, zaimportowano: 1")))
         << dialog.report()->toPlainText().toStdString();
     ASSERT_FALSE(ui.texts().isEmpty());
     EXPECT_TRUE(ui.texts().last().contains(QStringLiteral("„Przywróć”"))) << ui.texts().last().toStdString();
@@ -72,7 +73,8 @@ TEST_F(ParadoxImportDialogTest, TheFolderOfTheDatabaseInUseIsNotATarget)
     dialog.targetFolder()->setText(QFileInfo(module.connection().filePath()).absolutePath());
     EXPECT_FALSE(dialog.run());
     ASSERT_FALSE(ui.texts().isEmpty());
-    EXPECT_TRUE(ui.texts().last().contains(QStringLiteral("Wskaż inny folder"))) << ui.texts().last().toStdString();
+    EXPECT_TRUE(ui.texts().last().contains(QStringLiteral("Wskaż inny folder")))
+        << ui.texts().last().toStdString();
 }
 
 } // namespace

@@ -30,8 +30,11 @@ TEST_P(ParadoxImportEnginesTest, KeysTextAndCountersSurviveOnBothEngines)
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), tvx::test::longOrderRemark());
     q.finish();
-    EXPECT_EQ(insert(QStringLiteral("INSERT INTO KLIENT (NazwaSkrocona, Adres) VALUES ('Nowy', 'ul. Nowa')"), {}), 21);
-    EXPECT_EQ(insert(QStringLiteral("INSERT INTO WZORCOWANIA (NumerWyp, NrSwiadectwa) VALUES (2, 'X')"), {}), 53);
+    EXPECT_EQ(
+        insert(QStringLiteral("INSERT INTO KLIENT (NazwaSkrocona, Adres) VALUES ('Nowy', 'ul. Nowa')"), {}),
+        21);
+    EXPECT_EQ(insert(QStringLiteral("INSERT INTO WZORCOWANIA (NumerWyp, NrSwiadectwa) VALUES (2, 'X')"), {}),
+              53);
 
     // The database now holds data: a second import is refused and changes nothing.
     const tvx::import::ImportReport again = tvx::import::importParadox(tables.path(), c, module->schema());

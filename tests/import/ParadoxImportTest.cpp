@@ -23,7 +23,10 @@ using tvx::test::ExpectedTable;
 class ParadoxImportTest : public ::testing::Test {
 protected:
     QString target() const { return QDir(out.path()).filePath(QStringLiteral("Tervenix.sqlite")); }
-    ImportReport import() { return tvx::import::importParadoxToFile(tables.path(), target(), tvx::test::programSchema()); }
+    ImportReport import()
+    {
+        return tvx::import::importParadoxToFile(tables.path(), target(), tvx::test::programSchema());
+    }
 
     tvx::test::TempHome home;
     QTemporaryDir tables;
@@ -45,7 +48,8 @@ TEST_F(ParadoxImportTest, EveryRowOfEveryTableArrivesWithItsKeysLinksAndPolishTe
     for (const ExpectedTable& t : expected) {
         SCOPED_TRACE(t.table.toStdString());
         ASSERT_EQ(tvx::test::rowCount(c, t.table), qint64(t.rows.size()));
-        QSqlQuery q = c.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY NumerRec").arg(t.columns.join(", "), t.table));
+        QSqlQuery q =
+            c.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY NumerRec").arg(t.columns.join(", "), t.table));
         for (const QVariantList& row : t.rows) {
             ASSERT_TRUE(q.next());
             for (int i = 0; i < int(row.size()); ++i)
@@ -60,9 +64,11 @@ TEST_F(ParadoxImportTest, CountersGoOnAfterTheImportedKeysAndTheTablesOwnCounter
     ASSERT_FALSE(import().refused);
     tvx::data::Connection c(QStringLiteral("Check"));
     c.open(target(), false, false);
-    const qint64 client = c.insert(QStringLiteral("INSERT INTO KLIENT (NazwaSkrocona, Adres) VALUES ('Nowy', 'ul. Nowa')"), {})
-                              .toLongLong();
-    const qint64 order = c.insert(QStringLiteral("INSERT INTO ZLECENIE (NrKlienta) VALUES (?)"), {client}).toLongLong();
+    const qint64 client =
+        c.insert(QStringLiteral("INSERT INTO KLIENT (NazwaSkrocona, Adres) VALUES ('Nowy', 'ul. Nowa')"), {})
+            .toLongLong();
+    const qint64 order =
+        c.insert(QStringLiteral("INSERT INTO ZLECENIE (NrKlienta) VALUES (?)"), {client}).toLongLong();
     EXPECT_EQ(client, 21); // the table's counter stood at 20, past the largest key 12
     EXPECT_EQ(order, 10);  // after the largest key 9
 }
@@ -78,7 +84,8 @@ TEST_F(ParadoxImportTest, ATargetThatHoldsDataIsRefusedUntouched)
     const ImportReport second = import();
     EXPECT_TRUE(second.refused);
     EXPECT_TRUE(second.refusal.contains(QStringLiteral("zawiera już dane"))) << second.refusal.toStdString();
-    EXPECT_TRUE(second.refusal.contains(QStringLiteral("importowane tylko do pustej bazy"))) << second.refusal.toStdString();
+    EXPECT_TRUE(second.refusal.contains(QStringLiteral("importowane tylko do pustej bazy")))
+        << second.refusal.toStdString();
     QFile f(target());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);

@@ -22,7 +22,8 @@ qint64 paradoxDay(int year, int month, int day)
     return PX_GregorianToSdn(year, month, day) - 1721425;
 }
 
-ParadoxWriter::ParadoxWriter(const QString& path, const std::vector<PxField>& fields, int codePage) : fields_(fields)
+ParadoxWriter::ParadoxWriter(const QString& path, const std::vector<PxField>& fields, int codePage)
+    : fields_(fields)
 {
     doc_ = PX_new();
     auto* f = static_cast<pxfield_t*>(doc_->malloc(doc_, fields.size() * sizeof(pxfield_t), "test fields"));
@@ -34,7 +35,8 @@ ParadoxWriter::ParadoxWriter(const QString& path, const std::vector<PxField>& fi
         f[i].px_fdc = 0;
         memo = memo || fields[i].type == pxfMemoBLOb;
     }
-    if (PX_create_file(doc_, f, int(fields.size()), QFile::encodeName(path).constData(), pxfFileTypNonIndexDB) < 0)
+    if (PX_create_file(doc_, f, int(fields.size()), QFile::encodeName(path).constData(),
+                       pxfFileTypNonIndexDB) < 0)
         throw std::runtime_error("PX_create_file failed");
     doc_->px_head->px_doscodepage = codePage;
     if (memo) {
