@@ -28,12 +28,15 @@ constexpr int kOrders = 50000;
 struct ParadoxDirectory {
     QTemporaryDir tables;
     QTemporaryDir out;
-    std::unique_ptr<tvx::db::DatabaseModule> module;
+    tvx::data::Schema schema; ///< a copy: no module may outlive the application
 
     ParadoxDirectory()
     {
-        module = std::make_unique<tvx::db::DatabaseModule>(QStringLiteral("ImportBench"));
-        tvx::app::registerModules(*module);
+        {
+            tvx::db::DatabaseModule module(QStringLiteral("ImportBench"));
+            tvx::app::registerModules(module);
+            schema = module.schema();
+        }
         {
             tvx::test::ParadoxWriter w(QDir(tables.path()).filePath(QStringLiteral("KLIENT.DB")),
                                        {{"NumerRec", pxfAutoInc, 4},
@@ -85,7 +88,7 @@ void BM_ImportParadox10kClients50kOrders(benchmark::State& state)
     for (auto _ : state) {
         QFile::remove(file);
         const tvx::import::ImportReport report =
-            tvx::import::importParadoxToFile(d.tables.path(), file, d.module->schema());
+            tvx::import::importParadoxToFile(d.tables.path(), file, d.schema);
         if (report.refused || report.rowsImported() != kClients + kOrders)
             throw std::runtime_error(report.lines().join('\n').toStdString());
     }

@@ -14,15 +14,16 @@
 
 namespace tvx::test {
 
-/// Every table of the program, declared as the program declares them.
+/// Every table of the program, declared as the program declares them. A
+/// copy: the module that declares them must not outlive the application.
 inline const data::Schema& programSchema()
 {
-    static std::unique_ptr<db::DatabaseModule> module = [] {
-        auto m = std::make_unique<db::DatabaseModule>(QStringLiteral("SchemaOnly"));
-        app::registerModules(*m);
-        return m;
+    static const data::Schema schema = [] {
+        db::DatabaseModule module(QStringLiteral("SchemaOnly"));
+        app::registerModules(module);
+        return module.schema();
     }();
-    return module->schema();
+    return schema;
 }
 
 /// Values compare as the database gives them back; numbers by value.
