@@ -58,12 +58,16 @@ std::unique_ptr<PlannedTable> plan(const QFileInfo& info, const TableDef& table,
     auto p = std::make_unique<PlannedTable>();
     p->file = info.fileName();
     p->table = &table;
+    // A cut or damaged table stops the whole import: its rows cannot all be
+    // read, and the other tables' rows would point at rows that are missing.
     try {
         p->source = std::make_unique<ParadoxFile>(info.absoluteFilePath());
     } catch (const ParadoxError& e) {
         throw Refusal{e.message()};
     }
     ParadoxFile& source = *p->source;
+    // Text decoded in the wrong code page would be garbled in every row
+    // without anyone noticing: refused whole.
     if (!knownCodePage(source.codePage()))
         throw Refusal{
             QStringLiteral("tabela %1 jest zapisana w stronie kodowej %2, której program nie zna; jej "
@@ -89,6 +93,8 @@ std::unique_ptr<PlannedTable> plan(const QFileInfo& info, const TableDef& table,
     for (int i = 0; i < int(fields.size()); ++i) {
         const SourceField& f = fields[std::size_t(i)];
         const data::FieldDef* ours = table.field(f.name);
+        // A field we have no place for (a newer or older program's) is
+        // listed and left out; the rest of its table is still ours to take.
         if (!ours || !ours->isStored()) {
             report.problems.push_back(
                 {p->file,
@@ -112,6 +118,8 @@ std::unique_ptr<PlannedTable> plan(const QFileInfo& info, const TableDef& table,
                     QStringLiteral("pole klucza %1 tabeli %2 ma typ \"%3\", którego nie da się odczytać jako "
                                    "numeru; powiązania z tą tabelą zostałyby zerwane")
                         .arg(f.name, p->file, sourceTypeName(f.type))};
+            // Any other field of an unexpected type is left out of every row
+            // and listed: the rows and their links are still whole.
             report.problems.push_back(
                 {p->file,
                  {},
@@ -175,6 +183,8 @@ qint64 writeTable(PlannedTable& p, data::Connection& target, ImportReport& repor
             const auto i = std::size_t(p.sourceIndex[std::size_t(c)]);
             const data::FieldDef& ours = *p.table->field(p.columns[c]);
             const Converted v = convertValue(values[i], fields[i], ours, source.codePage());
+            // A value that does not fit is written empty (or a text cut to
+            // its field) and named with its row and field; the row stays.
             if (!v.problem.isEmpty())
                 report.problems.push_back({p.file, key, ours.name, v.problem});
             row << v.value;
@@ -229,6 +239,8 @@ ImportReport importParadox(const QString& directory, data::Connection& target, c
                 continue;
             anyTableFile = true;
             const TableDef* table = schema.table(info.completeBaseName());
+            // A file that is no table of ours (another program's, a temporary
+            // one) holds nothing our tables link to: listed and skipped.
             if (!table) {
                 report.problems.push_back(
                     {info.fileName(),
