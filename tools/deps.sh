@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth poppler-utils
   qt6-translations-l10n
+  pxlib-dev
 )
 
 # The tests also run on PostgreSQL, on a private server that tools/test.sh starts.

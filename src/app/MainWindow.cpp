@@ -8,6 +8,7 @@
 #include "OpenDocument.h"
 #include "SettingsRecordStep.h"
 #include "DatabaseMaintenanceDialog.h"
+#include "ParadoxImportDialog.h"
 #include "OptionsDialog.h"
 #include "MethodHelpDialog.h"
 #include "ExitDialog.h"
@@ -176,7 +177,7 @@ void MainWindow::buildNavigation()
                              QStringLiteral(" Próbek")});
     navigation_->addSection(QStringLiteral("BAZA DANYCH"),
                             {QStringLiteral(" Archiwizuj"), QStringLiteral(" Przywróć"), QStringLiteral(" Napraw"),
-                             QStringLiteral(" Spakuj")});
+                             QStringLiteral(" Spakuj"), QStringLiteral(" Importuj z Paradox")});
     navigation_->addSection(QStringLiteral("POMOC"), {QStringLiteral(" O programie"), QStringLiteral(" Do programu"),
                                                       QStringLiteral(" Do metod")});
 }
@@ -264,6 +265,10 @@ void MainWindow::wireOwnActions()
             dialog.exec();
         });
     }
+    navigation_->setHandler(QStringLiteral("BAZA DANYCH"), QStringLiteral(" Importuj z Paradox"), [this] {
+        ParadoxImportDialog dialog(db_, this);
+        dialog.exec();
+    });
     navigation_->setHandler(QStringLiteral("POMOC"), QStringLiteral(" O programie"), [this] {
         QSqlQuery q = db_.connection().exec(db_.connection().dialect().engineVersionSql());
         AboutBox about(q.next() ? q.value(0).toString() : QString(), this);

@@ -3,6 +3,7 @@
 #include "CalcJson.h"
 #include "ConsoleInteraction.h"
 #include "CopyDatabaseCommand.h"
+#include "ImportParadoxCommand.h"
 #include "MaintenanceCommands.h"
 #include "PrintCommand.h"
 #include "ReportCommand.h"
@@ -22,6 +23,7 @@ const char* const kUsage =
     "  tervenix-cli report [--home KATALOG] (--order NUMER | --scope ID) --out PLIK.rtf\n"
     "  tervenix-cli print [--home KATALOG] protocol|cards --scope ID --pdf PLIK.pdf\n"
     "  tervenix-cli copy-database --from KATALOG --to KATALOG\n"
+    "  tervenix-cli import-paradox --from KATALOG [--home KATALOG]\n"
     "  tervenix-cli archive [--home KATALOG] --to FOLDER\n"
     "  tervenix-cli restore [--home KATALOG] --from PLIK|FOLDER --yes\n"
     "  tervenix-cli POLECENIE --help           opis polecenia\n";
@@ -83,6 +85,8 @@ int main(int argc, char** argv)
         return tvx::cli::runPrintCommand(args);
     if (command == QLatin1String("copy-database"))
         return tvx::cli::runCopyDatabaseCommand(args);
+    if (command == QLatin1String("import-paradox"))
+        return tvx::cli::runImportParadoxCommand(args);
     if (command == QLatin1String("archive"))
         return tvx::cli::runArchiveCommand(args);
     if (command == QLatin1String("restore"))

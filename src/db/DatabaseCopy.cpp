@@ -1,5 +1,7 @@
 #include "DatabaseCopy.h"
 
+#include "db/BatchInsert.h"
+
 #include "platform/data/DatabaseError.h"
 #include "platform/data/SqlErrors.h"
 
@@ -89,44 +91,18 @@ qint64 largest(data::Connection& c, const QString& table, const QString& column)
     return q.next() ? q.value(0).toLongLong() : 0;
 }
 
-/// Rows per INSERT: one statement per row would cost a round trip to the
-/// server each; the bound values of one stay below the oldest SQLite limit (999).
-int rowsPerInsert(qsizetype columns)
-{
-    return std::max(1, int(900 / std::max<qsizetype>(columns, 1)));
-}
-
-QString insertSql(const TableDef& table, const QString& names, qsizetype columns, int rows)
-{
-    QStringList marks;
-    for (qsizetype i = 0; i < columns; ++i)
-        marks << QStringLiteral("?");
-    const QString row = QStringLiteral("(") + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
-    QStringList values;
-    for (int r = 0; r < rows; ++r)
-        values << row;
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-        .arg(data::quoted(table.name()), names, values.join(QStringLiteral(", ")));
-}
-
-void insertRows(data::Connection& to, QSqlQuery& statement, const QVariantList& values)
-{
-    for (int i = 0; i < int(values.size()); ++i)
-        statement.bindValue(i, values[i]);
-    to.exec(statement);
-}
-
 qint64 copyRows(data::Connection& from, data::Connection& to, const TableDef& table)
 {
     const QList<Column> columns = columnsOf(table);
-    const QString names = quotedList(columns);
-    QSqlQuery read = from.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(names, data::quoted(table.name())));
-    const int batch = rowsPerInsert(columns.size());
-    QSqlQuery full = to.prepare(insertSql(table, names, columns.size(), batch));
+    QStringList names;
+    for (const Column& c : columns)
+        names << c.name;
+    QSqlQuery read = from.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(quotedList(columns), data::quoted(table.name())));
+    BatchInsert insert(to, table.name(), names);
     QVariantList values;
-    values.reserve(batch * columns.size());
     qint64 rows = 0;
     while (read.next()) {
+        values.clear();
         for (int i = 0; i < int(columns.size()); ++i) {
             bool fits = true;
             values << asStored(read.value(i), columns[i].type, &fits);
@@ -136,41 +112,45 @@ qint64 copyRows(data::Connection& from, data::Connection& to, const TableDef& ta
                                         .arg(table.name(), read.value(0).toString(), read.value(i).toString(),
                                              columns[i].name));
         }
-        if (++rows % batch == 0) {
-            insertRows(to, full, values);
-            values.clear();
-        }
+        insert.add(values);
+        ++rows;
     }
     if (read.lastError().isValid())
         throw DatabaseError(QStringLiteral("Nie można odczytać tabeli %1: %2").arg(table.name(), read.lastError().text()));
-    if (!values.isEmpty()) {
-        QSqlQuery rest = to.prepare(insertSql(table, names, columns.size(), int(values.size() / columns.size())));
-        insertRows(to, rest, values);
-    }
+    insert.finish();
     return rows;
 }
 
 void continueCounter(data::Connection& from, data::Connection& to, const TableDef& table)
+{
+    qint64 source = 0;
+    if (table.hasKey() || from.dialect().isPostgres())
+        source = from.keyCounter(table.name(), table.hasKey() ? table.keyField() : QStringLiteral("rowid"));
+    continueKeyCounter(to, table, source);
+}
+
+} // namespace
+
+void continueKeyCounter(data::Connection& to, const TableDef& table, qint64 atLeast)
 {
     // A table without a key numbers its rows by a counter on PostgreSQL only;
     // SQLite's row numbers of such a table need none.
     const QString column = table.hasKey() ? table.keyField() : QStringLiteral("rowid");
     if (!table.hasKey() && !to.dialect().isPostgres())
         return;
-    qint64 value = std::max(largest(to, table.name(), column), to.keyCounter(table.name(), column));
-    if (table.hasKey() || from.dialect().isPostgres())
-        value = std::max(value, from.keyCounter(table.name(), column));
+    const qint64 value = std::max({largest(to, table.name(), column), to.keyCounter(table.name(), column), atLeast});
     if (value > 0)
         to.setKeyCounter(table.name(), column, value);
 }
 
-} // namespace
-
-DatabaseError nonEmptyTargetError(const QString& where)
+DatabaseError nonEmptyTargetError(const QString& where, EmptyTargetFor purpose)
 {
-    return DatabaseError(QStringLiteral("Docelowa baza danych %1 zawiera już dane. Kopia jest zapisywana tylko do "
-                                        "pustej bazy; baza docelowa nie została zmieniona.")
-                             .arg(where));
+    const QString what = purpose == EmptyTargetFor::Import
+                             ? QStringLiteral("Dane z tabel Paradox są importowane tylko do pustej bazy")
+                             : QStringLiteral("Kopia jest zapisywana tylko do pustej bazy");
+    return DatabaseError(QStringLiteral("Docelowa baza danych %1 zawiera już dane. %2; baza docelowa nie została "
+                                        "zmieniona.")
+                             .arg(where, what));
 }
 
 bool holdsData(data::Connection& connection, const data::Schema& schema)

@@ -20,8 +20,17 @@ struct CopiedTable {
 /// Called before each table is copied: its name, its place (from 0) and the number of tables.
 using CopyProgress = std::function<void(const QString& table, int index, int count)>;
 
-/// The refusal of a copy into a database that already holds rows.
-data::DatabaseError nonEmptyTargetError(const QString& where);
+/// What a database that must be empty is being filled by.
+enum class EmptyTargetFor { Copy, Import };
+
+/// The refusal of a copy (or an import) into a database that already holds rows.
+data::DatabaseError nonEmptyTargetError(const QString& where, EmptyTargetFor purpose = EmptyTargetFor::Copy);
+
+/// Sets the auto-increment counter of `table` in `to` so that it goes on
+/// after its largest key and after `atLeast` (the counter of the data the
+/// rows came from), so no number used there is handed out again. A table
+/// without a key has a row counter on PostgreSQL only; on SQLite it needs none.
+void continueKeyCounter(data::Connection& to, const data::TableDef& table, qint64 atLeast = 0);
 
 /// True when some table of `schema` that `connection`'s database holds has a row.
 bool holdsData(data::Connection& connection, const data::Schema& schema);

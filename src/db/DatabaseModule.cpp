@@ -237,7 +237,7 @@ void DatabaseModule::openOurFile(const QString& file, bool createIfMissing)
     }
 }
 
-bool DatabaseModule::connectEmptyTarget(const AppSettings& settings)
+bool DatabaseModule::connectEmptyTarget(const AppSettings& settings, EmptyTargetFor purpose)
 {
     bool created = false;
     closeSharedTables();
@@ -263,7 +263,7 @@ bool DatabaseModule::connectEmptyTarget(const AppSettings& settings)
     }
     try {
         if (holdsData(connection_, *schema_))
-            throw nonEmptyTargetError(connection_.filePath());
+            throw nonEmptyTargetError(connection_.filePath(), purpose);
         QSqlDatabase db = connection_.database();
         schema_->apply(db, connection_.dialect());
     } catch (...) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EngineConfig.h"
+#include "DatabaseCopy.h"
 #include "PositionTables.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Schema.h"
@@ -97,12 +98,12 @@ public:
     /// rolled back to its last complete state (readsRolledBackCopy).
     void connectReadOnly(const AppSettings& settings);
     /// Opens the database the settings name (no fall-back) as the target of
-    /// a copy: a missing local file is created, the tables are created or
+    /// a copy or an import (`purpose` words the refusal): a missing local file is created, the tables are created or
     /// brought up to this schema, and no row is added (no settings record,
     /// no sample data). A database that already holds rows is refused
     /// untouched, with DatabaseError. Returns true when it created the
     /// database file (which a failed copy should then remove).
-    bool connectEmptyTarget(const AppSettings& settings);
+    bool connectEmptyTarget(const AppSettings& settings, EmptyTargetFor purpose = EmptyTargetFor::Copy);
 
     /// Opens the database the settings name for a tool that maintains that
     /// very database: read-write, no fall-back to the local data, and a
