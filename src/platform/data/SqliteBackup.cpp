@@ -111,7 +111,9 @@ private:
     int fd_;
 };
 
-constexpr sqlite3_int64 kBytesPerRead = 8 << 20;
+// Small enough to stay in the processor's cache between reading and writing:
+// with megabytes per read the copy took twice as long.
+constexpr sqlite3_int64 kBytesPerRead = 256 << 10;
 
 } // namespace
 
