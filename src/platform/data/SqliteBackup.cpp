@@ -96,6 +96,13 @@ public:
                 throw DatabaseError(QStringLiteral("Nie można zapisać pliku %1 (brak miejsca na dysku?).").arg(path_));
             data += n;
             size -= size_t(n);
+            written_ += n;
+        }
+        // Hand what is written to the disk while copying goes on, so that the
+        // caller's final flush waits only for the last part.
+        if (written_ - handedOver_ >= kHandOver) {
+            ::sync_file_range(fd_, handedOver_, written_ - handedOver_, SYNC_FILE_RANGE_WRITE);
+            handedOver_ = written_;
         }
     }
     void close()
@@ -107,8 +114,11 @@ public:
     }
 
 private:
+    static constexpr off_t kHandOver = 8 << 20;
     QString path_;
     int fd_;
+    off_t written_ = 0;
+    off_t handedOver_ = 0;
 };
 
 // Small enough to stay in the processor's cache between reading and writing:

@@ -27,7 +27,8 @@ void backupSqlite(const QSqlDatabase& from, const QSqlDatabase& to, const Backup
 /// nothing, where this does not apply (a transaction of `from` is open, the
 /// database keeps a write-ahead log, or it cannot be read-locked now); the
 /// caller then copies with backupSqlite. Throws DatabaseError when reading or
-/// writing fails. `target` is not forced to the disk.
+/// writing fails. Writing `target` out to the disk starts while the copy goes
+/// on, but the caller forces it to the disk.
 bool copySqliteFile(const QSqlDatabase& from, const QString& target, const BackupProgress& progress = {});
 
 } // namespace tvx::data
