@@ -12,6 +12,7 @@
 #include "reports/ReportContext.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportPlaceholders.h"
+#include "reports/ReportRun.h"
 #include "reports/ReportSettings.h"
 #include "reports/ReportValues.h"
 #include "reports/TDMSprawozdanie.h"
@@ -266,21 +267,16 @@ void body(ReportContext& c, GeneratedTables& tables, const Placeholders& base, c
 ReportResult assembleEnvironmentReport(data::Connection& connection, const ReportTarget& target, const QString& path,
                                        const ReportProgress& progress)
 {
-    const ReportSettings settings = ReportSettings::load(connection);
-    TDMSprawozdanie data(connection, target);
-    ReportDocument doc(rtf::PolishEscaper::fromSettings(), settings.style());
-    ReportContext context(data, settings, doc, progress);
-    GeneratedTables tables(context);
-    AssessmentTable assessment(context);
-    const ReportPlaceholders placeholders(context, tables, assessment);
-    context.body = [&placeholders](int n) { return placeholders.body(n); };
+    ReportRun run(connection, target, progress);
+    ReportContext& context = run.context;
+    const ReportPlaceholders& placeholders = run.placeholders;
     const EmissionData emission = load(connection, target.scopeLine.value_or(0));
 
     ReportAssembler assembler(context, placeholders);
     context.stage(QStringLiteral("Przygotowanie danych"));
     context.done();
     context.percent(5);
-    if (settings.general().flag(QStringLiteral("Drukuj1Strone"))) {
+    if (run.settings.general().flag(QStringLiteral("Drukuj1Strone"))) {
         Placeholders first = placeholders.firstPage();
         const auto date = [&emission](const char* field) {
             return values::date(QDate::fromString(text(emission.description, QLatin1String(field)), Qt::ISODate),
@@ -295,14 +291,11 @@ ReportResult assembleEnvironmentReport(data::Connection& connection, const Repor
     }
     Placeholders base = placeholders.body(1);
     describe(base, emission);
-    body(context, tables, base, emission);
+    body(context, run.tables, base, emission);
     assembler.lastPage(1);
     context.percent(100);
 
-    ReportResult result{path, doc.used(), {}};
-    doc.writer().finish(path);
-    result.messages = doc.writer().messages();
-    return result;
+    return run.finish(path);
 }
 
 void showEnvironmentReport(db::DatabaseModule& database, QWidget* parent)

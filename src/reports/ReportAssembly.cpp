@@ -1,15 +1,9 @@
 #include "reports/ReportAssembly.h"
 
 #include "db/DatabaseModule.h"
-#include "reports/AssessmentTable.h"
 #include "reports/EnvironmentReport.h"
-#include "reports/GeneratedTables.h"
 #include "reports/ReportAssembler.h"
-#include "reports/ReportContext.h"
-#include "reports/ReportDocument.h"
-#include "reports/ReportPlaceholders.h"
-#include "reports/ReportSettings.h"
-#include "reports/TDMSprawozdanie.h"
+#include "reports/ReportRun.h"
 
 namespace tvx::reports {
 
@@ -18,20 +12,9 @@ ReportResult assembleReport(data::Connection& connection, const ReportTarget& ta
 {
     if (target.environmentalNoise)
         return assembleEnvironmentReport(connection, target, path, progress);
-    const ReportSettings settings = ReportSettings::load(connection);
-    TDMSprawozdanie data(connection, target);
-    ReportDocument doc(rtf::PolishEscaper::fromSettings(), settings.style());
-    ReportContext context(data, settings, doc, progress);
-    GeneratedTables tables(context);
-    AssessmentTable assessment(context);
-    const ReportPlaceholders values(context, tables, assessment);
-    context.body = [&values](int n) { return values.body(n); };
-
-    ReportAssembler(context, values).write();
-    ReportResult result{path, doc.used(), {}};
-    doc.writer().finish(path);
-    result.messages = doc.writer().messages();
-    return result;
+    ReportRun run(connection, target, progress);
+    ReportAssembler(run.context, run.placeholders).write();
+    return run.finish(path);
 }
 
 ReportResult assembleReport(db::DatabaseModule& database, const ReportTarget& target, const QString& path,
