@@ -104,32 +104,37 @@ std::unique_ptr<print::Report> DustProtocol::build(const ScopeLinePrintData& dat
     return measurementProtocol(data, content());
 }
 
-CardContent DustCards::content()
+CardContent totalAndRespirableDustCard(const QString& title, const char* symbol, const char* stem,
+                                       const char* silicaStem)
 {
     CardContent c;
-    c.reportTitle = QStringLiteral("Karta badań pyłu");
+    c.reportTitle = title;
     c.factorGroup = QStringLiteral("CZYNNIK CHEMICZNY");
     c.factorName = QStringLiteral("PYŁ");
-    c.result = [](CardLines& card, const PrintedPosition& position, const ScopeLinePrintData& data) {
+    const QString index = QLatin1String(stem);
+    const QString silica = QLatin1String(silicaStem);
+    const QString symbolText = QString::fromUtf8(symbol);
+    c.result = [index, silica, symbolText](CardLines& card, const PrintedPosition& position,
+                                           const ScopeLinePrintData& data) {
         const PrintRecord& p = position.position;
         const int layout = card.tableLayout({85, 60});
         card.tableRow(
             layout, QStringLiteral("WYNIK POMIARU"),
             {QStringLiteral("<b>Rodzaj pyłu</b>"), escapeMarkup(p.text(QStringLiteral("PylRodzaj")))});
-        for (const auto& [caption, s] : {std::pair{"Pył całkowity - wskaźnik C<sub>w</sub>", "C"},
-                                         std::pair{"Pył respirabilny - wskaźnik C<sub>w</sub>", "R"}})
+        for (const auto& [caption, s] : {std::pair{"Pył całkowity - wskaźnik ", "C"},
+                                         std::pair{"Pył respirabilny - wskaźnik ", "R"}})
             card.tableRow(layout, QString(),
-                          {QString::fromUtf8(caption),
-                           escapeMarkup(chemical::concentration(p, QStringLiteral("Cw") + QLatin1String(s),
-                                                                QStringLiteral("UCw") + QLatin1String(s),
+                          {QString::fromUtf8(caption) + symbolText,
+                           escapeMarkup(chemical::concentration(p, index + QLatin1String(s),
+                                                                QLatin1Char('U') + index + QLatin1String(s),
                                                                 data.method))});
-        for (const auto& [caption, field] : {std::pair{"Zawartość WKK - pył całkowity", "KrzC"},
-                                             std::pair{"Zawartość WKK - pył respirabilny", "KrzR"}})
+        for (const auto& [caption, s] : {std::pair{"Zawartość WKK - pył całkowity", "C"},
+                                         std::pair{"Zawartość WKK - pył respirabilny", "R"}})
             card.tableRow(layout, QString(),
                           {QString::fromUtf8(caption),
-                           escapeMarkup(valueWithUnit(p, QLatin1String(field), QStringLiteral("%")))});
+                           escapeMarkup(valueWithUnit(p, silica + QLatin1String(s), QStringLiteral("%")))});
     };
-    c.interpretation = [](CardLines& card, const PrintedPosition& position, const ScopeLinePrintData&) {
+    c.interpretation = [index](CardLines& card, const PrintedPosition& position, const ScopeLinePrintData&) {
         const PrintRecord& p = position.position;
         const int layout = card.tableLayout({55, 45, 45});
         card.tableRow(layout, QStringLiteral("INTERPRETACJA WYNIKU"),
@@ -137,12 +142,17 @@ CardContent DustCards::content()
                        QStringLiteral("<b>Krotność normy</b>")});
         card.tableRow(layout, QString(),
                       {QStringLiteral("NDS (pył całkowity)"), positionLimit(p, QStringLiteral("NDSC")),
-                       p.text(QStringLiteral("KCwC"))});
+                       p.text(QLatin1Char('K') + index + QLatin1Char('C'))});
         card.tableRow(layout, QString(),
                       {QStringLiteral("NDS (pył respirabilny)"), positionLimit(p, QStringLiteral("NDSR")),
-                       p.text(QStringLiteral("KCwR"))});
+                       p.text(QLatin1Char('K') + index + QLatin1Char('R'))});
     };
     return c;
+}
+
+CardContent DustCards::content()
+{
+    return totalAndRespirableDustCard(QStringLiteral("Karta badań pyłu"), "C<sub>w</sub>", "Cw", "Krz");
 }
 
 std::unique_ptr<print::Report> DustCards::build(const ScopeLinePrintData& data)

@@ -28,4 +28,10 @@ public:
     static std::unique_ptr<print::Report> build(const ScopeLinePrintData& data);
 };
 
+/// The card of a position of total and respirable dust: `symbol` names the
+/// index, `stem` is the stem of its fields (value, U… and K… for "C" and "R"),
+/// `silicaStem` that of the silica contents.
+CardContent totalAndRespirableDustCard(const QString& title, const char* symbol, const char* stem,
+                                       const char* silicaStem);
+
 } // namespace tvx::measure::dust

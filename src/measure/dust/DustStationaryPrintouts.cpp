@@ -3,6 +3,7 @@
 #include "measure/chemical/ChemicalPrintText.h"
 #include "measure/common/PrintText.h"
 #include "measure/common/ReportLines.h"
+#include "measure/dust/DustPrintouts.h"
 #include "measure/dust/DustStationaryCalculator.h"
 #include "platform/print/Report.h"
 #include "platform/system/Formats.h"
@@ -116,43 +117,8 @@ std::unique_ptr<print::Report> DustStationaryProtocol::build(const ScopeLinePrin
 
 CardContent DustStationaryCards::content()
 {
-    CardContent c;
-    c.reportTitle = QStringLiteral("Karta badań pyłu metodą stacjonarną");
-    c.factorGroup = QStringLiteral("CZYNNIK CHEMICZNY");
-    c.factorName = QStringLiteral("PYŁ");
-    c.result = [](CardLines& card, const PrintedPosition& position, const ScopeLinePrintData& data) {
-        const PrintRecord& p = position.position;
-        const int layout = card.tableLayout({85, 60});
-        card.tableRow(
-            layout, QStringLiteral("WYNIK POMIARU"),
-            {QStringLiteral("<b>Rodzaj pyłu</b>"), escapeMarkup(p.text(QStringLiteral("PylRodzaj")))});
-        for (const auto& [caption, s] : {std::pair{"Pył całkowity - wskaźnik X<sub>gw</sub>", "C"},
-                                         std::pair{"Pył respirabilny - wskaźnik X<sub>gw</sub>", "R"}})
-            card.tableRow(layout, QString(),
-                          {QString::fromUtf8(caption),
-                           escapeMarkup(chemical::concentration(p, QStringLiteral("Xg") + QLatin1String(s),
-                                                                QStringLiteral("UXg") + QLatin1String(s),
-                                                                data.method))});
-        for (const auto& [caption, field] : {std::pair{"Zawartość WKK - pył całkowity", "KrzemC"},
-                                             std::pair{"Zawartość WKK - pył respirabilny", "KrzemR"}})
-            card.tableRow(layout, QString(),
-                          {QString::fromUtf8(caption),
-                           escapeMarkup(valueWithUnit(p, QLatin1String(field), QStringLiteral("%")))});
-    };
-    c.interpretation = [](CardLines& card, const PrintedPosition& position, const ScopeLinePrintData&) {
-        const PrintRecord& p = position.position;
-        const int layout = card.tableLayout({55, 45, 45});
-        card.tableRow(layout, QStringLiteral("INTERPRETACJA WYNIKU"),
-                      {QStringLiteral("<b>Wartość normatywu</b>"), QStringLiteral("<b>Norma</b>"),
-                       QStringLiteral("<b>Krotność normy</b>")});
-        card.tableRow(layout, QString(),
-                      {QStringLiteral("NDS (pył całkowity)"), positionLimit(p, QStringLiteral("NDSC")),
-                       p.text(QStringLiteral("KXgC"))});
-        card.tableRow(layout, QString(),
-                      {QStringLiteral("NDS (pył respirabilny)"), positionLimit(p, QStringLiteral("NDSR")),
-                       p.text(QStringLiteral("KXgR"))});
-    };
-    return c;
+    return totalAndRespirableDustCard(QStringLiteral("Karta badań pyłu metodą stacjonarną"), "X<sub>gw</sub>", "Xg",
+                                      "Krzem");
 }
 
 std::unique_ptr<print::Report> DustStationaryCards::build(const ScopeLinePrintData& data)

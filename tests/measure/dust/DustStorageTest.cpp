@@ -381,6 +381,11 @@ TEST_F(DustStationaryPrintoutsTest, ProtocolShowsBothFractionsTheActivitiesAndTh
                           "Wybijanie odlewów", "Rdzeniarz"})
         EXPECT_TRUE(printed.first().contains(QString::fromUtf8(s))) << s << "\n"
                                                                     << printed.first().toStdString();
+    list.print(1);
+    ASSERT_EQ(printed.size(), 2);
+    for (const char* s : {"Pył całkowity - wskaźnik", "Pył respirabilny - wskaźnik", "Zawartość WKK - pył całkowity",
+                          "NDS (pył respirabilny)", "Krotność normy"})
+        EXPECT_TRUE(printed.last().contains(QString::fromUtf8(s))) << s << "\n" << printed.last().toStdString();
 }
 
 } // namespace
