@@ -24,12 +24,6 @@ QString dateText(const QVariant& v)
     return formats::storedDate(v, QStringLiteral("---"));
 }
 
-QString text(data::DataSet& rows, const char* field)
-{
-    const QVariant v = rows.field(QString::fromLatin1(field)).value();
-    return v.isNull() ? QString() : v.toString();
-}
-
 /// The scope of every order of the register in one read: order key → "domain text: agent" lines.
 QHash<qint64, QList<QPair<QString, QString>>> scopesOf(data::Connection& connection)
 {
@@ -102,30 +96,46 @@ RegisterExportForm orderRegisterExport(data::DataSet& orders, data::Connection& 
         e.rowCount = orders.recordCount();
         const auto scopes =
             std::make_shared<QHash<qint64, QList<QPair<QString, QString>>>>(scopesOf(connection));
-        e.rowValues = [&orders](int index) {
+        // Each placeholder with its column, found once for all rows.
+        struct Column {
+            QString key;
+            int field;
+            bool date;
+        };
+        const auto column = [&orders](QString key, const char* field, bool date = false) {
+            return Column{std::move(key), orders.fieldIndex(QString::fromLatin1(field)), date};
+        };
+        const QList<Column> columns{column(QStringLiteral("<NRZLECENIA>"), "NumerEwidencyjnyZlecania"),
+                                    column(QStringLiteral("<DATAZLEC>"), "DataPrzyjecia", true),
+                                    column(QStringLiteral("<TERMINREAL>"), "TerminRealizacji", true),
+                                    column(QStringLiteral("<NRSPRAWOZDANIA>"), "NumerSprawozdania"),
+                                    column(QStringLiteral("<DATASPRAWOZDANIA>"), "DataSprawozdanie", true),
+                                    column(QStringLiteral("<SPOSOBZGLOSZENIA>"), "SposobZgloszenia"),
+                                    column(QStringLiteral("<NAZWA>"), "NazwaSkrocona"),
+                                    column(QStringLiteral("<ADRES>"), "Adres"),
+                                    column(QStringLiteral("<KONTAKT>"), "OsobaKontaktowa"),
+                                    column(QStringLiteral("<TELEFON>"), "Telefon3T")};
+        e.rowValues = [&orders, columns](int index) {
             orders.setRecNo(index + 1);
             rtf::Placeholders p;
-            p.text(s("<NRZLECENIA>"), text(orders, "NumerEwidencyjnyZlecania"))
-                .text(s("<DATAZLEC>"), dateText(orders.field(s("DataPrzyjecia")).value()))
-                .text(s("<TERMINREAL>"), dateText(orders.field(s("TerminRealizacji")).value()))
-                .text(s("<NRSPRAWOZDANIA>"), text(orders, "NumerSprawozdania"))
-                .text(s("<DATASPRAWOZDANIA>"), dateText(orders.field(s("DataSprawozdanie")).value()))
-                .text(s("<SPOSOBZGLOSZENIA>"), text(orders, "SposobZgloszenia"))
-                .text(s("<NAZWA>"), text(orders, "NazwaSkrocona"))
-                .text(s("<ADRES>"), text(orders, "Adres"))
-                .text(s("<KONTAKT>"), text(orders, "OsobaKontaktowa"))
-                .text(s("<TELEFON>"), text(orders, "Telefon3T"));
+            for (const Column& c : columns) {
+                const QVariant v = orders.field(c.field).value();
+                p.text(c.key, c.date ? dateText(v) : v.isNull() ? QString() : v.toString());
+            }
             return p;
         };
         // After each order's row: the heading of its scope, then a row per scope line.
         e.detailFragments = {s("RejestrZlecenC.rtf"), s("RejestrZlecenD.rtf")};
-        e.afterRow = [&orders, scopes](int) {
-            QList<std::pair<QString, rtf::Placeholders>> parts{{s("RejestrZlecenC.rtf"), {}}};
-            const qint64 key = orders.field(s("NumerRec")).value().toLongLong();
-            for (const auto& [domain, agent] : scopes->value(key)) {
+        const int keyField = orders.fieldIndex(QStringLiteral("NumerRec"));
+        e.afterRow = [&orders, scopes, keyField](int) {
+            QList<std::pair<QString, rtf::Placeholders>> parts{{QStringLiteral("RejestrZlecenC.rtf"), {}}};
+            const auto lines = scopes->constFind(orders.field(keyField).value().toLongLong());
+            if (lines == scopes->cend())
+                return parts;
+            for (const auto& [domain, agent] : *lines) {
                 rtf::Placeholders p;
-                p.text(s("<DZIEDZINA>"), domain).text(s("<ZWIOZEK>"), agent);
-                parts.append({s("RejestrZlecenD.rtf"), p});
+                p.text(QStringLiteral("<DZIEDZINA>"), domain).text(QStringLiteral("<ZWIOZEK>"), agent);
+                parts.append({QStringLiteral("RejestrZlecenD.rtf"), p});
             }
             return parts;
         };

@@ -26,10 +26,13 @@ QStringList writeRegisterExport(const RegisterExport& setup, const QString& path
     for (const QString& name :
          QStringList{setup.head, setup.row, setup.tail} + setup.detailFragments + setup.beforeTail)
         rtf::Fragment::load(name, documentTemplatesDir());
+    // A register may run to a hundred megabytes: it goes to its file as it is written.
+    writer.streamTo(path);
     if (setup.headValues)
         writer.fragment(setup.head, *setup.headValues);
     else
         writer.copy(setup.head);
+    int told = -1;
     for (int i = 0; i < setup.rowCount; ++i) {
         rtf::Placeholders values = setup.rowValues ? setup.rowValues(i) : rtf::Placeholders();
         values.number(QStringLiteral("<LP>"), i + 1);
@@ -37,8 +40,12 @@ QStringList writeRegisterExport(const RegisterExport& setup, const QString& path
         if (setup.afterRow)
             for (const auto& [name, detail] : setup.afterRow(i))
                 writer.fragment(name, detail);
-        if (setup.progress)
-            setup.progress(setup.rowCount > 0 ? (i + 1) * 100 / setup.rowCount : 100);
+        // Told only when the share changes: the dialog redraws on every call.
+        const int percent = int(qint64(i + 1) * 100 / setup.rowCount);
+        if (setup.progress && percent != told) {
+            told = percent;
+            setup.progress(percent);
+        }
     }
     for (const QString& name : setup.beforeTail)
         writer.copy(name);

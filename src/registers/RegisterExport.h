@@ -33,7 +33,7 @@ struct RegisterExport {
     QStringList beforeTail;
     /// Values for the tail's placeholders; without them the tail is copied as it stands.
     std::optional<rtf::Placeholders> tailValues;
-    /// Told the share of rows done, 0 to 100.
+    /// Told the share of rows done, 0 to 100, each share once.
     std::function<void(int percent)> progress;
 };
 

@@ -8,6 +8,10 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 namespace {
 
 using namespace tvx::registers;
@@ -103,6 +107,28 @@ TEST_P(OrderRegisterTest, AnEmptyRegisterExportsItsFirstAndLastFragmentsOnly)
     EXPECT_TRUE(rtf.contains(QStringLiteral("REJESTR ZLECE")));
     EXPECT_EQ(rtf.count(QStringLiteral("\\row")), 1);
     EXPECT_FALSE(rtf.contains(QStringLiteral("Zakres zlecenia:")));
+}
+
+TEST_P(OrderRegisterTest, TheExportTellsEachShareOfItsProgressOnce)
+{
+    {
+        tvx::data::Transaction tx(connection());
+        for (int i = 0; i < 150; ++i)
+            order(QStringLiteral("P/%1").arg(i), QDate(2026, 1, 1));
+        tx.commit();
+    }
+    const OrderRegisterQuery q = orderRegisterQuery({}, connection().dialect());
+    tvx::data::Query query(connection(), q.sql);
+    query.open();
+    RegisterExport job = orderRegisterExport(query, connection()).content();
+    std::vector<int> told;
+    job.progress = [&told](int percent) { told.push_back(percent); };
+    writeRegisterExport(job, home.file(QStringLiteral("TEMP/zlecenia.rtf")));
+    ASSERT_FALSE(told.empty());
+    EXPECT_LE(told.size(), 101u) << "the dialog redraws on every call";
+    EXPECT_EQ(std::adjacent_find(told.begin(), told.end(), std::greater_equal<>()), told.end())
+        << "each share once, rising";
+    EXPECT_EQ(told.back(), 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OrderRegisterTest, tvx::test::kBothEngines, tvx::test::engineName);

@@ -16,7 +16,14 @@ Placeholders& Placeholders::set(const QString& key, Value value)
 {
     if (key.size() < 3 || !key.startsWith(u'<') || !key.endsWith(u'>') || key.indexOf(u'>') != key.size() - 1)
         throw std::invalid_argument("placeholder keys are written <NAME>: " + key.toStdString());
-    values_.insert(key, std::move(value));
+    for (auto& [existing, old] : values_)
+        if (existing == key) {
+            old = std::move(value);
+            return *this;
+        }
+    if (values_.isEmpty())
+        values_.reserve(8); // a fragment's values come several at a time
+    values_.append({key, std::move(value)});
     return *this;
 }
 
@@ -68,15 +75,17 @@ Placeholders& Placeholders::table(const QString& key, const QString& label, Tabl
 
 Placeholders& Placeholders::merge(const Placeholders& other)
 {
-    for (auto it = other.values_.cbegin(); it != other.values_.cend(); ++it)
-        values_.insert(it.key(), it.value());
+    for (const auto& [key, value] : other.values_)
+        set(key, value);
     return *this;
 }
 
 const Placeholders::Value* Placeholders::find(QStringView key) const
 {
-    const auto it = values_.constFind(key.toString());
-    return it == values_.cend() ? nullptr : &it.value();
+    for (const auto& [existing, value] : values_)
+        if (QStringView(existing) == key)
+            return &value;
+    return nullptr;
 }
 
 } // namespace tvx::rtf

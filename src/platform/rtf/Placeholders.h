@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 namespace tvx::rtf {
 
@@ -92,7 +93,9 @@ public:
 private:
     Placeholders& set(const QString& key, Value value);
 
-    QHash<QString, Value> values_;
+    // A few dozen values at most, looked up by a view of the line: a plain
+    // list compares faster than a hash that needs the key as a string.
+    QList<std::pair<QString, Value>> values_;
 };
 
 } // namespace tvx::rtf

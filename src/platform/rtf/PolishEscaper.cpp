@@ -3,6 +3,7 @@
 #include "platform/rtf/RtfEncoding.h"
 #include "platform/rtf/RtfScanner.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tvx::rtf {
@@ -121,6 +122,13 @@ QString PolishEscaper::escapePolish(const QString& text) const
 
 QString PolishEscaper::escapeText(const QString& text) const
 {
+    const auto plain = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= 0x20 && u < 0x7F && u != u'\\' && u != u'{' && u != u'}';
+    };
+    // Most database texts need nothing: they are shared, not copied.
+    if (std::all_of(text.begin(), text.end(), plain))
+        return text;
     QString out;
     out.reserve(text.size() + 8);
     for (qsizetype i = 0; i < text.size(); ++i) {

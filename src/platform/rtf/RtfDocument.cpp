@@ -1,10 +1,7 @@
 #include "platform/rtf/RtfDocument.h"
 
 #include "platform/rtf/RtfEncoding.h"
-#include "platform/rtf/RtfError.h"
-#include "platform/system/SafeFileWriter.h"
-
-#include <QDir>
+#include "platform/rtf/RtfFileStream.h"
 
 namespace tvx::rtf {
 
@@ -49,15 +46,9 @@ QByteArray RtfDocument::encoded() const
 
 void RtfDocument::save(const QString& path) const
 {
-    const QString shown = QDir::toNativeSeparators(path);
-    const QString text = this->text();
-    const RtfCheck verdict = RtfScanner::checkDocument(text);
-    if (!verdict.ok)
-        throw RtfError(
-            QStringLiteral("Sprawozdanie %1 nie zostało zapisane: %2").arg(shown, verdict.problem));
-    QString problem;
-    if (!writeFileSafely(path, RtfEncoding::encode(text), &problem))
-        throw RtfError(problem);
+    RtfFileStream file(path);
+    file.append(lines_);
+    file.save();
 }
 
 } // namespace tvx::rtf

@@ -19,6 +19,8 @@ public:
     /// (CR LF, LF or CR).
     void append(const QString& rtf);
     void append(const QStringList& lines);
+    /// Appends `line`, which holds no line break, as it is.
+    void appendLine(const QString& line) { lines_.append(line); }
 
     /// The lines joined by CR LF, with a final CR LF.
     QString text() const;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace tvx::rtf {
 
@@ -23,6 +24,8 @@ public:
 
     /// The cp1250 bytes of `text`, characters outside the code page escaped.
     static QByteArray encode(const QString& text);
+    /// Appends the bytes encode() gives for `text` to `out`.
+    static void appendEncoded(QStringView text, QByteArray& out);
 };
 
 } // namespace tvx::rtf

@@ -61,4 +61,31 @@ public:
     static RtfCheck checkDocument(QStringView text);
 };
 
+/// The check of RtfScanner::checkDocument for a document that arrives in
+/// pieces (one written to its file as it is built): the same verdict, line
+/// numbers counted over the whole document.
+///
+///     RtfDocumentCheck check;
+///     qsizetype done = check.feed(piece);  // piece.mid(done) leads the next piece
+///     ...
+///     RtfCheck verdict = check.finish(rest);
+class RtfDocumentCheck {
+public:
+    /// Checks the tokens of `text` that no following text can change and
+    /// returns how many leading characters of `text` they cover; the rest must
+    /// come again at the front of the next piece. After a failure it takes
+    /// everything and checks nothing more.
+    qsizetype feed(QStringView text);
+    /// Checks `text` to its end as the end of the document: the verdict.
+    RtfCheck finish(QStringView text);
+
+private:
+    qsizetype check(QStringView text, bool last);
+
+    int depth_ = 0;
+    bool closed_ = false;
+    qint64 line_ = 1; ///< the line the next piece starts on
+    std::optional<RtfCheck> failure_;
+};
+
 } // namespace tvx::rtf

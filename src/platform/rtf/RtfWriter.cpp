@@ -3,6 +3,8 @@
 #include "platform/rtf/RtfScanner.h"
 #include "platform/rtf/RtfTable.h"
 
+#include <stdexcept>
+
 namespace tvx::rtf {
 
 namespace {
@@ -22,12 +24,36 @@ RtfWriter::RtfWriter(PolishEscaper escaper, TemplateStyle style, QString templat
 
 void RtfWriter::begin()
 {
+    stream_.reset();
     document_.clear();
     loaded_.clear();
     styled_.clear();
     messages_.clear();
     if (escaper_.fellBack())
         notice(escaper_.message());
+}
+
+void RtfWriter::streamTo(const QString& path)
+{
+    stream_ = std::make_unique<RtfFileStream>(path);
+    stream_->append(document_.lines());
+    document_.clear();
+}
+
+void RtfWriter::output(const QString& rtf)
+{
+    if (stream_)
+        stream_->append(rtf);
+    else
+        document_.append(rtf);
+}
+
+void RtfWriter::outputLine(const QString& line)
+{
+    if (stream_)
+        stream_->appendLine(line);
+    else
+        document_.appendLine(line);
 }
 
 QString RtfWriter::processingError(const QString& element)
@@ -74,7 +100,8 @@ void RtfWriter::fragment(const QString& name, const Placeholders& values)
 
 void RtfWriter::copy(const QString& name)
 {
-    document_.append(load(name));
+    for (const QString& line : load(name))
+        output(line);
 }
 
 void RtfWriter::rtf(const QString& rtf)
@@ -91,7 +118,7 @@ void RtfWriter::table(const RtfTable& table)
 void RtfWriter::emptyParagraphs(int count)
 {
     for (int i = 0; i < count; ++i)
-        document_.append(QStringLiteral("{\\f16\\fs22 \\par }"));
+        outputLine(QStringLiteral("{\\f16\\fs22 \\par }"));
 }
 
 void RtfWriter::finish(const QString& path)
@@ -100,13 +127,20 @@ void RtfWriter::finish(const QString& path)
         RtfWriter& w;
         ~Clear()
         {
+            w.stream_.reset();
             w.document_.clear();
             w.loaded_.clear();
             w.styled_.clear();
         }
     } clear{*this};
-    document_.append(QStringLiteral("}"));
-    document_.save(path);
+    output(QStringLiteral("}"));
+    if (!stream_) {
+        document_.save(path);
+        return;
+    }
+    if (stream_->path() != path)
+        throw std::logic_error("RtfWriter::finish: the document streams to another file");
+    stream_->save();
 }
 
 QList<RtfWriter::Hit> RtfWriter::findPlaceholders(const QString& line, const Placeholders& values) const
@@ -133,6 +167,8 @@ QString RtfWriter::render(const Placeholders::Value& value) const
 {
     switch (value.kind) {
     case Placeholders::Kind::Text: {
+        if (value.texts.size() == 1)
+            return escaper_.escapeText(value.texts.front());
         QStringList escaped;
         for (const QString& t : value.texts)
             escaped.append(escaper_.escapeText(t));
@@ -149,6 +185,7 @@ QString RtfWriter::substituted(const QString& line, qsizetype from, qsizetype to
                                const QList<Hit>& hits) const
 {
     QString out;
+    out.reserve(to - from + 64);
     qsizetype copied = from;
     for (const Hit& h : hits) {
         if (h.pos < from || h.pos + h.length > to || isStructural(*h.value))
@@ -164,6 +201,10 @@ QString RtfWriter::substituted(const QString& line, qsizetype from, qsizetype to
 void RtfWriter::processLine(const QString& line, const Placeholders& values)
 {
     const QList<Hit> hits = findPlaceholders(line, values);
+    if (hits.isEmpty()) {
+        appendCut(line);
+        return;
+    }
     QString current;
     qsizetype done = 0;
     bool split = false;
@@ -198,15 +239,18 @@ void RtfWriter::processLine(const QString& line, const Placeholders& values)
 void RtfWriter::appendCut(const QString& rtf)
 {
     if (!rtf.contains(u'\n') && !rtf.contains(u'\r')) {
-        for (const QString& piece : SafeLineCut::split(rtf, lineLimit_))
-            document_.append(piece);
+        if (rtf.size() <= lineLimit_)
+            outputLine(rtf);
+        else
+            for (const QString& piece : SafeLineCut::split(rtf, lineLimit_))
+                outputLine(piece);
         return;
     }
     QString normal = rtf;
     normal.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
     for (const QString& line : normal.split(u'\n'))
         for (const QString& piece : SafeLineCut::split(line, lineLimit_))
-            document_.append(piece);
+            outputLine(piece);
 }
 
 } // namespace tvx::rtf

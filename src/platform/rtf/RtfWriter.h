@@ -4,12 +4,15 @@
 #include "platform/rtf/Placeholders.h"
 #include "platform/rtf/PolishEscaper.h"
 #include "platform/rtf/RtfDocument.h"
+#include "platform/rtf/RtfFileStream.h"
 #include "platform/rtf/SafeLineCut.h"
 #include "platform/rtf/TemplateStyle.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 namespace tvx::rtf {
 
@@ -51,6 +54,12 @@ public:
     /// constructor has done this for the first run.
     void begin();
 
+    /// Sends the lines of this run (those written so far too) straight to a
+    /// temporary file beside `path` instead of keeping them in document(), for
+    /// documents of many thousand rows; finish(path) completes that file.
+    /// Throws RtfError when the file cannot be created.
+    void streamTo(const QString& path);
+
     /// Loads `name` and appends its lines processed with `values`.
     /// Throws RtfError when the fragment cannot be loaded.
     void fragment(const QString& name, const Placeholders& values = {});
@@ -72,7 +81,8 @@ public:
     const TemplateStyle& style() const { return style_; }
     const RtfDocument& document() const { return document_; }
 
-    /// Appends the closing "}" and saves the document (RtfDocument::save). The
+    /// Appends the closing "}" and saves the document (RtfDocument::save), or
+    /// completes the file streamTo() began, which must be `path`. The
     /// document is emptied whether or not the save succeeds; messages() stay
     /// until the next begin(). Throws RtfError when the save fails.
     void finish(const QString& path);
@@ -94,6 +104,10 @@ private:
     QString substituted(const QString& line, qsizetype from, qsizetype to, const QList<Hit>& hits) const;
     QString render(const Placeholders::Value& value) const;
     void appendCut(const QString& rtf);
+    /// Where every line goes: the document, or the file of streamTo().
+    void output(const QString& rtf);
+    /// The same for a line known to hold no line break.
+    void outputLine(const QString& line);
 
     PolishEscaper escaper_;
     TemplateStyle style_;
@@ -101,6 +115,7 @@ private:
     Fragment::Encoding encoding_ = Fragment::Encoding::Auto;
     int lineLimit_ = SafeLineCut::defaultLimit;
     RtfDocument document_;
+    std::unique_ptr<RtfFileStream> stream_;
     QStringList messages_;
     QHash<QString, QStringList> loaded_;
     QHash<QString, QStringList> styled_; ///< loaded_ with the style applied

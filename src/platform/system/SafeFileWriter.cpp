@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
@@ -129,6 +130,17 @@ bool SafeFileWriter::open()
 QIODevice* SafeFileWriter::device()
 {
     return &temp_;
+}
+
+void SafeFileWriter::startWriteBack()
+{
+    if (!temp_.isOpen())
+        return;
+    const qint64 written = temp_.pos();
+    // Only a hint: where the system cannot, commit()'s flush does it all.
+    if (written > handedOver_ &&
+        ::sync_file_range(temp_.handle(), handedOver_, written - handedOver_, SYNC_FILE_RANGE_WRITE) == 0)
+        handedOver_ = written;
 }
 
 bool SafeFileWriter::commit(const Check& check)

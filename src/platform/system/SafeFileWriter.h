@@ -37,6 +37,10 @@ public:
     /// Where to write, after a successful open().
     QIODevice* device();
 
+    /// Asks the system to start putting what was written so far on the disk,
+    /// so that commit() of a large file waits only for the last part.
+    void startWriteBack();
+
     /// Finishes the file: false when any write failed, when it cannot be
     /// flushed to the disk, when `check` refuses it or when it cannot take the
     /// target's name; then the target is left untouched. An existing target's
@@ -62,6 +66,7 @@ private:
     QString target_;
     TempFile temp_;
     QString error_;
+    qint64 handedOver_ = 0; ///< bytes already given to the disk by startWriteBack()
 };
 
 /// Writes `content` to `path` by the rules of SafeFileWriter. False with the

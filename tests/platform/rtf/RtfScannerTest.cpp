@@ -22,12 +22,37 @@ TEST(RtfScanner, ADocumentIsOneBalancedGroupWithoutBrokenEscapes)
         {"x{\\rtf1 a}", false},
         {"{\\rtf1 a\\", false},
         {"", false},
+        {"{\\rtf1 \\bin3 {{{}", true},
+        {"{\\rtf1 \\binx {}", false},
+        {"{\\rtf1 \\fs-24 \\u-3? b}", true},
     };
     for (const auto& c : cases) {
         const auto verdict = RtfScanner::checkDocument(QString::fromUtf8(c.text));
         EXPECT_EQ(verdict.ok, c.ok) << c.text;
         EXPECT_EQ(verdict.problem.isEmpty(), c.ok) << c.text;
     }
+}
+
+TEST(RtfScanner, AProblemNamesItsLine)
+{
+    const auto verdict = RtfScanner::checkDocument(QStringLiteral("{\\rtf1\r\n\\par a\r\n\\par b\r\n\\'zz}"));
+    EXPECT_EQ(verdict.problem, QStringLiteral("Niedokończony znak sterujący RTF (wiersz 4)."));
+}
+
+TEST(RtfScanner, ControlWordsKeepTheirNameAndParameter)
+{
+    const auto tokens = RtfScanner::tokenize(QStringLiteral("\\fs-24 \\u321?\\margl1417\\b \\x99999999999 "));
+    ASSERT_EQ(tokens.size(), 5);
+    const struct {
+        const char* name;
+        std::optional<int> parameter;
+    } expected[] = {{"fs", -24}, {"u", 321}, {"margl", 1417}, {"b", std::nullopt}, {"x", 0}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(tokens[i].name, QString::fromLatin1(expected[i].name));
+        EXPECT_EQ(tokens[i].parameter, expected[i].parameter) << expected[i].name;
+    }
+    EXPECT_EQ(tokens[1].kind, tvx::rtf::RtfToken::Kind::Unicode);
+    EXPECT_EQ(tokens[1].length, 6);
 }
 
 TEST(RtfScanner, TheEnclosingGroupIsTheInnermostOneAroundThePlaceholder)
