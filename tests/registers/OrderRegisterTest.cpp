@@ -1,10 +1,16 @@
 #include "equipment/EquipmentFixture.h"
 
+#include "app/RegistersWiring.h"
+#include "equipment/EquipmentDocuments.h"
+#include "equipment/EquipmentQueries.h"
 #include "platform/data/Query.h"
+#include "platform/data/Table.h"
 #include "platform/system/Paths.h"
 #include "registers/OrderRegister.h"
 #include "registers/OrderReview.h"
 #include "registers/RegisterExport.h"
+#include "registers/SampleRegister.h"
+#include "support/LibreOffice.h"
 
 #include <QFile>
 
@@ -176,6 +182,83 @@ TEST_F(OrderReviewTest, TheReviewExportShowsTheOrderItsScopeAndNorms)
     EXPECT_TRUE(rtf.contains(QStringLiteral("PN-EN ISO 9612:2011")));
     EXPECT_TRUE(rtf.contains(QStringLiteral("Akustyka. Wyznaczanie ekspozycji zawodowej na ha")));
     EXPECT_FALSE(rtf.contains(QStringLiteral("<PODWYKONASTWOM>")));
+}
+
+} // namespace
+
+namespace {
+
+class RegisterExportsWriterTest : public OrderRegisterTest {};
+
+// LibreOffice Writer opens each register export and reads back its data,
+// Polish letters and braces included.
+TEST_F(RegisterExportsWriterTest, WriterReadsEveryRegisterExport)
+{
+    const qint64 key = order(QStringLiteral("Z/5"), QDate(2026, 5, 4));
+    scope(key, QStringLiteral("HS"), QStringLiteral("Hałas"));
+    const QString dir = home.file(QStringLiteral("TEMP/"));
+    QStringList files;
+    for (tvx::WordMode mode : {tvx::WordMode::Word7OrOlder, tvx::WordMode::Newer}) {
+        tvx::settings().wordMode = mode;
+        files << dir + QStringLiteral("zlecenia%1.rtf").arg(int(mode));
+        const OrderRegisterQuery q = orderRegisterQuery({}, connection().dialect());
+        tvx::data::Query orders(connection(), q.sql);
+        orders.open();
+        writeRegisterExport(orderRegisterExport(orders, connection()).content(), files.last());
+    }
+    files << dir + QStringLiteral("przeglad.rtf");
+    writeRegisterExport(orderReviewExport(std::make_shared<const OrderReview>(loadOrderReview(connection(), key))).content(),
+                        files.last());
+
+    const qint64 item = makeItem({.name = QStringLiteral("Pompa ssąca"), .inventory = QStringLiteral("P/7")});
+    const qint64 line = assignToNewLine(item, QStringLiteral("CD"), QStringLiteral("Z/6"));
+    const qint64 chemical = insert(
+        QStringLiteral("INSERT INTO CHEMDIZLEC (NrZleceniaZakr, DataBadan, Stanowisko) VALUES (?, '2026-03-02', 'Spawacz')"),
+        {line});
+    insert(QStringLiteral("INSERT INTO CHEMDIWYNIKI (NrChemDiZlec, NrProbki, CzasPobierania) VALUES (?, 'C-ż1', 12.5)"),
+           {chemical});
+    const SampleRegisterQuery sq = sampleRegisterQuery({.kind = SampleKind::Chemical}, tvx::app::pathToPosition,
+                                                       connection().dialect());
+    tvx::data::Query samples(connection(), sq.sql);
+    samples.open();
+    ASSERT_GE(samples.recordCount(), 1);
+    files << dir + QStringLiteral("probki.rtf");
+    writeRegisterExport(sampleRegisterExport(samples, SampleKind::Chemical).content(), files.last());
+
+    tvx::data::Table equipment(connection(), QStringLiteral("WYPOSAZENIE"));
+    equipment.open();
+    ASSERT_TRUE(equipment.locate(QStringLiteral("NumerRec"), item));
+    tvx::data::Query log(connection(),
+                         tvx::equipment::workLogSql({QStringLiteral("CHEMDIZLEC")}, {}, {}, connection().dialect()).sql);
+    log.setParam(QStringLiteral("NumerRec"), item);
+    log.open();
+    files << dir + QStringLiteral("praca.rtf");
+    writeRegisterExport(tvx::equipment::workLogExport(equipment, log).content(), files.last());
+
+    const auto office = tvx::test::readWithLibreOffice(files, home.file(QStringLiteral("lo")));
+    if (!office.available)
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    ASSERT_TRUE(office.error.isEmpty()) << office.error.toStdString();
+    const struct {
+        const char* file;
+        QStringList expected;
+    } cases[] = {
+        {"zlecenia0", {QStringLiteral("Z/5"), QStringLiteral("04.05.2026"), QStringLiteral("Zakład Łódź {A}"),
+                       QStringLiteral("ul. Żytnia 1"), QStringLiteral("Hałas")}},
+        {"zlecenia1", {QStringLiteral("Z/5"), QStringLiteral("Zakład Łódź {A}"), QStringLiteral("ul. Żytnia 1")}},
+        {"przeglad", {QStringLiteral("PRZEGLĄD ZAPYTAŃ"), QStringLiteral("Z/5"), QStringLiteral("ul. Żytnia 1"),
+                      QStringLiteral("Akustyka. Wyznaczanie ekspozycji zawodowej na hałas")}},
+        {"probki", {QStringLiteral("REJESTR PRÓBEK CHEMICZNYCH"), QStringLiteral("C-ż1"), QStringLiteral("12,5"),
+                    QStringLiteral("Z/6")}},
+        {"praca", {QStringLiteral("Pompa ssąca"), QStringLiteral("P/7"), QStringLiteral("02.03.2026"),
+                   QStringLiteral("Z/6")}},
+    };
+    for (const auto& c : cases) {
+        const QString text = office.texts.value(QString::fromLatin1(c.file));
+        for (const QString& expected : c.expected)
+            EXPECT_TRUE(text.contains(expected)) << c.file << ": " << expected.toStdString() << "\n"
+                                                 << text.left(2000).toStdString();
+    }
 }
 
 } // namespace

@@ -7,10 +7,7 @@
 #include "platform/system/Formats.h"
 #include "reports/ReportAssembly.h"
 #include "reports/ReportFragments.h"
-
-#include <QProcess>
-#include <QStandardPaths>
-#include <QStringDecoder>
+#include "support/LibreOffice.h"
 
 using tvx::reports::assembleReport;
 using tvx::reports::ReportResult;
@@ -188,22 +185,15 @@ class EnvironmentReportWriterTest : public tvx::test::ReportsFixture {};
 // LibreOffice Writer opens the report and reads back the plant, a point and an index.
 TEST_F(EnvironmentReportWriterTest, WriterReadsTheSampleLinesReport)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
-        GTEST_SKIP() << "LibreOffice (soffice) is not installed";
     const qint64 order = sampleOrder();
     const qint64 line = scopeLine(order, QStringLiteral("HZ"));
     const QString file = reportPath(QStringLiteral("emisja.rtf"));
     assembleReport(connection(), ReportTarget::environmental(order, line), file);
-    QProcess office;
-    office.start(soffice, QStringList{QStringLiteral("-env:UserInstallation=file://") + home.file(QStringLiteral("lo")),
-                                      QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                                      QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"),
-                                      home.file(QStringLiteral("txt")), file});
-    ASSERT_TRUE(office.waitForFinished(240000)) << "soffice did not finish";
-    ASSERT_EQ(office.exitCode(), 0) << office.readAllStandardError().toStdString();
-    const QString text =
-        QStringDecoder(QStringDecoder::Utf8).decode(readBytes(home.file(QStringLiteral("txt/emisja.txt"))));
+    const auto office = tvx::test::readWithLibreOffice({file}, home.file(QStringLiteral("lo")));
+    if (!office.available)
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    ASSERT_TRUE(office.error.isEmpty()) << office.error.toStdString();
+    const QString text = office.texts.value(QStringLiteral("emisja"));
     for (const QString& expected : {QStringLiteral("Produkcja elementów stalowych"),
                                     QStringLiteral("Granica działki mieszkalnej od strony północnej"),
                                     QStringLiteral("Sprężarkownia"), QStringLiteral("Wyniki badań emisji hałasu")})

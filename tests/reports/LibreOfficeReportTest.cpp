@@ -3,9 +3,7 @@
 #include "platform/system/Formats.h"
 #include "reports/ReportAssembly.h"
 
-#include <QProcess>
-#include <QStandardPaths>
-#include <QStringDecoder>
+#include "support/LibreOffice.h"
 
 using tvx::reports::assembleReport;
 using tvx::reports::ReportTarget;
@@ -18,10 +16,6 @@ class LibreOfficeReportTest : public tvx::test::ReportsFixture {};
 // the client with its Polish letters, the order number and the noise results.
 TEST_F(LibreOfficeReportTest, WriterReadsTheSampleOrdersReportInBothEscapingModes)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
-        GTEST_SKIP() << "LibreOffice (soffice) is not installed";
-
     const qint64 order = sampleOrder();
     QStringList files;
     for (tvx::WordMode mode : {tvx::WordMode::Word7OrOlder, tvx::WordMode::Newer}) {
@@ -29,15 +23,10 @@ TEST_F(LibreOfficeReportTest, WriterReadsTheSampleOrdersReportInBothEscapingMode
         files << reportPath(QStringLiteral("raport%1.rtf").arg(int(mode)));
         assembleReport(connection(), ReportTarget::wholeOrder(order), files.last());
     }
-    QProcess office;
-    office.start(soffice, QStringList{QStringLiteral("-env:UserInstallation=file://") +
-                                          home.file(QStringLiteral("lo")),
-                                      QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                                      QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"),
-                                      home.file(QStringLiteral("txt"))} +
-                              files);
-    ASSERT_TRUE(office.waitForFinished(240000)) << "soffice did not finish";
-    ASSERT_EQ(office.exitCode(), 0) << office.readAllStandardError().toStdString();
+    const auto office = tvx::test::readWithLibreOffice(files, home.file(QStringLiteral("lo")));
+    if (!office.available)
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    ASSERT_TRUE(office.error.isEmpty()) << office.error.toStdString();
 
     const QString client = value(QStringLiteral("SELECT K.NazwaPelna FROM KLIENT K JOIN ZLECENIE Z ON "
                                                 "(Z.NrKlienta = K.NumerRec) WHERE Z.NumerRec = ?"),
@@ -59,9 +48,7 @@ TEST_F(LibreOfficeReportTest, WriterReadsTheSampleOrdersReportInBothEscapingMode
     ASSERT_TRUE(lex.contains(QLatin1Char(',')));
     for (tvx::WordMode mode : {tvx::WordMode::Word7OrOlder, tvx::WordMode::Newer}) {
         SCOPED_TRACE(int(mode));
-        const QString text =
-            QStringDecoder(QStringDecoder::Utf8)
-                .decode(readBytes(home.file(QStringLiteral("txt/raport%1.txt").arg(int(mode)))));
+        const QString text = office.texts.value(QStringLiteral("raport%1").arg(int(mode)));
         ASSERT_FALSE(text.isEmpty());
         for (const QString& expected : QStringList{client, QStringLiteral("Zlecenie nr ") + number,
                                                    QStringLiteral("Poziom ekspozycji na hałas LEX,8h"), lex,

@@ -2,10 +2,8 @@
 
 #include "platform/rtf/RtfTable.h"
 #include "platform/rtf/RtfWriter.h"
+#include "support/LibreOffice.h"
 
-#include <QProcess>
-#include <QStandardPaths>
-#include <QStringDecoder>
 
 #include <gtest/gtest.h>
 
@@ -64,10 +62,6 @@ void writeSample(const FragmentDir& dir, WordMode mode, const QString& path)
 // finds every Polish letter, brace and backslash of the data again.
 TEST(LibreOffice, ReadsTheGeneratedReportInEveryEscapingMode)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
-        GTEST_SKIP() << "LibreOffice (soffice) is not installed";
-
     FragmentDir dir;
     writeFragments(dir);
     QStringList files;
@@ -77,22 +71,14 @@ TEST(LibreOffice, ReadsTheGeneratedReportInEveryEscapingMode)
         writeSample(dir, mode, files.last());
     }
 
-    QProcess office;
-    office.start(soffice, QStringList{QStringLiteral("-env:UserInstallation=file://") +
-                                          dir.file(QStringLiteral("profil")),
-                                      QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                                      QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"),
-                                      dir.file(QStringLiteral("txt"))} +
-                              files);
-    ASSERT_TRUE(office.waitForFinished(240000)) << "soffice did not finish";
-    ASSERT_EQ(office.exitCode(), 0) << office.readAllStandardError().toStdString();
+    const auto office = tvx::test::readWithLibreOffice(files, dir.path());
+    if (!office.available)
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    ASSERT_TRUE(office.error.isEmpty()) << office.error.toStdString();
 
     for (WordMode mode : modes) {
-        const QByteArray bytes =
-            FragmentDir::read(dir.file(QStringLiteral("txt/raport%1.txt").arg(int(mode))));
-        ASSERT_FALSE(bytes.isEmpty()) << "mode " << int(mode);
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        const QString text = utf8.decode(bytes);
+        const QString text = office.texts.value(QStringLiteral("raport%1").arg(int(mode)));
+        ASSERT_FALSE(text.isEmpty()) << "mode " << int(mode);
         for (const QString& expected :
              QStringList{QStringLiteral("Klient: ") + clientName, QStringLiteral("Pierwsza linia ćmy"),
                          QStringLiteral("Druga linia źdźbła"), pangram.repeated(12).trimmed(),
