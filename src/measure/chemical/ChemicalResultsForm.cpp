@@ -8,7 +8,6 @@
 #include "platform/widgets/DbRadioGroup.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace tvx::measure::chemical {
@@ -83,16 +82,8 @@ ChemicalResultsForm::ChemicalResultsForm(PositionSession& session, const Chemica
         auto* below = new QHBoxLayout;
         if (!flow.isEmpty())
             addEdit(below, QStringLiteral("Przepływ powietrza "), flow, QStringLiteral("[dm3/min]"));
-        if (g == 0 && layout.samplingTimeChoice) {
-            samplingTime_ = new widgets::DbRadioGroup(QStringLiteral("Czas pobierania próbek powietrza:"));
-            samplingTime_->setObjectName(QStringLiteral("CzasPobRow"));
-            samplingTime_->setItems(
-                {QStringLiteral("Równy czasowi narażenia"), QStringLiteral("Mniejszy niz czas narażenia")}, {true, false});
-            samplingTime_->setColumns(2);
-            samplingTime_->bind(&position, QStringLiteral("CzasPobRow"));
-            below->addWidget(samplingTime_);
-            addEdit(below, QStringLiteral("Czas narażenia"), QStringLiteral("CzasEksp"), QStringLiteral("[min]"));
-        }
+        if (g == 0 && layout.samplingTimeChoice)
+            addSamplingTimeChoice(below, 90);
         below->addStretch(1);
         gridArea(g)->addLayout(below);
     }
@@ -124,31 +115,12 @@ ChemicalResultsForm::ChemicalResultsForm(PositionSession& session, const Chemica
 widgets::DbEdit* ChemicalResultsForm::addEdit(QLayout* row, const QString& caption, const QString& field,
                                               const QString& unit)
 {
-    auto* edit = new widgets::DbEdit(&session().positions(), field);
-    edit->setObjectName(field);
-    edit->setMaximumWidth(90);
-    edit->setAlignment(Qt::AlignRight);
-    row->addWidget(new QLabel(caption));
-    row->addWidget(edit);
-    row->addWidget(new QLabel(unit));
-    edits_ << edit;
-    return edit;
-}
-
-widgets::DbEdit* ChemicalResultsForm::field(const QString& name) const
-{
-    for (widgets::DbEdit* e : edits_)
-        if (e->objectName() == name)
-            return e;
-    return nullptr;
+    return addPositionEdit(row, caption, field, unit, 90);
 }
 
 void ChemicalResultsForm::followChoices()
 {
-    // The exposure time counts only when sampling was shorter than the
-    // exposure; temperature and pressure only when the volume is converted.
-    if (QWidget* e = field(QStringLiteral("CzasEksp")))
-        e->setEnabled(samplingTime_ && samplingTime_->itemIndex() == 1);
+    // Temperature and pressure count only when the volume is converted.
     const bool converted = conversion_ && conversion_->itemIndex() == 0;
     for (const char* f : {"Temp", "Cisn"})
         if (QWidget* e = field(QLatin1String(f)))

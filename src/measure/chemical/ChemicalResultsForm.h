@@ -51,9 +51,7 @@ public:
     /// Personal sampling (CD).
     explicit ChemicalResultsForm(PositionSession& session, QWidget* parent = nullptr);
 
-    widgets::DbRadioGroup* samplingTime() const { return samplingTime_; }
     widgets::DbRadioGroup* conversion() const { return conversion_; }
-    widgets::DbEdit* field(const QString& name) const;
 
 protected:
     void copyResults() override;
@@ -63,9 +61,7 @@ private:
     void followChoices();
 
     std::function<ResultsCopyRule()> copyRule_;
-    widgets::DbRadioGroup* samplingTime_ = nullptr;
     widgets::DbRadioGroup* conversion_ = nullptr;
-    QList<widgets::DbEdit*> edits_;
 };
 
 /// The layout of personal sampling (CD).

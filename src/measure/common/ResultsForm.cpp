@@ -13,6 +13,7 @@
 #include "platform/widgets/DbEdit.h"
 #include "platform/widgets/DbGrid.h"
 #include "platform/widgets/DbNavigator.h"
+#include "platform/widgets/DbRadioGroup.h"
 #include "platform/widgets/ErrorHandling.h"
 #include "platform/widgets/RecordForm.h"
 
@@ -306,6 +307,47 @@ void ResultsForm::addFieldLine(const QString& text, const QString& field, const 
     row->addWidget(new QLabel(unit));
     row->addStretch(1);
     panel_->addLayout(row);
+}
+
+widgets::DbEdit* ResultsForm::addPositionEdit(QLayout* row, const QString& caption, const QString& field,
+                                             const QString& unit, int width)
+{
+    auto* edit = new widgets::DbEdit(&session_.positions(), field);
+    edit->setObjectName(field);
+    edit->setMaximumWidth(width);
+    edit->setAlignment(Qt::AlignRight);
+    row->addWidget(new QLabel(caption));
+    row->addWidget(edit);
+    row->addWidget(new QLabel(unit));
+    positionEdits_ << edit;
+    return edit;
+}
+
+widgets::DbEdit* ResultsForm::field(const QString& name) const
+{
+    for (widgets::DbEdit* e : positionEdits_)
+        if (e->objectName() == name)
+            return e;
+    return nullptr;
+}
+
+void ResultsForm::addSamplingTimeChoice(QLayout* row, int editWidth)
+{
+    data::DataSet& position = session_.positions();
+    samplingTime_ = new widgets::DbRadioGroup(QStringLiteral("Czas pobierania próbek powietrza:"));
+    samplingTime_->setObjectName(QStringLiteral("CzasPobRow"));
+    samplingTime_->setItems({QStringLiteral("Równy czasowi narażenia"), QStringLiteral("Mniejszy niz czas narażenia")},
+                            {true, false});
+    samplingTime_->setColumns(2);
+    samplingTime_->bind(&position, QStringLiteral("CzasPobRow"));
+    row->addWidget(samplingTime_);
+    widgets::DbEdit* exposure =
+        addPositionEdit(row, QStringLiteral("Czas narażenia"), QStringLiteral("CzasEksp"), QStringLiteral("[min]"),
+                        editWidth);
+    const auto follow = [this, exposure] { exposure->setEnabled(samplingTime_->itemIndex() == 1); };
+    connect(&position, &data::DataSet::currentChanged, exposure, follow);
+    connect(&position, &data::DataSet::fieldChanged, exposure, follow);
+    follow();
 }
 
 } // namespace tvx::measure

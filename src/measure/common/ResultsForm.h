@@ -4,13 +4,16 @@
 #include "platform/widgets/RecordDialog.h"
 
 class QLabel;
+class QLayout;
 class QPlainTextEdit;
 class QToolButton;
 class QVBoxLayout;
 
 namespace tvx::widgets {
+class DbEdit;
 class DbGrid;
 class DbNavigator;
+class DbRadioGroup;
 } // namespace tvx::widgets
 
 namespace tvx::measure {
@@ -83,6 +86,11 @@ public:
     /// The labels showing the uncertainty sign ("(±" or "(+") of the result lines, in panel order.
     const QList<QLabel*>& signLabels() const { return signs_; }
 
+    /// The position's edit of field `name` added by addPositionEdit(); nullptr when none.
+    widgets::DbEdit* field(const QString& name) const;
+    /// "Czas pobierania próbek powietrza:", when the form has it.
+    widgets::DbRadioGroup* samplingTime() const { return samplingTime_; }
+
 protected:
     /// One result line of the panel, every field read-only from the position:
     /// the caption, the value, then "(±" uncertainty ") unit" (the unit alone
@@ -100,6 +108,13 @@ protected:
     void addResultLine(const ResultLine& line);
     /// A line of the panel with one read-only field and its unit (a duration).
     void addFieldLine(const QString& caption, const QString& field, const QString& unit, int captionWidth = 220);
+    /// A captioned edit of the position's field `field` with its unit, added to `row`.
+    widgets::DbEdit* addPositionEdit(QLayout* row, const QString& caption, const QString& field,
+                                     const QString& unit, int width = 80);
+    /// The choice "Czas pobierania próbek powietrza:" (CzasPobRow) and the
+    /// exposure time (CzasEksp), added to `row`. The exposure time counts only
+    /// when sampling was shorter than the exposure, so only then is it enabled.
+    void addSamplingTimeChoice(QLayout* row, int editWidth = 80);
     /// The area of the panel where the domain shows the position's results.
     QVBoxLayout* resultsPanel() const { return panel_; }
     /// The area below grid `index`, for the position's inputs that belong to it.
@@ -129,6 +144,8 @@ private:
     QPlainTextEdit* memo_ = nullptr;
     QVBoxLayout* panel_ = nullptr;
     QList<QLabel*> signs_;
+    QList<widgets::DbEdit*> positionEdits_;
+    widgets::DbRadioGroup* samplingTime_ = nullptr;
 };
 
 } // namespace tvx::measure

@@ -1,6 +1,7 @@
 #include "measure/dust/DustPersonalCalculation.h"
 
 #include "measure/chemical/ChemicalFieldValues.h"
+#include "measure/dust/DustFieldValues.h"
 #include "measure/dust/DustPersonalCalculator.h"
 
 #include <cmath>
@@ -11,7 +12,6 @@ namespace tvx::measure::dust {
 using chemical::fieldBoolean;
 using chemical::fieldNumber;
 using chemical::storedNumber;
-using chemical::storedText;
 
 namespace {
 
@@ -22,15 +22,6 @@ FilterSample filter(const FieldValues& row, const char* time, const char* before
 {
     return {fieldNumber(row, time).value_or(emptyTime), fieldNumber(row, before).value_or(kMissing),
             fieldNumber(row, after).value_or(kMissing)};
-}
-
-void storeIndex(FieldValues& out, const FractionIndex& i, const char* suffix)
-{
-    const QString s = QLatin1String(suffix);
-    out.insert(QStringLiteral("Te") + s, storedNumber(i.Te));
-    out.insert(QStringLiteral("Cw") + s, storedText(i.Cw));
-    out.insert(QStringLiteral("UCw") + s, storedNumber(i.UCw));
-    out.insert(QStringLiteral("KCw") + s, storedNumber(i.KCw));
 }
 
 } // namespace
@@ -48,9 +39,7 @@ CalcOutcome computeDustPersonal(const CalcRequest& request)
     for (const FieldValues& row : request.rows.value(QLatin1String(kPersonalSampleTable)))
         in.rows << DustSamplingRow{filter(row, "CzasPobieraniaC", "MoC", "MkC", kMissing),
                                    filter(row, "CzasPobieraniaR", "MoR", "MkR", 0.0)};
-    for (const FieldValues& row : request.rows.value(QLatin1String(kPersonalControlTable)))
-        in.controls << ControlFilter{fieldNumber(row, "Mo").value_or(kMissing),
-                                     fieldNumber(row, "Mk").value_or(kMissing)};
+    in.controls = controlFilters(request, kPersonalControlTable);
 
     const DustPersonalOutcome computed = computeDustPersonal(in);
     CalcOutcome out;
@@ -60,8 +49,8 @@ CalcOutcome computeDustPersonal(const CalcRequest& request)
     }
     out.notes = computed.notes;
     const DustPersonalResult& r = *computed.result;
-    storeIndex(out.position, r.total, "C");
-    storeIndex(out.position, r.respirable, "R");
+    storeFractionIndex(out.position, r.total, "C");
+    storeFractionIndex(out.position, r.respirable, "R");
     out.position.insert(QStringLiteral("MSK"), r.MSK);
     QList<FieldValues>& rows = out.rows[QLatin1String(kPersonalSampleTable)];
     for (int i = 0; i < r.XC.size(); ++i)
@@ -74,10 +63,7 @@ CalcOutcome computeDustPersonal(const CalcRequest& request)
                         {QStringLiteral("sumTR"), r.respirableSums.sumT},
                         {QStringLiteral("sumXTR"), r.respirableSums.sumXT},
                         {QStringLiteral("SR"), std::sqrt(r.respirableSums.sumU2)}};
-    if (r.total.CwValue)
-        out.intermediate.insert(QStringLiteral("CwCValue"), *r.total.CwValue);
-    if (r.respirable.CwValue)
-        out.intermediate.insert(QStringLiteral("CwRValue"), *r.respirable.CwValue);
+    noteIndexValues(out.intermediate, r.total, r.respirable);
     return out;
 }
 

@@ -47,11 +47,6 @@ QString totalDustGridTitle()
     return QStringLiteral("Oznaczenie pyłu całkowitego i respirabilnego");
 }
 
-QString controlFiltersTitle()
-{
-    return QStringLiteral("Sączki kontrolne");
-}
-
 DustPersonalOutcome computeDustPersonal(const DustPersonalInput& in)
 {
     DustPersonalOutcome outcome;
@@ -63,9 +58,7 @@ DustPersonalOutcome computeDustPersonal(const DustPersonalInput& in)
         return fail(dustPositionError(QStringLiteral("Wprowadź wyniki z badań przed wykonaniem obliczeń.")));
     if (const auto e = chemical::validateChemicalMethod(in.method))
         return fail(*e);
-    if (const auto e = checkLimit(in.NDSC, "NDSC", QStringLiteral("NDS (pył całkowity)")))
-        return fail(*e);
-    if (const auto e = checkLimit(in.NDSR, "NDSR", QStringLiteral("NDS (pył respirabilny)")))
+    if (const auto e = checkPositionLimits(in.NDSC, in.NDSR, QStringLiteral("NDS (pył respirabilny)")))
         return fail(*e);
 
     DustPersonalResult r;
@@ -88,24 +81,10 @@ DustPersonalOutcome computeDustPersonal(const DustPersonalInput& in)
     if (const auto e =
             fractionIndex(r.respirableSums, in.exposure, in.method, r.k, in.NDSR, true, r.respirable))
         return fail(*e);
-    for (const std::optional<double>& x : r.XC + r.XR)
-        if (!chemical::finite(x))
-            return fail(chemical::outOfRangeError());
-    if (r.total.Cw.size() > chemical::kResultTextSize || r.respirable.Cw.size() > chemical::kResultTextSize)
-        return fail(
-            chemical::resultTooLongError(r.total.Cw.size() > chemical::kResultTextSize ? "CwC" : "CwR"));
-
-    SamplePlace control;
-    control.table = QLatin1String(kPersonalControlTable);
-    control.gridTitle = controlFiltersTitle();
-    for (int i = 0; i < in.controls.size(); ++i) {
-        control.row = i + 1;
-        if (!chemical::isNonNegative(in.controls[i].before))
-            return fail(dustCellError(control, 2, "Mo"));
-        if (!chemical::isNonNegative(in.controls[i].after))
-            return fail(dustCellError(control, 3, "Mk"));
-        r.DM << in.controls[i].before - in.controls[i].after;
-    }
+    if (const auto e = checkFractionResults(r.XC + r.XR, r.total, r.respirable))
+        return fail(*e);
+    if (const auto e = controlFilterChanges(in.controls, QLatin1String(kPersonalControlTable), r.DM))
+        return fail(*e);
     r.MSK = controlFilterMean(r.DM);
 
     if (r.totalSums.anyBelowLoq || r.respirableSums.anyBelowLoq)

@@ -36,12 +36,6 @@ struct DustSamplingRow {
     FilterSample respirable;
 };
 
-/// A control filter: its masses before and after (NaN when empty).
-struct ControlFilter {
-    double before = 0;
-    double after = 0;
-};
-
 struct DustPersonalInput {
     /// Read: the budget, the laboratory's own uncertainty, WynikMiejsc,
     /// OblNiepRozsz, GranicaOznaczalnosci (the weighing's limit, mg).
@@ -85,6 +79,5 @@ struct DustPersonalOutcome {
 DustPersonalOutcome computeDustPersonal(const DustPersonalInput& input);
 
 QString totalDustGridTitle();
-QString controlFiltersTitle();
 
 } // namespace tvx::measure::dust

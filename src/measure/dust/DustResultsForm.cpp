@@ -6,11 +6,8 @@
 #include "measure/common/ResultsCopyForm.h"
 #include "measure/dust/DustPersonalCalculator.h"
 #include "measure/dust/DustSampleCopy.h"
-#include "platform/widgets/DbEdit.h"
-#include "platform/widgets/DbRadioGroup.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace tvx::measure::dust {
@@ -73,32 +70,18 @@ DustResultsForm::DustResultsForm(PositionSession& session, QWidget* parent)
                   dustPersonalGrids(), QStringLiteral("PykyDi.pdf"), parent)
 {
     setObjectName(QStringLiteral("TForm53"));
-    data::DataSet& position = session.positions();
-
     auto* flows = new QHBoxLayout;
-    const auto addEdit = [this](QLayout* row, const QString& caption, const char* field,
-                                const QString& unit) {
-        edits_ << addPositionEdit(this->session(), row, caption, QLatin1String(field), unit);
-    };
-    addEdit(flows, QStringLiteral("Pył całkowity: przepływ powietrza"), "PrzeplywC",
-            QStringLiteral("[dm3/min]"));
-    addEdit(flows, QStringLiteral("zawartość wkk w pyle"), "KrzC", QStringLiteral("%"));
-    addEdit(flows, QStringLiteral("Pył respirabilny: przepływ powietrza"), "PrzeplywR",
-            QStringLiteral("[dm3/min]"));
-    addEdit(flows, QStringLiteral("zawartość wkk w pyle"), "KrzR", QStringLiteral("%"));
+    addPositionEdit(flows, QStringLiteral("Pył całkowity: przepływ powietrza"), QStringLiteral("PrzeplywC"),
+                    QStringLiteral("[dm3/min]"));
+    addPositionEdit(flows, QStringLiteral("zawartość wkk w pyle"), QStringLiteral("KrzC"), QStringLiteral("%"));
+    addPositionEdit(flows, QStringLiteral("Pył respirabilny: przepływ powietrza"), QStringLiteral("PrzeplywR"),
+                    QStringLiteral("[dm3/min]"));
+    addPositionEdit(flows, QStringLiteral("zawartość wkk w pyle"), QStringLiteral("KrzR"), QStringLiteral("%"));
     flows->addStretch(1);
     gridArea(0)->addLayout(flows);
 
     auto* exposure = new QHBoxLayout;
-    samplingTime_ = new widgets::DbRadioGroup(QStringLiteral("Czas pobierania próbek powietrza:"));
-    samplingTime_->setObjectName(QStringLiteral("CzasPobRow"));
-    samplingTime_->setItems(
-        {QStringLiteral("Równy czasowi narażenia"), QStringLiteral("Mniejszy niz czas narażenia")},
-        {true, false});
-    samplingTime_->setColumns(2);
-    samplingTime_->bind(&position, QStringLiteral("CzasPobRow"));
-    exposure->addWidget(samplingTime_);
-    addEdit(exposure, QStringLiteral("Czas narażenia"), "CzasEksp", QStringLiteral("[min]"));
+    addSamplingTimeChoice(exposure);
     exposure->addStretch(1);
     gridArea(0)->addLayout(exposure);
 
@@ -113,37 +96,6 @@ DustResultsForm::DustResultsForm(PositionSession& session, QWidget* parent)
     addFieldLine(QStringLiteral("Średnia zmiana masy sączków kontrolnych:"), QStringLiteral("MSK"),
                  QStringLiteral("[mg]"), 260);
 
-    connect(&position, &data::DataSet::currentChanged, this, &DustResultsForm::followChoice);
-    connect(&position, &data::DataSet::fieldChanged, this, &DustResultsForm::followChoice);
-    followChoice();
-}
-
-widgets::DbEdit* addPositionEdit(PositionSession& session, QLayout* row, const QString& caption,
-                                 const QString& field, const QString& unit)
-{
-    auto* edit = new widgets::DbEdit(&session.positions(), field);
-    edit->setObjectName(field);
-    edit->setMaximumWidth(80);
-    edit->setAlignment(Qt::AlignRight);
-    row->addWidget(new QLabel(caption));
-    row->addWidget(edit);
-    row->addWidget(new QLabel(unit));
-    return edit;
-}
-
-widgets::DbEdit* DustResultsForm::field(const QString& name) const
-{
-    for (widgets::DbEdit* e : edits_)
-        if (e->objectName() == name)
-            return e;
-    return nullptr;
-}
-
-void DustResultsForm::followChoice()
-{
-    // The exposure time counts only when sampling was shorter than the exposure.
-    if (QWidget* e = field(QStringLiteral("CzasEksp")))
-        e->setEnabled(samplingTime_->itemIndex() == 1);
 }
 
 void DustResultsForm::copyResults()

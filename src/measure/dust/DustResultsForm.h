@@ -3,11 +3,6 @@
 
 #include "measure/common/ResultsForm.h"
 
-namespace tvx::widgets {
-class DbEdit;
-class DbRadioGroup;
-} // namespace tvx::widgets
-
 namespace tvx::measure::dust {
 
 /// The results form of personal dust sampling: the sampling rows with the
@@ -21,22 +16,9 @@ class DustResultsForm : public ResultsForm {
 public:
     explicit DustResultsForm(PositionSession& session, QWidget* parent = nullptr);
 
-    widgets::DbRadioGroup* samplingTime() const { return samplingTime_; }
-    widgets::DbEdit* field(const QString& name) const;
-
 protected:
     void copyResults() override;
-
-private:
-    void followChoice();
-
-    widgets::DbRadioGroup* samplingTime_ = nullptr;
-    QList<widgets::DbEdit*> edits_;
 };
-
-/// A captioned edit of position field `field` with its unit, added to `row`.
-widgets::DbEdit* addPositionEdit(PositionSession& session, QLayout* row, const QString& caption,
-                                 const QString& field, const QString& unit);
 
 /// The sampling rows' columns and the control filters' columns, as the form shows them.
 QList<ResultsGrid> dustPersonalGrids();

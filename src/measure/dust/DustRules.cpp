@@ -136,6 +136,49 @@ std::optional<CalcError> checkLimit(const std::optional<double>& limit, const ch
     return std::nullopt;
 }
 
+std::optional<CalcError> checkPositionLimits(const std::optional<double>& NDSC, const std::optional<double>& NDSR,
+                                             const QString& secondCaption)
+{
+    if (const auto e = checkLimit(NDSC, "NDSC", QStringLiteral("NDS (pył całkowity)")))
+        return e;
+    return checkLimit(NDSR, "NDSR", secondCaption);
+}
+
+std::optional<CalcError> checkFractionResults(const QList<std::optional<double>>& concentrations,
+                                              const FractionIndex& total, const FractionIndex& second)
+{
+    for (const std::optional<double>& x : concentrations)
+        if (!chemical::finite(x))
+            return chemical::outOfRangeError();
+    if (total.Cw.size() > chemical::kResultTextSize)
+        return chemical::resultTooLongError("CwC");
+    if (second.Cw.size() > chemical::kResultTextSize)
+        return chemical::resultTooLongError("CwR");
+    return std::nullopt;
+}
+
+QString controlFiltersTitle()
+{
+    return QStringLiteral("Sączki kontrolne");
+}
+
+std::optional<CalcError> controlFilterChanges(const QList<ControlFilter>& controls, const QString& table,
+                                              QList<double>& changes)
+{
+    SamplePlace place;
+    place.table = table;
+    place.gridTitle = controlFiltersTitle();
+    for (int i = 0; i < controls.size(); ++i) {
+        place.row = i + 1;
+        if (!chemical::isNonNegative(controls[i].before))
+            return dustCellError(place, 2, "Mo");
+        if (!chemical::isNonNegative(controls[i].after))
+            return dustCellError(place, 3, "Mk");
+        changes << controls[i].before - controls[i].after;
+    }
+    return std::nullopt;
+}
+
 double controlFilterMean(const QList<double>& changes)
 {
     if (changes.isEmpty())

@@ -3,6 +3,7 @@
 #include "measure/common/CalcError.h"
 #include "measure/common/MethodSettings.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -114,6 +115,29 @@ std::optional<CalcError> fractionIndex(const FractionSums& sums, const ExposureC
 /// A position limit must be empty or a number not below zero.
 std::optional<CalcError> checkLimit(const std::optional<double>& limit, const char* field,
                                     const QString& caption);
+/// Both limits of a position: NDSC of total dust, and NDSR of the second
+/// fraction, named `secondCaption` ("NDS (pył respirabilny)").
+std::optional<CalcError> checkPositionLimits(const std::optional<double>& NDSC, const std::optional<double>& NDSR,
+                                             const QString& secondCaption);
+
+/// What is checked once both fractions of a position are computed: every
+/// concentration a finite number, and each index (CwC, CwR) short enough to store.
+std::optional<CalcError> checkFractionResults(const QList<std::optional<double>>& concentrations,
+                                              const FractionIndex& total, const FractionIndex& second);
+
+/// The title of the control filters' grid, "Sączki kontrolne".
+QString controlFiltersTitle();
+
+/// A control filter: its masses before and after (NaN when empty).
+struct ControlFilter {
+    double before = 0;
+    double after = 0;
+};
+
+/// The mass change (before minus after) of each control filter of `table`;
+/// both masses are required and not below zero.
+std::optional<CalcError> controlFilterChanges(const QList<ControlFilter>& controls, const QString& table,
+                                              QList<double>& changes);
 
 /// The mean mass change of the control filters (before minus after), 0
 /// without filters; the note when its magnitude exceeds the limit of

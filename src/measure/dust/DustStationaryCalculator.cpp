@@ -212,9 +212,7 @@ DustStationaryOutcome computeDustStationary(const DustStationaryInput& in)
         return fail(dustPositionError(QStringLiteral("Wprowadź wyniki z badań przed wykonaniem obliczeń.")));
     if (const auto e = chemical::validateChemicalMethod(in.method))
         return fail(*e);
-    if (const auto e = checkLimit(in.NDSC, "NDSC", QStringLiteral("NDS (pył całkowity)")))
-        return fail(*e);
-    if (const auto e = checkLimit(in.NDSR, "NDSR", QStringLiteral("NDS (pył respirabilny)")))
+    if (const auto e = checkPositionLimits(in.NDSC, in.NDSR, QStringLiteral("NDS (pył respirabilny)")))
         return fail(*e);
     DustStationaryResult r;
     r.k = coverageFactor(in.method.OblNiepRozsz);

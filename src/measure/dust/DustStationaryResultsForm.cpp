@@ -6,12 +6,10 @@
 #include "measure/common/PositionSession.h"
 #include "measure/common/ResultsCopyForm.h"
 #include "measure/common/SamplesForm.h"
-#include "measure/dust/DustResultsForm.h"
 #include "measure/dust/DustSampleCopy.h"
 #include "measure/dust/DustStationaryCalculator.h"
 #include "measure/kit/DomainDescription.h"
 #include "methods/Refusal.h"
-#include "platform/widgets/DbEdit.h"
 #include "platform/widgets/DbGrid.h"
 #include "platform/widgets/ErrorHandling.h"
 
@@ -107,10 +105,8 @@ DustStationaryResultsForm::DustStationaryResultsForm(PositionSession& session, Q
     for (const auto& [caption, flow, silica] :
          {std::tuple{"Pył całkowity: przepływ powietrza", "PrzeplywC", "KrzemC"},
           std::tuple{"Pył respirabilny: przepływ powietrza", "PrzeplywR", "KrzemR"}}) {
-        edits_ << addPositionEdit(session, flows, QString::fromUtf8(caption), QLatin1String(flow),
-                                  QStringLiteral("[dm3/min]"));
-        edits_ << addPositionEdit(session, flows, QStringLiteral("zawartość wkk w pyle"),
-                                  QLatin1String(silica), QStringLiteral("%"));
+        addPositionEdit(flows, QString::fromUtf8(caption), QLatin1String(flow), QStringLiteral("[dm3/min]"));
+        addPositionEdit(flows, QStringLiteral("zawartość wkk w pyle"), QLatin1String(silica), QStringLiteral("%"));
     }
     flows->addStretch(1);
     gridArea(0)->addLayout(flows);
@@ -138,14 +134,6 @@ DustStationaryResultsForm::DustStationaryResultsForm(PositionSession& session, Q
         addFieldLine(name + QStringLiteral(" - czas narażenia Tp="), QStringLiteral("Te") + suffix,
                      QStringLiteral("min"), 260);
     }
-}
-
-widgets::DbEdit* DustStationaryResultsForm::field(const QString& name) const
-{
-    for (widgets::DbEdit* e : edits_)
-        if (e->objectName() == name)
-            return e;
-    return nullptr;
 }
 
 void DustStationaryResultsForm::openSamples(bool respirable)

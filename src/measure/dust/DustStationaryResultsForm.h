@@ -3,10 +3,6 @@
 
 #include "measure/common/ResultsForm.h"
 
-namespace tvx::widgets {
-class DbEdit;
-}
-
 namespace tvx::measure::dust {
 
 /// The results form of stationary dust sampling: the activities with the
@@ -18,16 +14,12 @@ class DustStationaryResultsForm : public ResultsForm {
 public:
     explicit DustStationaryResultsForm(PositionSession& session, QWidget* parent = nullptr);
 
-    widgets::DbEdit* field(const QString& name) const;
     /// The "..." of a fraction's exposure time: posts the row, refuses an
     /// empty or new one, opens its samples of that fraction.
     void openSamples(bool respirable);
 
 protected:
     void copyResults() override;
-
-private:
-    QList<widgets::DbEdit*> edits_;
 };
 
 } // namespace tvx::measure::dust

@@ -1,6 +1,7 @@
 #include "measure/dust/FibreCalculation.h"
 
 #include "measure/chemical/ChemicalFieldValues.h"
+#include "measure/dust/DustFieldValues.h"
 #include "measure/dust/FibreCalculator.h"
 
 #include <limits>
@@ -10,18 +11,8 @@ namespace tvx::measure::dust {
 using chemical::fieldBoolean;
 using chemical::fieldNumber;
 using chemical::storedNumber;
-using chemical::storedText;
 
 namespace {
-
-void storeIndex(FieldValues& out, const FractionIndex& i, const char* suffix)
-{
-    const QString s = QLatin1String(suffix);
-    out.insert(QStringLiteral("Te") + s, storedNumber(i.Te));
-    out.insert(QStringLiteral("Cw") + s, storedText(i.Cw));
-    out.insert(QStringLiteral("UCw") + s, storedNumber(i.UCw));
-    out.insert(QStringLiteral("KCw") + s, storedNumber(i.KCw));
-}
 
 QList<FieldValues> concentrations(const QList<std::optional<double>>& X)
 {
@@ -51,9 +42,7 @@ CalcOutcome computeFibres(const CalcRequest& request)
     for (const FieldValues& row : request.rows.value(QLatin1String(kFibreCountTable)))
         in.fibres << FibreSample{fieldNumber(row, "CzasPobieraniaC").value_or(missing),
                                  fieldNumber(row, "LC").value_or(missing)};
-    for (const FieldValues& row : request.rows.value(QLatin1String(kFibreControlTable)))
-        in.controls << ControlFilter{fieldNumber(row, "Mo").value_or(missing),
-                                     fieldNumber(row, "Mk").value_or(missing)};
+    in.controls = controlFilters(request, kFibreControlTable);
 
     const FibreOutcome computed = computeFibres(in);
     CalcOutcome out;
@@ -63,16 +52,13 @@ CalcOutcome computeFibres(const CalcRequest& request)
     }
     out.notes = computed.notes;
     const FibreResult& r = *computed.result;
-    storeIndex(out.position, r.dust, "C");
-    storeIndex(out.position, r.fibres, "R");
+    storeFractionIndex(out.position, r.dust, "C");
+    storeFractionIndex(out.position, r.fibres, "R");
     out.position.insert(QStringLiteral("MSK"), r.MSK);
     out.rows[QLatin1String(kFibreDustTable)] = concentrations(r.dustX);
     out.rows[QLatin1String(kFibreCountTable)] = concentrations(r.fibreX);
     out.intermediate = {{QStringLiteral("k"), r.k}, {QStringLiteral("LOQf"), r.fibreLoq}};
-    if (r.dust.CwValue)
-        out.intermediate.insert(QStringLiteral("CwCValue"), *r.dust.CwValue);
-    if (r.fibres.CwValue)
-        out.intermediate.insert(QStringLiteral("CwRValue"), *r.fibres.CwValue);
+    noteIndexValues(out.intermediate, r.dust, r.fibres);
     return out;
 }
 

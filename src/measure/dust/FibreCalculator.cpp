@@ -107,9 +107,7 @@ FibreOutcome computeFibres(const FibreInput& in)
                                                  "ujemna. Popraw dane metody.")
                                       .arg(QString::fromUtf8(caption)),
                                   field));
-    if (const auto e = checkLimit(in.NDSC, "NDSC", QStringLiteral("NDS (pył całkowity)")))
-        return fail(*e);
-    if (const auto e = checkLimit(in.NDSR, "NDSR", QStringLiteral("NDS (włókna respirabilne)")))
+    if (const auto e = checkPositionLimits(in.NDSC, in.NDSR, QStringLiteral("NDS (włókna respirabilne)")))
         return fail(*e);
 
     FibreResult r;
@@ -135,25 +133,11 @@ FibreOutcome computeFibres(const FibreInput& in)
         return fail(*e);
     if (const auto e = fractionIndex(fibres, in.exposure, m, r.k, in.NDSR, true, r.fibres))
         return fail(*e);
-    for (const std::optional<double>& x : r.dustX + r.fibreX)
-        if (!chemical::finite(x))
-            return fail(chemical::outOfRangeError());
-    if (r.dust.Cw.size() > chemical::kResultTextSize || r.fibres.Cw.size() > chemical::kResultTextSize)
-        return fail(
-            chemical::resultTooLongError(r.dust.Cw.size() > chemical::kResultTextSize ? "CwC" : "CwR"));
-
+    if (const auto e = checkFractionResults(r.dustX + r.fibreX, r.dust, r.fibres))
+        return fail(*e);
     QList<double> changes;
-    SamplePlace control;
-    control.table = QLatin1String(kFibreControlTable);
-    control.gridTitle = controlFiltersTitle();
-    for (int i = 0; i < in.controls.size(); ++i) {
-        control.row = i + 1;
-        if (!chemical::isNonNegative(in.controls[i].before))
-            return fail(dustCellError(control, 2, "Mo"));
-        if (!chemical::isNonNegative(in.controls[i].after))
-            return fail(dustCellError(control, 3, "Mk"));
-        changes << in.controls[i].before - in.controls[i].after;
-    }
+    if (const auto e = controlFilterChanges(in.controls, QLatin1String(kFibreControlTable), changes))
+        return fail(*e);
     r.MSK = controlFilterMean(changes);
 
     if (dust.anyBelowLoq || fibres.anyBelowLoq)

@@ -4,12 +4,9 @@
 #include "measure/common/PositionSession.h"
 #include "measure/common/ResultsCopyForm.h"
 #include "measure/dust/DustPersonalCalculator.h"
-#include "measure/dust/DustResultsForm.h"
 #include "measure/dust/DustSampleCopy.h"
 #include "measure/dust/FibreCalculator.h"
 #include "measure/kit/DomainDescription.h"
-#include "platform/widgets/DbEdit.h"
-#include "platform/widgets/DbRadioGroup.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -76,25 +73,14 @@ FibreResultsForm::FibreResultsForm(PositionSession& session, QWidget* parent)
                   grids(), QStringLiteral("WloknaDi.pdf"), parent)
 {
     setObjectName(QStringLiteral("TForm135"));
-    data::DataSet& position = session.positions();
     for (const auto& [grid, flow] : {std::pair{0, "PrzeplywC"}, std::pair{1, "PrzeplywR"}}) {
         auto* row = new QHBoxLayout;
-        edits_ << addPositionEdit(session, row, QStringLiteral("Przepływ powietrza"), QLatin1String(flow),
-                                  QStringLiteral("[dm3/min]"));
+        addPositionEdit(row, QStringLiteral("Przepływ powietrza"), QLatin1String(flow), QStringLiteral("[dm3/min]"));
         row->addStretch(1);
         gridArea(grid)->addLayout(row);
     }
     auto* exposure = new QHBoxLayout;
-    samplingTime_ = new widgets::DbRadioGroup(QStringLiteral("Czas pobierania próbek powietrza:"));
-    samplingTime_->setObjectName(QStringLiteral("CzasPobRow"));
-    samplingTime_->setItems(
-        {QStringLiteral("Równy czasowi narażenia"), QStringLiteral("Mniejszy niz czas narażenia")},
-        {true, false});
-    samplingTime_->setColumns(2);
-    samplingTime_->bind(&position, QStringLiteral("CzasPobRow"));
-    exposure->addWidget(samplingTime_);
-    edits_ << addPositionEdit(session, exposure, QStringLiteral("Czas narażenia"), QStringLiteral("CzasEksp"),
-                              QStringLiteral("[min]"));
+    addSamplingTimeChoice(exposure);
     exposure->addStretch(1);
     gridArea(1)->addLayout(exposure);
 
@@ -109,23 +95,6 @@ FibreResultsForm::FibreResultsForm(PositionSession& session, QWidget* parent)
     addFieldLine(QStringLiteral("Średnia zmiana masy sączków kontrolnych:"), QStringLiteral("MSK"),
                  QStringLiteral("[mg]"), 280);
 
-    connect(&position, &data::DataSet::currentChanged, this, &FibreResultsForm::followChoice);
-    connect(&position, &data::DataSet::fieldChanged, this, &FibreResultsForm::followChoice);
-    followChoice();
-}
-
-widgets::DbEdit* FibreResultsForm::field(const QString& name) const
-{
-    for (widgets::DbEdit* e : edits_)
-        if (e->objectName() == name)
-            return e;
-    return nullptr;
-}
-
-void FibreResultsForm::followChoice()
-{
-    if (QWidget* e = field(QStringLiteral("CzasEksp")))
-        e->setEnabled(samplingTime_->itemIndex() == 1);
 }
 
 void FibreResultsForm::copyResults()

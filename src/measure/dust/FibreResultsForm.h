@@ -3,11 +3,6 @@
 
 #include "measure/common/ResultsForm.h"
 
-namespace tvx::widgets {
-class DbEdit;
-class DbRadioGroup;
-} // namespace tvx::widgets
-
 namespace tvx::measure::dust {
 
 /// The results form of respirable dust and fibres: the dust filters, the
@@ -19,17 +14,8 @@ class FibreResultsForm : public ResultsForm {
 public:
     explicit FibreResultsForm(PositionSession& session, QWidget* parent = nullptr);
 
-    widgets::DbRadioGroup* samplingTime() const { return samplingTime_; }
-    widgets::DbEdit* field(const QString& name) const;
-
 protected:
     void copyResults() override;
-
-private:
-    void followChoice();
-
-    widgets::DbRadioGroup* samplingTime_ = nullptr;
-    QList<widgets::DbEdit*> edits_;
 };
 
 } // namespace tvx::measure::dust

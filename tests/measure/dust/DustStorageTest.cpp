@@ -9,6 +9,8 @@
 #include "measure/common/SamplesForm.h"
 #include "measure/dust/DustDescriptionForm.h"
 #include "measure/dust/DustResultsForm.h"
+#include "platform/widgets/DbEdit.h"
+#include "platform/widgets/DbRadioGroup.h"
 #include "measure/dust/DustStationaryResultsForm.h"
 #include "measure/kit/PositionCalculation.h"
 #include "platform/data/Connection.h"
@@ -106,6 +108,32 @@ TEST_F(DustPersonalStorageTest, DeletingAPositionTakesItsRowsAndControlFilters)
     EXPECT_EQ(count(QStringLiteral("PYLDIKON"), QStringLiteral("NrPylDsZlec = ?"), {gone}), 0);
     EXPECT_EQ(count(QStringLiteral("PYLDIWYNIKI"), QStringLiteral("NrPylDsZlec = ?"), {kept}), 1);
     EXPECT_EQ(count(QStringLiteral("PYLDIKON"), QStringLiteral("NrPylDsZlec = ?"), {kept}), 1);
+}
+
+// The exposure time counts only when sampling was shorter than the exposure,
+// so only then can it be edited; it follows the choice as it changes and as
+// the form moves to another position.
+TEST_F(DustPersonalStorageTest, TheExposureTimeIsEditableOnlyWhenSamplingWasShorter)
+{
+    const qint64 whole = makeDustPosition(QStringLiteral("Szlifierz"));
+    const qint64 shorter = makeDustPosition(QStringLiteral("Tokarz"));
+    module->connection().exec(QStringLiteral("UPDATE PYLDIZLEC SET CzasPobRow = 0 WHERE NumerRec = ?"), {shorter});
+    tvx::measure::PositionSession session(*module, tvx::measure::builtDomains(), *domain);
+    ASSERT_TRUE(session.positions().locate(QStringLiteral("NumerRec"), whole));
+    auto dialog = domain->resultsForm(session, nullptr);
+    auto* form = qobject_cast<tvx::measure::ResultsForm*>(dialog.get());
+    ASSERT_NE(form, nullptr);
+    QWidget* exposure = form->field(QStringLiteral("CzasEksp"));
+    ASSERT_NE(exposure, nullptr);
+    EXPECT_FALSE(exposure->isEnabled());
+    session.positions().edit();
+    session.positions().field(QStringLiteral("CzasPobRow")).setValue(false);
+    EXPECT_EQ(form->samplingTime()->itemIndex(), 1);
+    EXPECT_TRUE(exposure->isEnabled());
+    session.positions().cancel();
+    EXPECT_FALSE(exposure->isEnabled());
+    ASSERT_TRUE(session.positions().locate(QStringLiteral("NumerRec"), shorter));
+    EXPECT_TRUE(exposure->isEnabled());
 }
 
 // "Oblicz" stores both indices and the control filters' mean; with the flow
