@@ -63,7 +63,7 @@ struct Combined {
 
 /// Writes a budget's rows and returns its combined standard uncertainties.
 Combined insertBudget(QSqlDatabase& db, const char* table, const QVariant& method,
-                      std::initializer_list<Component> rows)
+                      const std::vector<Component>& rows)
 {
     double percent = 0;
     double units = 0;
@@ -128,6 +128,56 @@ QVariant insertMethod(QSqlDatabase& db, const Method& m)
                 {text(m.domain), text(m.factor), text(m.factorShort), m.quantLimit, m.own ? 1 : 0,
                  text(m.subcontractor), text(m.subcontractorCertificate), m.multiplePlaces, m.resultPlaces,
                  m.nds, m.ndsch, text(m.sampling), m.laMax, m.lcPeak, text(m.description)});
+}
+
+struct Range {
+    const char* feature;
+    const char* from;
+    const char* to;
+};
+
+/// A method of the sample laboratory with its uncertainty budgets and what
+/// it is linked to, each list in the order the links are made.
+struct SampleMethod {
+    Method row;
+    std::vector<Component> typeB;
+    std::optional<std::vector<Component>> typeA; ///< none: the budget A fields stay empty
+    std::optional<double> ppmFactor;             ///< PrzelicznikPPMnaMG
+    std::vector<QVariant> norms;
+    bool limitBasis = true; ///< linked to the regulation of limit values
+    std::vector<QVariant> staff;
+    std::vector<QVariant> equipment;
+    std::vector<Range> ranges;
+};
+
+QVariant addMethod(QSqlDatabase& db, const QVariant& regulation, const SampleMethod& m)
+{
+    const QVariant method = insertMethod(db, m.row);
+    const Combined b = insertBudget(db, "NIEPEWNOSCI_B", method, m.typeB);
+    setBudgets(db, method, b,
+               m.typeA ? std::optional<Combined>(insertBudget(db, "NIEPEWNOSCI_A", method, *m.typeA))
+                       : std::nullopt);
+    if (m.ppmFactor) {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("UPDATE METODYBADLAB SET PrzelicznikPPMnaMG = ? WHERE NumerRec = ?"));
+        q.addBindValue(*m.ppmFactor);
+        q.addBindValue(method);
+        if (!q.exec())
+            throw std::runtime_error(q.lastError().text().toStdString());
+    }
+    for (const QVariant& norm : m.norms)
+        link(db, "NORMYMETODY", "NrNormy", method, norm);
+    if (m.limitBasis)
+        link(db, "PODSTNDSMETODY", "NrPodstawy", method, regulation);
+    for (const QVariant& person : m.staff)
+        link(db, "PERSONELMETODY", "NrPersonelu", method, person);
+    for (const QVariant& item : m.equipment)
+        link(db, "WYPDLAMETODY", "NrWyposazenia", method, item);
+    for (const Range& r : m.ranges)
+        exec(db,
+             QStringLiteral("INSERT INTO ZAKRMETODY (NrMetody, CechaBadana, ZakresOd, ZakresDo) VALUES (?, ?, ?, ?)"),
+             {method, text(r.feature), text(r.from), text(r.to)});
+    return method;
 }
 
 } // namespace
@@ -263,239 +313,100 @@ void insertSampleMethods(QSqlDatabase& db)
         {text("Laboratorium Analiz Chemicznych Chemlab Sp. z o.o."), text("AB 999"),
          text("Analizy chromatograficzne próbek powietrza")});
 
-    const QString rangeSql = QStringLiteral(
-        "INSERT INTO ZAKRMETODY (NrMetody, CechaBadana, ZakresOd, ZakresDo) VALUES (?, ?, ?, ?)");
+    const Component aspiratorCalibration{"Kalibracja aspiratora", 5, true, 1.732};
+    const Component filterWeighing{"Ważenie sączka", 0.02, false, 2};
 
     // Noise, 8-hour exposure: the instrument budget B; LAmax and LCpeak in place of budget A.
-    const QVariant noise =
-        insertMethod(db, {"HS",
-                          "Hałas",
-                          "Hałas",
-                          40,
-                          true,
-                          "",
-                          "",
-                          2,
-                          1,
-                          {},
-                          {},
-                          "",
-                          1.0,
-                          1.0,
-                          "Pomiary hałasu na stanowiskach pracy, strategia oparta na zadaniach."});
-    setBudgets(db, noise,
-               insertBudget(db, "NIEPEWNOSCI_B", noise,
-                            {{"Miernik poziomu dźwięku klasy 1", 0.7, false, 1},
-                             {"Położenie mikrofonu", 1.0, false, 1}}),
-               std::nullopt);
-    link(db, "NORMYMETODY", "NrNormy", noise, iso9612);
-    link(db, "NORMYMETODY", "NrNormy", noise, pn01307);
-    link(db, "PODSTNDSMETODY", "NrPodstawy", noise, regulation);
-    link(db, "PERSONELMETODY", "NrPersonelu", noise, head);
-    link(db, "PERSONELMETODY", "NrPersonelu", noise, tester);
-    link(db, "WYPDLAMETODY", "NrWyposazenia", noise, meter);
-    link(db, "WYPDLAMETODY", "NrWyposazenia", noise, calibrator);
-    exec(db, rangeSql, {noise, text("Równoważny poziom dźwięku A"), text("40 dB"), text("140 dB")});
-    exec(db, rangeSql, {noise, text("Szczytowy poziom dźwięku C"), text("70 dB"), text("143 dB")});
+    addMethod(db, regulation,
+              {.row = {"HS", "Hałas", "Hałas", 40, true, "", "", 2, 1, {}, {}, "", 1.0, 1.0,
+                       "Pomiary hałasu na stanowiskach pracy, strategia oparta na zadaniach."},
+               .typeB = {{"Miernik poziomu dźwięku klasy 1", 0.7, false, 1}, {"Położenie mikrofonu", 1.0, false, 1}},
+               .norms = {iso9612, pn01307},
+               .staff = {head, tester},
+               .equipment = {meter, calibrator},
+               .ranges = {{"Równoważny poziom dźwięku A", "40 dB", "140 dB"},
+                          {"Szczytowy poziom dźwięku C", "70 dB", "143 dB"}}});
 
     // Total dust, personal sampling: sampling budget B, weighing budget A.
-    const QVariant dustMethod = insertMethod(db, {"PD",
-                                                  "Pył całkowity",
-                                                  "Pył całkowity",
-                                                  0.1,
-                                                  true,
-                                                  "",
-                                                  "",
-                                                  2,
-                                                  2,
-                                                  {},
-                                                  {},
-                                                  "",
-                                                  {},
-                                                  {},
-                                                  "Oznaczanie pyłu całkowitego metodą filtracyjno-wagową."});
-    const Combined flow =
-        insertBudget(db, "NIEPEWNOSCI_B", dustMethod,
-                     {{"Kalibracja aspiratora", 5, true, 1.732}, {"Stabilność przepływu", 5, true, 1.732}});
-    const Combined weighing =
-        insertBudget(db, "NIEPEWNOSCI_A", dustMethod, {{"Ważenie sączka", 0.02, false, 2}});
-    setBudgets(db, dustMethod, flow, weighing);
-    link(db, "NORMYMETODY", "NrNormy", dustMethod, sampling);
-    link(db, "NORMYMETODY", "NrNormy", dustMethod, dust);
-    link(db, "PODSTNDSMETODY", "NrPodstawy", dustMethod, regulation);
-    link(db, "PERSONELMETODY", "NrPersonelu", dustMethod, tester);
-    link(db, "PERSONELMETODY", "NrPersonelu", dustMethod, technician);
-    link(db, "WYPDLAMETODY", "NrWyposazenia", dustMethod, pump);
-    link(db, "WYPDLAMETODY", "NrWyposazenia", dustMethod, flowMeter);
-    link(db, "WYPDLAMETODY", "NrWyposazenia", dustMethod, balance);
-    exec(db, rangeSql, {dustMethod, text("Stężenie pyłu całkowitego"), text("0,1 mg/m3"), text("100 mg/m3")});
+    addMethod(db, regulation,
+              {.row = {"PD", "Pył całkowity", "Pył całkowity", 0.1, true, "", "", 2, 2, {}, {}, "", {}, {},
+                       "Oznaczanie pyłu całkowitego metodą filtracyjno-wagową."},
+               .typeB = {aspiratorCalibration, {"Stabilność przepływu", 5, true, 1.732}},
+               .typeA = {{filterWeighing}},
+               .norms = {sampling, dust},
+               .staff = {tester, technician},
+               .equipment = {pump, flowMeter, balance},
+               .ranges = {{"Stężenie pyłu całkowitego", "0,1 mg/m3", "100 mg/m3"}}});
 
     // Total and respirable dust, stationary aspirators: sampling budget B, weighing budget A.
-    const QVariant stationaryDust = insertMethod(db, {"PS",
-                                                      "Pył całkowity i respirabilny",
-                                                      "Pył całkowity i respirabilny",
-                                                      0.05,
-                                                      true,
-                                                      "",
-                                                      "",
-                                                      2,
-                                                      2,
-                                                      {},
-                                                      {},
-                                                      "Metoda stacjonarna",
-                                                      {},
-                                                      {},
-                                                      "Oznaczanie pyłu całkowitego i respirabilnego metodą "
-                                                      "filtracyjno-wagową, pobieranie próbek aspiratorami "
-                                                      "stacjonarnymi."});
-    setBudgets(db, stationaryDust,
-               insertBudget(db, "NIEPEWNOSCI_B", stationaryDust, {{"Kalibracja aspiratora", 5, true, 1.732}}),
-               insertBudget(db, "NIEPEWNOSCI_A", stationaryDust, {{"Ważenie sączka", 0.02, false, 2}}));
-    link(db, "NORMYMETODY", "NrNormy", stationaryDust, sampling);
-    link(db, "NORMYMETODY", "NrNormy", stationaryDust, dust);
-    link(db, "PODSTNDSMETODY", "NrPodstawy", stationaryDust, regulation);
-    link(db, "PERSONELMETODY", "NrPersonelu", stationaryDust, tester);
-    link(db, "WYPDLAMETODY", "NrWyposazenia", stationaryDust, flowMeter);
-    link(db, "WYPDLAMETODY", "NrWyposazenia", stationaryDust, balance);
+    addMethod(db, regulation,
+              {.row = {"PS", "Pył całkowity i respirabilny", "Pył całkowity i respirabilny", 0.05, true, "", "", 2,
+                       2, {}, {}, "Metoda stacjonarna", {}, {},
+                       "Oznaczanie pyłu całkowitego i respirabilnego metodą filtracyjno-wagową, pobieranie próbek "
+                       "aspiratorami stacjonarnymi."},
+               .typeB = {aspiratorCalibration},
+               .typeA = {{filterWeighing}},
+               .norms = {sampling, dust},
+               .staff = {tester},
+               .equipment = {flowMeter, balance}});
 
     // Respirable dust and fibres: the fibre count's uncertainty (10 %, 5 fibres)
     // and its limit of quantification, 0,1 fibres/mm2 (49 fibres per filter).
-    const QVariant fibres = insertMethod(db, {"PW",
-                                              "Pył i włókna respirabilne",
-                                              "Włókna respirabilne",
-                                              0.1,
-                                              true,
-                                              "",
-                                              "",
-                                              2,
-                                              4,
-                                              {},
-                                              {},
-                                              "Dozymetria indywidualna",
-                                              10.0,
-                                              5.0,
-                                              "Oznaczanie pyłu metodą filtracyjno-wagową i liczenie włókien "
-                                              "respirabilnych w mikroskopie z kontrastem fazowym."});
-    setBudgets(db, fibres,
-               insertBudget(db, "NIEPEWNOSCI_B", fibres,
-                            {{"Kalibracja aspiratora", 5, true, 1.732}, {"Stabilność przepływu", 5, true, 1.732}}),
-               insertBudget(db, "NIEPEWNOSCI_A", fibres, {{"Ważenie sączka", 0.02, false, 2}}));
-    {
-        QSqlQuery q(db);
-        q.prepare(QStringLiteral("UPDATE METODYBADLAB SET PrzelicznikPPMnaMG = ? WHERE NumerRec = ?"));
-        q.addBindValue(0.1);
-        q.addBindValue(fibres);
-        if (!q.exec())
-            throw std::runtime_error(q.lastError().text().toStdString());
-    }
-    link(db, "NORMYMETODY", "NrNormy", fibres, sampling);
-    link(db, "PODSTNDSMETODY", "NrPodstawy", fibres, regulation);
-    link(db, "PERSONELMETODY", "NrPersonelu", fibres, tester);
-    link(db, "WYPDLAMETODY", "NrWyposazenia", fibres, pump);
-    link(db, "WYPDLAMETODY", "NrWyposazenia", fibres, balance);
+    addMethod(db, regulation,
+              {.row = {"PW", "Pył i włókna respirabilne", "Włókna respirabilne", 0.1, true, "", "", 2, 4, {}, {},
+                       "Dozymetria indywidualna", 10.0, 5.0,
+                       "Oznaczanie pyłu metodą filtracyjno-wagową i liczenie włókien respirabilnych w mikroskopie "
+                       "z kontrastem fazowym."},
+               .typeB = {aspiratorCalibration, {"Stabilność przepływu", 5, true, 1.732}},
+               .typeA = {{filterWeighing}},
+               .ppmFactor = 0.1,
+               .norms = {sampling},
+               .staff = {tester},
+               .equipment = {pump, balance}});
 
     // Toluene, personal sampling, analysed by a subcontractor.
-    const QVariant solvent = insertMethod(db, {"CD",
-                                               "Toluen",
-                                               "Toluen",
-                                               0.01,
-                                               false,
-                                               "Laboratorium Analiz Chemicznych Chemlab Sp. z o.o.",
-                                               "AB 999",
-                                               2,
-                                               2,
-                                               100.0,
-                                               200.0,
-                                               "Dozymetria indywidualna",
-                                               {},
-                                               {},
-                                               "Pobieranie próbek na rurki z węglem aktywnym."});
-    const Combined solventFlow =
-        insertBudget(db, "NIEPEWNOSCI_B", solvent, {{"Kalibracja aspiratora", 5, true, 1.732}});
-    const Combined analysis =
-        insertBudget(db, "NIEPEWNOSCI_A", solvent, {{"Oznaczanie chromatograficzne", 8, true, 2}});
-    setBudgets(db, solvent, solventFlow, analysis);
-    link(db, "NORMYMETODY", "NrNormy", solvent, sampling);
-    link(db, "NORMYMETODY", "NrNormy", solvent, toluene);
-    link(db, "PODSTNDSMETODY", "NrPodstawy", solvent, regulation);
-    link(db, "PERSONELMETODY", "NrPersonelu", solvent, tester);
-    link(db, "WYPDLAMETODY", "NrWyposazenia", solvent, pump);
+    addMethod(db, regulation,
+              {.row = {"CD", "Toluen", "Toluen", 0.01, false, "Laboratorium Analiz Chemicznych Chemlab Sp. z o.o.",
+                       "AB 999", 2, 2, 100.0, 200.0, "Dozymetria indywidualna", {}, {},
+                       "Pobieranie próbek na rurki z węglem aktywnym."},
+               .typeB = {aspiratorCalibration},
+               .typeA = {{{"Oznaczanie chromatograficzne", 8, true, 2}}},
+               .norms = {sampling, toluene},
+               .staff = {tester},
+               .equipment = {pump}});
 
     // Styrene, stationary sampling on sorbent tubes.
-    const QVariant styrene = insertMethod(db, {"CS",
-                                               "Styren",
-                                               "Styren",
-                                               0.005,
-                                               true,
-                                               "",
-                                               "",
-                                               2,
-                                               2,
-                                               50.0,
-                                               100.0,
-                                               "Metoda stacjonarna",
-                                               {},
-                                               {},
-                                               "Pobieranie próbek aspiratorami stacjonarnymi na rurki z węglem "
-                                               "aktywnym, oznaczanie chromatograficzne."});
-    setBudgets(db, styrene, insertBudget(db, "NIEPEWNOSCI_B", styrene, {{"Kalibracja aspiratora", 5, true, 1}}),
-               insertBudget(db, "NIEPEWNOSCI_A", styrene, {{"Oznaczanie chromatograficzne", 6, true, 1}}));
-    link(db, "NORMYMETODY", "NrNormy", styrene, sampling);
-    link(db, "PODSTNDSMETODY", "NrPodstawy", styrene, regulation);
-    link(db, "PERSONELMETODY", "NrPersonelu", styrene, tester);
-    link(db, "WYPDLAMETODY", "NrWyposazenia", styrene, pump);
+    addMethod(db, regulation,
+              {.row = {"CS", "Styren", "Styren", 0.005, true, "", "", 2, 2, 50.0, 100.0, "Metoda stacjonarna", {}, {},
+                       "Pobieranie próbek aspiratorami stacjonarnymi na rurki z węglem aktywnym, oznaczanie "
+                       "chromatograficzne."},
+               .typeB = {{"Kalibracja aspiratora", 5, true, 1}},
+               .typeA = {{{"Oznaczanie chromatograficzne", 6, true, 1}}},
+               .norms = {sampling},
+               .staff = {tester},
+               .equipment = {pump}});
 
     // Carbon monoxide read with a direct-reading meter: 1,16 mg/m3 per ppm, the limit of quantification in ppm.
-    const QVariant monoxide = insertMethod(db, {"GT",
-                                                "Tlenek węgla",
-                                                "Tlenek węgla",
-                                                1,
-                                                true,
-                                                "",
-                                                "",
-                                                2,
-                                                1,
-                                                23.0,
-                                                117.0,
-                                                "Przyrząd o bezpośrednim odczycie",
-                                                {},
-                                                {},
-                                                "Pomiary stężenia tlenku węgla miernikiem elektrochemicznym."});
-    setBudgets(db, monoxide, insertBudget(db, "NIEPEWNOSCI_B", monoxide, {{"Miernik tlenku węgla", 5, true, 1}}),
-               insertBudget(db, "NIEPEWNOSCI_A", monoxide, {{"Powtarzalność odczytu", 3, true, 1}}));
-    {
-        QSqlQuery q(db);
-        q.prepare(QStringLiteral("UPDATE METODYBADLAB SET PrzelicznikPPMnaMG = ? WHERE NumerRec = ?"));
-        q.addBindValue(1.16);
-        q.addBindValue(monoxide);
-        if (!q.exec())
-            throw std::runtime_error(q.lastError().text().toStdString());
-    }
-    link(db, "NORMYMETODY", "NrNormy", monoxide, sampling);
-    link(db, "PODSTNDSMETODY", "NrPodstawy", monoxide, regulation);
-    link(db, "PERSONELMETODY", "NrPersonelu", monoxide, technician);
+    addMethod(db, regulation,
+              {.row = {"GT", "Tlenek węgla", "Tlenek węgla", 1, true, "", "", 2, 1, 23.0, 117.0,
+                       "Przyrząd o bezpośrednim odczycie", {}, {},
+                       "Pomiary stężenia tlenku węgla miernikiem elektrochemicznym."},
+               .typeB = {{"Miernik tlenku węgla", 5, true, 1}},
+               .typeA = {{{"Powtarzalność odczytu", 3, true, 1}}},
+               .ppmFactor = 1.16,
+               .norms = {sampling},
+               .staff = {technician}});
 
     // Lighting of workplaces; its domain does not use the limit-value multiple.
-    const QVariant light = insertMethod(db, {"OS",
-                                             "Oświetlenie",
-                                             "Oświetlenie",
-                                             1,
-                                             true,
-                                             "",
-                                             "",
-                                             2,
-                                             0,
-                                             {},
-                                             {},
-                                             "",
-                                             {},
-                                             {},
-                                             "Pomiary natężenia i równomierności oświetlenia."});
-    setBudgets(db, light, insertBudget(db, "NIEPEWNOSCI_B", light, {{"Luksomierz klasy B", 10, true, 1.732}}),
-               insertBudget(db, "NIEPEWNOSCI_A", light, {{"Powtarzalność odczytu", 2, true, 1}}));
-    link(db, "NORMYMETODY", "NrNormy", light, lighting);
-    link(db, "PERSONELMETODY", "NrPersonelu", light, technician);
-    link(db, "WYPDLAMETODY", "NrWyposazenia", light, luxmeter);
+    addMethod(db, regulation,
+              {.row = {"OS", "Oświetlenie", "Oświetlenie", 1, true, "", "", 2, 0, {}, {}, "", {}, {},
+                       "Pomiary natężenia i równomierności oświetlenia."},
+               .typeB = {{"Luksomierz klasy B", 10, true, 1.732}},
+               .typeA = {{{"Powtarzalność odczytu", 2, true, 1}}},
+               .norms = {lighting},
+               .limitBasis = false,
+               .staff = {technician},
+               .equipment = {luxmeter}});
 
     // Whole-body and hand-arm vibration: the instrument budget B in m/s2 and per cent.
     const QVariant vibrationMeter = exec(db, itemSql,
@@ -527,47 +438,28 @@ void insertSampleMethods(QSqlDatabase& db)
         {"DM", "Drgania o działaniu miejscowym", "Pomiary przyspieszenia drgań na uchwytach narzędzi w trzech osiach.",
          iso5349, "0,3 m/s2", "500 m/s2"},
     };
-    for (const auto& v : vibrations) {
-        const QVariant method = insertMethod(db, {v.domain, v.factor, v.factor, 0, true, "", "", 2, 2, {}, {}, "", {},
-                                                  {}, v.description});
-        setBudgets(db, method,
-                   insertBudget(db, "NIEPEWNOSCI_B", method,
-                                {{"Wzorcowanie toru pomiarowego", 3, true, 1.732},
-                                 {"Mocowanie przetwornika", 0.02, false, 1.732}}),
-                   std::nullopt);
-        link(db, "NORMYMETODY", "NrNormy", method, v.norm);
-        link(db, "PODSTNDSMETODY", "NrPodstawy", method, regulation);
-        link(db, "PERSONELMETODY", "NrPersonelu", method, tester);
-        link(db, "WYPDLAMETODY", "NrWyposazenia", method, vibrationMeter);
-        exec(db, rangeSql,
-             {method, text("Skuteczna ważona częstotliwościowo wartość przyspieszenia drgań"), text(v.rangeFrom),
-              text(v.rangeTo)});
-    }
+    for (const auto& v : vibrations)
+        addMethod(db, regulation,
+                  {.row = {v.domain, v.factor, v.factor, 0, true, "", "", 2, 2, {}, {}, "", {}, {}, v.description},
+                   .typeB = {{"Wzorcowanie toru pomiarowego", 3, true, 1.732},
+                             {"Mocowanie przetwornika", 0.02, false, 1.732}},
+                   .norms = {v.norm},
+                   .staff = {tester},
+                   .equipment = {vibrationMeter},
+                   .ranges = {{"Skuteczna ważona częstotliwościowo wartość przyspieszenia drgań", v.rangeFrom,
+                               v.rangeTo}}});
 
     // Emergency lighting: low illuminances, so an absolute component beside the relative one.
-    const QVariant escape = insertMethod(db, {"OE",
-                                              "Oświetlenie ewakuacyjne",
-                                              "Oświetlenie ewakuacyjne",
-                                              0.1,
-                                              true,
-                                              "",
-                                              "",
-                                              2,
-                                              2,
-                                              {},
-                                              {},
-                                              "",
-                                              {},
-                                              {},
-                                              "Pomiary natężenia oświetlenia ewakuacyjnego na drogach "
-                                              "ewakuacyjnych i w strefach."});
-    setBudgets(db, escape,
-               insertBudget(db, "NIEPEWNOSCI_B", escape,
-                            {{"Luksomierz klasy B", 10, true, 1.732}, {"Rozdzielczość luksomierza", 0.01, false, 1}}),
-               insertBudget(db, "NIEPEWNOSCI_A", escape, {{"Powtarzalność odczytu", 2, true, 1}}));
-    link(db, "NORMYMETODY", "NrNormy", escape, emergencyNorm);
-    link(db, "PERSONELMETODY", "NrPersonelu", escape, technician);
-    link(db, "WYPDLAMETODY", "NrWyposazenia", escape, luxmeter);
+    addMethod(db, regulation,
+              {.row = {"OE", "Oświetlenie ewakuacyjne", "Oświetlenie ewakuacyjne", 0.1, true, "", "", 2, 2, {}, {},
+                       "", {}, {},
+                       "Pomiary natężenia oświetlenia ewakuacyjnego na drogach ewakuacyjnych i w strefach."},
+               .typeB = {{"Luksomierz klasy B", 10, true, 1.732}, {"Rozdzielczość luksomierza", 0.01, false, 1}},
+               .typeA = {{{"Powtarzalność odczytu", 2, true, 1}}},
+               .norms = {emergencyNorm},
+               .limitBasis = false,
+               .staff = {technician},
+               .equipment = {luxmeter}});
 
     // Hot, moderate and cold environments: one microclimate meter with its
     // globe, wet-bulb, air-temperature, humidity and air-velocity probes.
@@ -606,14 +498,16 @@ void insertSampleMethods(QSqlDatabase& db)
          0.05},
     };
     for (const auto& c : climates) {
-        const QVariant method = insertMethod(db, {c.domain, c.factor, c.factor, 0, true, "", "", 0, 2, {}, {}, "",
-                                                  c.ireqPercent, c.ireqClo, c.description});
-        setBudgets(db, method, insertBudget(db, "NIEPEWNOSCI_B", method, {c.b}),
-                   c.a ? std::optional<Combined>(insertBudget(db, "NIEPEWNOSCI_A", method, {*c.a})) : std::nullopt);
-        link(db, "NORMYMETODY", "NrNormy", method, exec(db, normSql, {text(c.normNumber), text(c.normTitle)}));
-        link(db, "PODSTNDSMETODY", "NrPodstawy", method, regulation);
-        link(db, "PERSONELMETODY", "NrPersonelu", method, tester);
-        link(db, "WYPDLAMETODY", "NrWyposazenia", method, climateMeter);
+        const QVariant norm = exec(db, normSql, {text(c.normNumber), text(c.normTitle)});
+        SampleMethod m{.row = {c.domain, c.factor, c.factor, 0, true, "", "", 0, 2, {}, {}, "", c.ireqPercent,
+                               c.ireqClo, c.description},
+                       .typeB = {c.b},
+                       .norms = {norm},
+                       .staff = {tester},
+                       .equipment = {climateMeter}};
+        if (c.a)
+            m.typeA = {*c.a};
+        addMethod(db, regulation, m);
     }
     // Energy expenditure by lung ventilation: the spirometer's budget B, the repeatability as budget A.
     const QVariant spirometer = exec(db, itemSql,
@@ -626,105 +520,53 @@ void insertSampleMethods(QSqlDatabase& db)
         exec(db, normSql,
              {text("PN-EN ISO 8996:2021"), text("Ergonomia środowiska termicznego -- Wyznaczanie tempa "
                                                 "metabolizmu")});
-    const QVariant ventilation = insertMethod(db, {"WW",
-                                                   "Wydatek energetyczny",
-                                                   "Wydatek energetyczny",
-                                                   10,
-                                                   true,
-                                                   "",
-                                                   "",
-                                                   0,
-                                                   1,
-                                                   {},
-                                                   {},
-                                                   "",
-                                                   {},
-                                                   {},
-                                                   "Wyznaczanie tempa metabolizmu z pomiaru wentylacji płuc."});
-    setBudgets(db, ventilation,
-               insertBudget(db, "NIEPEWNOSCI_B", ventilation, {{"Miernik wentylacji płuc", 5, true, 1.732}}),
-               insertBudget(db, "NIEPEWNOSCI_A", ventilation, {{"Powtarzalność pomiarów", 3, true, 1}}));
-    link(db, "NORMYMETODY", "NrNormy", ventilation, iso8996);
-    link(db, "PERSONELMETODY", "NrPersonelu", ventilation, tester);
-    link(db, "WYPDLAMETODY", "NrWyposazenia", ventilation, spirometer);
+    addMethod(db, regulation,
+              {.row = {"WW", "Wydatek energetyczny", "Wydatek energetyczny", 10, true, "", "", 0, 1, {}, {}, "", {},
+                       {}, "Wyznaczanie tempa metabolizmu z pomiaru wentylacji płuc."},
+               .typeB = {{"Miernik wentylacji płuc", 5, true, 1.732}},
+               .typeA = {{{"Powtarzalność pomiarów", 3, true, 1}}},
+               .norms = {iso8996},
+               .limitBasis = false,
+               .staff = {tester},
+               .equipment = {spirometer}});
 
     // Energy expenditure by Lehmann's tables: the tables' own spread as budget B.
-    const QVariant lehmann = insertMethod(db, {"WL",
-                                               "Wydatek energetyczny",
-                                               "Wydatek energetyczny",
-                                               0,
-                                               true,
-                                               "",
-                                               "",
-                                               0,
-                                               1,
-                                               {},
-                                               {},
-                                               "",
-                                               {},
-                                               {},
-                                               "Ocena tempa metabolizmu metodą tabelaryczną wg G. Lehmanna."});
-    setBudgets(db, lehmann,
-               insertBudget(db, "NIEPEWNOSCI_B", lehmann, {{"Rozrzut wartości tablicowych", 20, true, 1.732}}),
-               std::nullopt);
-    link(db, "NORMYMETODY", "NrNormy", lehmann, iso8996);
-    link(db, "PERSONELMETODY", "NrPersonelu", lehmann, tester);
+    addMethod(db, regulation,
+              {.row = {"WL", "Wydatek energetyczny", "Wydatek energetyczny", 0, true, "", "", 0, 1, {}, {}, "", {},
+                       {}, "Ocena tempa metabolizmu metodą tabelaryczną wg G. Lehmanna."},
+               .typeB = {{"Rozrzut wartości tablicowych", 20, true, 1.732}},
+               .norms = {iso8996},
+               .limitBasis = false,
+               .staff = {tester}});
 
     // Thermal insulation of clothing ensembles from the garment list.
     const QVariant iso9920 =
         exec(db, normSql,
              {text("PN-EN ISO 9920:2009"), text("Ergonomia środowiska termicznego -- Ocena izolacyjności cieplnej i "
                                                 "oporu pary wodnej zestawu odzieży")});
-    const QVariant insulation = insertMethod(db, {"IC",
-                                                  "Izolacyjność cieplna odzieży",
-                                                  "Izolacyjność odzieży",
-                                                  0,
-                                                  true,
-                                                  "",
-                                                  "",
-                                                  0,
-                                                  2,
-                                                  {},
-                                                  {},
-                                                  "",
-                                                  {},
-                                                  {},
-                                                  "Ocena izolacyjności cieplnej zestawu odzieży z tablic elementów "
-                                                  "odzieży."});
-    setBudgets(db, insulation,
-               insertBudget(db, "NIEPEWNOSCI_B", insulation, {{"Dokładność wartości tablicowych", 20, true, 1.732}}),
-               std::nullopt);
-    link(db, "NORMYMETODY", "NrNormy", insulation, iso9920);
-    link(db, "PERSONELMETODY", "NrPersonelu", insulation, technician);
+    addMethod(db, regulation,
+              {.row = {"IC", "Izolacyjność cieplna odzieży", "Izolacyjność odzieży", 0, true, "", "", 0, 2, {}, {},
+                       "", {}, {}, "Ocena izolacyjności cieplnej zestawu odzieży z tablic elementów odzieży."},
+               .typeB = {{"Dokładność wartości tablicowych", 20, true, 1.732}},
+               .norms = {iso9920},
+               .limitBasis = false,
+               .staff = {technician}});
 
     // Environmental noise emission: the sound level meter's budget B, the indices from the day and night rows.
     const QVariant iso1996 =
         exec(db, normSql,
              {text("PN-ISO 1996-2:2009"), text("Akustyka -- Opis, pomiary i ocena hałasu środowiskowego -- Część 2: "
                                                "Wyznaczanie poziomów hałasu środowiskowego")});
-    const QVariant emission = insertMethod(db, {"HZ",
-                                                "Emisja hałasu do środowiska",
-                                                "Hałas w środowisku",
-                                                0,
-                                                true,
-                                                "",
-                                                "",
-                                                2,
-                                                1,
-                                                {},
-                                                {},
-                                                "",
-                                                {},
-                                                {},
-                                                "Pomiary emisji hałasu do środowiska od instalacji i urządzeń w "
-                                                "punktach na granicy terenów chronionych akustycznie."});
-    setBudgets(db, emission,
-               insertBudget(db, "NIEPEWNOSCI_B", emission, {{"Miernik poziomu dźwięku klasy 1", 0.7, false, 1}}),
-               std::nullopt);
-    link(db, "NORMYMETODY", "NrNormy", emission, iso1996);
-    link(db, "PERSONELMETODY", "NrPersonelu", emission, tester);
-    link(db, "WYPDLAMETODY", "NrWyposazenia", emission, meter);
-    link(db, "WYPDLAMETODY", "NrWyposazenia", emission, calibrator);
+    addMethod(db, regulation,
+              {.row = {"HZ", "Emisja hałasu do środowiska", "Hałas w środowisku", 0, true, "", "", 2, 1, {}, {}, "",
+                       {}, {},
+                       "Pomiary emisji hałasu do środowiska od instalacji i urządzeń w punktach na granicy "
+                       "terenów chronionych akustycznie."},
+               .typeB = {{"Miernik poziomu dźwięku klasy 1", 0.7, false, 1}},
+               .norms = {iso1996},
+               .limitBasis = false,
+               .staff = {tester},
+               .equipment = {meter, calibrator}});
 }
 
 } // namespace tvx::db
