@@ -147,17 +147,8 @@ std::optional<ColdLevel> requiredInsulation(double M, double ta, double tr, doub
 ColdOutcome computeColdEnvironment(const ColdInput& in)
 {
     ColdOutcome outcome;
-    if (in.rows.isEmpty()) {
-        outcome.error = noRowsError();
-        return outcome;
-    }
-    if (auto e = methodError(in.method)) {
+    if (auto e = commonInputError(in.rows.isEmpty(), in.method, in.homogeneous)) {
         outcome.error = e;
-        return outcome;
-    }
-    if (!in.homogeneous) {
-        outcome.error = missingPositionField(QStringLiteral("SrodowiskoJednorodne"),
-                                             QStringLiteral("Środowisko jednorodne"));
         return outcome;
     }
     if (!in.permeability) {

@@ -64,17 +64,8 @@ std::optional<QString> hotVerdict(std::optional<double> value, std::optional<dou
 HotOutcome computeHotEnvironment(const HotInput& in)
 {
     HotOutcome outcome;
-    if (in.rows.isEmpty()) {
-        outcome.error = noRowsError();
-        return outcome;
-    }
-    if (auto e = methodError(in.method)) {
+    if (auto e = commonInputError(in.rows.isEmpty(), in.method, in.homogeneous)) {
         outcome.error = e;
-        return outcome;
-    }
-    if (!in.homogeneous) {
-        outcome.error = missingPositionField(QStringLiteral("SrodowiskoJednorodne"),
-                                             QStringLiteral("Środowisko jednorodne"));
         return outcome;
     }
     if (!in.solarLoad) {

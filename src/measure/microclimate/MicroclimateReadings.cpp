@@ -1,5 +1,6 @@
 #include "measure/microclimate/MicroclimateReadings.h"
 
+#include "measure/common/MethodTerms.h"
 #include "measure/common/ValueList.h"
 #include "platform/system/Formats.h"
 
@@ -97,37 +98,14 @@ double plainAverage(const double values[3])
 
 std::optional<CalcError> methodError(const MethodSettings& m)
 {
-    const std::pair<const char*, double> terms[] = {{"NiepewnoscBwProc", m.NiepewnoscBwProc},
-                                                    {"NiepewnoscBwJedn", m.NiepewnoscBwJedn},
-                                                    {"NiepewnoscAwProc", m.NiepewnoscAwProc},
-                                                    {"NiepewnoscAwJedn", m.NiepewnoscAwJedn},
-                                                    {"NiepewnoscRozszeLAMAX", m.NiepewnoscRozszeLAMAX},
-                                                    {"NiepewnoscRozszeLCPIK", m.NiepewnoscRozszeLCPIK},
-                                                    {"NiepWlasnaProc", m.NiepWlasnaProc},
-                                                    {"NiepWlasnaJedn", m.NiepWlasnaJedn}};
-    const QString table = QStringLiteral("METODYBADLAB");
-    for (const auto& [field, value] : terms) {
-        const QString name = QLatin1String(field);
-        if (!std::isfinite(value))
-            return CalcError(
-                QStringLiteral("Wartość %1 metody badawczej nie jest poprawną liczbą. Popraw metodę "
-                               "badawczą.")
-                    .arg(name),
-                name, 0, 0, table);
-        if (value < 0)
-            return CalcError(
-                QStringLiteral("Wartość %1 metody badawczej wynosi %2, a nie może być ujemna. Popraw "
-                               "metodę badawczą.")
-                    .arg(name, formats::general(value)),
-                name, 0, 0, table);
-    }
-    if (m.OblNiepRozsz < 1 || m.OblNiepRozsz > 3)
-        return CalcError(
-            QStringLiteral("Nieznany sposób wyznaczania niepewności w metodzie badawczej (OblNiepRozsz "
-                           "= %1): dozwolone są wartości 1, 2 i 3. Popraw metodę badawczą.")
-                .arg(m.OblNiepRozsz),
-            QStringLiteral("OblNiepRozsz"), 0, 0, table);
-    return std::nullopt;
+    return methodTermsError(m, {{"NiepewnoscBwProc", m.NiepewnoscBwProc},
+                                {"NiepewnoscBwJedn", m.NiepewnoscBwJedn},
+                                {"NiepewnoscAwProc", m.NiepewnoscAwProc},
+                                {"NiepewnoscAwJedn", m.NiepewnoscAwJedn},
+                                {"NiepewnoscRozszeLAMAX", m.NiepewnoscRozszeLAMAX},
+                                {"NiepewnoscRozszeLCPIK", m.NiepewnoscRozszeLCPIK},
+                                {"NiepWlasnaProc", m.NiepWlasnaProc},
+                                {"NiepWlasnaJedn", m.NiepWlasnaJedn}});
 }
 
 CalcError missingPositionField(const QString& field, const QString& caption)
@@ -140,6 +118,18 @@ CalcError missingPositionField(const QString& field, const QString& caption)
 CalcError noRowsError()
 {
     return CalcError(QStringLiteral("Wprowadź wyniki z badań przed wykonaniem obliczeń."));
+}
+
+std::optional<CalcError> commonInputError(bool noRows, const MethodSettings& method,
+                                          const std::optional<bool>& homogeneous)
+{
+    if (noRows)
+        return noRowsError();
+    if (auto e = methodError(method))
+        return e;
+    if (!homogeneous)
+        return missingPositionField(QStringLiteral("SrodowiskoJednorodne"), QStringLiteral("Środowisko jednorodne"));
+    return std::nullopt;
 }
 
 } // namespace tvx::measure::microclimate

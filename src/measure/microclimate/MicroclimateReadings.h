@@ -70,4 +70,10 @@ CalcError missingPositionField(const QString& field, const QString& caption);
 /// "Wprowadź wyniki z badań przed wykonaniem obliczeń."
 CalcError noRowsError();
 
+/// What every microclimate computation checks first, in this order: there
+/// are rows, the method is usable (methodError) and "Środowisko jednorodne"
+/// is answered.
+std::optional<CalcError> commonInputError(bool noRows, const MethodSettings& method,
+                                          const std::optional<bool>& homogeneous);
+
 } // namespace tvx::measure::microclimate

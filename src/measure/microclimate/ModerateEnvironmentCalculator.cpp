@@ -82,17 +82,8 @@ std::optional<CalcError> nonNegative(const TypedQuantity& typed, const QuantityC
 ModerateOutcome computeModerateEnvironment(const ModerateInput& in)
 {
     ModerateOutcome outcome;
-    if (in.rows.isEmpty()) {
-        outcome.error = noRowsError();
-        return outcome;
-    }
-    if (auto e = methodError(in.method)) {
+    if (auto e = commonInputError(in.rows.isEmpty(), in.method, in.homogeneous)) {
         outcome.error = e;
-        return outcome;
-    }
-    if (!in.homogeneous) {
-        outcome.error = missingPositionField(QStringLiteral("SrodowiskoJednorodne"),
-                                             QStringLiteral("Środowisko jednorodne"));
         return outcome;
     }
     if (!in.metabolicRate) {

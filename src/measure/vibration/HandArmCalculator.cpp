@@ -144,11 +144,7 @@ QString secondHandEnding()
 HandArmOutcome computeHandArm(const HandArmInput& input)
 {
     HandArmOutcome outcome;
-    if (input.rows.isEmpty()) {
-        outcome.error = CalcError(QStringLiteral("Wprowadź wyniki z badań przed wykonaniem obliczeń."));
-        return outcome;
-    }
-    if (auto error = methodError(input.method)) {
+    if (auto error = commonInputError(input.rows.isEmpty(), input.method)) {
         outcome.error = error;
         return outcome;
     }

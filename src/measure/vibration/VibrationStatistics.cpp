@@ -1,5 +1,6 @@
 #include "measure/vibration/VibrationStatistics.h"
 
+#include "measure/common/MethodTerms.h"
 #include "measure/common/ValueList.h"
 #include "platform/system/Formats.h"
 
@@ -76,34 +77,18 @@ std::optional<QList<double>> readOptionalList(const QString& text)
 
 std::optional<CalcError> methodError(const MethodSettings& m)
 {
-    const std::pair<const char*, double> terms[] = {{"NiepewnoscBwProc", m.NiepewnoscBwProc},
-                                                    {"NiepewnoscBwJedn", m.NiepewnoscBwJedn},
-                                                    {"NiepWlasnaProc", m.NiepWlasnaProc},
-                                                    {"NiepWlasnaJedn", m.NiepWlasnaJedn},
-                                                    {"GranicaOznaczalnosci", m.GranicaOznaczalnosci}};
-    const QString table = QStringLiteral("METODYBADLAB");
-    for (const auto& [field, value] : terms) {
-        const QString name = QLatin1String(field);
-        if (!std::isfinite(value))
-            return CalcError(
-                QStringLiteral("Wartość %1 metody badawczej nie jest poprawną liczbą. Popraw metodę "
-                               "badawczą.")
-                    .arg(name),
-                name, 0, 0, table);
-        if (value < 0)
-            return CalcError(
-                QStringLiteral("Wartość %1 metody badawczej wynosi %2, a nie może być ujemna. Popraw "
-                               "metodę badawczą.")
-                    .arg(name, formats::general(value)),
-                name, 0, 0, table);
-    }
-    if (m.OblNiepRozsz < 1 || m.OblNiepRozsz > 3)
-        return CalcError(
-            QStringLiteral("Nieznany sposób wyznaczania niepewności w metodzie badawczej (OblNiepRozsz = "
-                           "%1): dozwolone są wartości 1, 2 i 3. Popraw metodę badawczą.")
-                .arg(m.OblNiepRozsz),
-            QStringLiteral("OblNiepRozsz"), 0, 0, table);
-    return std::nullopt;
+    return methodTermsError(m, {{"NiepewnoscBwProc", m.NiepewnoscBwProc},
+                                {"NiepewnoscBwJedn", m.NiepewnoscBwJedn},
+                                {"NiepWlasnaProc", m.NiepWlasnaProc},
+                                {"NiepWlasnaJedn", m.NiepWlasnaJedn},
+                                {"GranicaOznaczalnosci", m.GranicaOznaczalnosci}});
+}
+
+std::optional<CalcError> commonInputError(bool noRows, const MethodSettings& method)
+{
+    if (noRows)
+        return CalcError(QStringLiteral("Wprowadź wyniki z badań przed wykonaniem obliczeń."));
+    return methodError(method);
 }
 
 double ownUncertainty(const MethodSettings& m, double value, double k)

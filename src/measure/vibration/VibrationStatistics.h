@@ -55,6 +55,9 @@ std::optional<QList<double>> readOptionalList(const QString& text);
 /// of quantification may not be negative or not numbers, and OblNiepRozsz must
 /// be 1, 2 or 3; the first fault found, naming the method's field.
 std::optional<CalcError> methodError(const MethodSettings& method);
+/// What both vibration computations check first: there are rows
+/// ("Wprowadź wyniki z badań przed wykonaniem obliczeń."), then methodError.
+std::optional<CalcError> commonInputError(bool noRows, const MethodSettings& method);
 
 /// The laboratory's own uncertainty of `value`: (NiepWlasnaProc/100 value + NiepWlasnaJedn) k.
 double ownUncertainty(const MethodSettings& method, double value, double k);

@@ -89,11 +89,7 @@ AxisOutcome axisExposure(const AxisInput& axis, const QList<WholeBodyTaskResult>
 WholeBodyOutcome computeWholeBody(const WholeBodyInput& input)
 {
     WholeBodyOutcome outcome;
-    if (input.rows.isEmpty()) {
-        outcome.error = CalcError(QStringLiteral("Wprowadź wyniki z badań przed wykonaniem obliczeń."));
-        return outcome;
-    }
-    if (auto error = methodError(input.method)) {
+    if (auto error = commonInputError(input.rows.isEmpty(), input.method)) {
         outcome.error = error;
         return outcome;
     }
