@@ -26,6 +26,16 @@ std::function<Placeholders(int)> eachRow(data::DataSet& rows, std::function<Plac
     };
 }
 
+/// The head of an item's registers: its name, type and inventory number.
+Placeholders itemHead(data::DataSet& item)
+{
+    Placeholders head;
+    head.text(s("<NAZWA>"), texts::text(item, s("Nazwa")))
+        .text(s("<TYP>"), texts::text(item, s("TypModel")))
+        .text(s("<NREWIDENCYJNY>"), texts::text(item, s("NrEwidencyjny")));
+    return head;
+}
+
 ListColumn column(const char* heading, double width, data::DataSet& rows, const char* field)
 {
     const QString name = QString::fromLatin1(field);
@@ -136,11 +146,7 @@ registers::RegisterExportForm controlRegisterExport(data::DataSet& item, data::D
         using namespace texts;
         registers::RegisterExport e{s("RejestrWzorcowaniaA.rtf"), s("RejestrWzorcowaniaB.rtf"),
                                     s("RejestrWzorcowaniaC.rtf")};
-        Placeholders head;
-        head.text(s("<NAZWA>"), text(item, s("Nazwa")))
-            .text(s("<TYP>"), text(item, s("TypModel")))
-            .text(s("<NREWIDENCYJNY>"), text(item, s("NrEwidencyjny")));
-        e.headValues = head;
+        e.headValues = itemHead(item);
         e.rowCount = controls.recordCount();
         e.rowValues = eachRow(controls, [&controls] {
             Placeholders p;
@@ -169,11 +175,7 @@ registers::RegisterExportForm workLogExport(data::DataSet& item, data::DataSet& 
         using namespace texts;
         registers::RegisterExport e{s("RejestrPracyWypA.rtf"), s("RejestrPracyWypB.rtf"),
                                     s("RejestrPracyWypC.rtf")};
-        Placeholders head;
-        head.text(s("<NAZWA>"), text(item, s("Nazwa")))
-            .text(s("<TYP>"), text(item, s("TypModel")))
-            .text(s("<NREWIDENCYJNY>"), text(item, s("NrEwidencyjny")));
-        e.headValues = head;
+        e.headValues = itemHead(item);
         e.rowCount = log.recordCount();
         e.rowValues = eachRow(log, [&log] {
             Placeholders p;

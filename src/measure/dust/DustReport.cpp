@@ -28,24 +28,30 @@ QStringList names(const char* prefix, std::initializer_list<const char*> roles)
     return out;
 }
 
-/// A sampling row written with one of its filters; the other filter's
-/// placeholders are empty, so a fragment both share shows only this one.
+/// The values of a filter of one fraction: its concentration and masses
+/// from fields `x`, `before` and `after`; the other fraction's placeholders
+/// are empty, so a fragment both share shows only this one.
+QList<ReportValue> oneFraction(bool respirable, const char* x, const char* before, const char* after)
+{
+    const QString own = respirable ? QStringLiteral("R>") : QStringLiteral("C>");
+    const QString other = respirable ? QStringLiteral("C>") : QStringLiteral("R>");
+    QList<ReportValue> v{{QStringLiteral("<STEZENIEXI") + own, QLatin1String(x), F::Value, kNone},
+                         {QStringLiteral("<MO") + own, QLatin1String(before), F::General, {}},
+                         {QStringLiteral("<MK") + own, QLatin1String(after), F::General, {}}};
+    for (const char* placeholder : {"<STEZENIEXI", "<MO", "<MK"})
+        v << ReportValue{QLatin1String(placeholder) + other, QString(), F::Text, QString()};
+    v << fixed("<FRAKCJA>", respirable ? "respirabilny" : "całkowity");
+    return v;
+}
+
+/// A sampling row written with one of its filters.
 QList<ReportValue> filterRow(bool respirable)
 {
-    QList<ReportValue> v{value("<CZYNNOSCH>", "OpisCzynnosci", F::Text)};
-    if (respirable)
-        v << value("<NRPROBKI>", "NrProbkiR", F::Text)
-          << value("<TIPOB>", "CzasPobieraniaR", F::General, kDashes)
-          << value("<STEZENIEXIR>", "XR", F::Value, kNone) << value("<MOR>", "MoR", F::General)
-          << value("<MKR>", "MkR", F::General) << fixed("<STEZENIEXIC>", "") << fixed("<MOC>", "")
-          << fixed("<MKC>", "") << fixed("<FRAKCJA>", "respirabilny");
-    else
-        v << value("<NRPROBKI>", "NrProbkiC", F::Text)
-          << value("<TIPOB>", "CzasPobieraniaC", F::General, kDashes)
-          << value("<STEZENIEXIC>", "XC", F::Value, kNone) << value("<MOC>", "MoC", F::General)
-          << value("<MKC>", "MkC", F::General) << fixed("<STEZENIEXIR>", "") << fixed("<MOR>", "")
-          << fixed("<MKR>", "") << fixed("<FRAKCJA>", "całkowity");
-    return v;
+    return QList<ReportValue>{value("<CZYNNOSCH>", "OpisCzynnosci", F::Text),
+                              value("<NRPROBKI>", respirable ? "NrProbkiR" : "NrProbkiC", F::Text),
+                              value("<TIPOB>", respirable ? "CzasPobieraniaR" : "CzasPobieraniaC", F::General,
+                                    kDashes)} +
+           (respirable ? oneFraction(true, "XR", "MoR", "MkR") : oneFraction(false, "XC", "MoC", "MkC"));
 }
 
 } // namespace
@@ -83,20 +89,12 @@ ReportTables dustPersonalReportTables()
 
 namespace {
 
-/// A filter sample of one fraction; the other fraction's placeholders are empty.
+/// A filter sample of one fraction.
 QList<ReportValue> sampleRow(bool respirable)
 {
-    QList<ReportValue> v{value("<NRPROBKI>", "NrProbki", F::Text),
-                         value("<TIPOB>", "CzasPob", F::General, kDashes)};
-    if (respirable)
-        v << value("<STEZENIEXIR>", "X", F::Value, kNone) << value("<MOR>", "Mo", F::General)
-          << value("<MKR>", "Mk", F::General) << fixed("<STEZENIEXIC>", "") << fixed("<MOC>", "")
-          << fixed("<MKC>", "") << fixed("<FRAKCJA>", "respirabilny");
-    else
-        v << value("<STEZENIEXIC>", "X", F::Value, kNone) << value("<MOC>", "Mo", F::General)
-          << value("<MKC>", "Mk", F::General) << fixed("<STEZENIEXIR>", "") << fixed("<MOR>", "")
-          << fixed("<MKR>", "") << fixed("<FRAKCJA>", "całkowity");
-    return v;
+    return QList<ReportValue>{value("<NRPROBKI>", "NrProbki", F::Text),
+                              value("<TIPOB>", "CzasPob", F::General, kDashes)} +
+           oneFraction(respirable, "X", "Mo", "Mk");
 }
 
 } // namespace
