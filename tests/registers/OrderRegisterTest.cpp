@@ -9,10 +9,14 @@
 #include "registers/OrderRegister.h"
 #include "registers/OrderReview.h"
 #include "registers/RegisterExport.h"
+#include "registers/RegisterExportDialog.h"
 #include "registers/SampleRegister.h"
 #include "support/LibreOffice.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QProgressBar>
 
 #include <algorithm>
 #include <functional>
@@ -259,6 +263,52 @@ TEST_F(RegisterExportsWriterTest, WriterReadsEveryRegisterExport)
             EXPECT_TRUE(text.contains(expected)) << c.file << ": " << expected.toStdString() << "\n"
                                                  << text.left(2000).toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+class RegisterExportDialogTest : public OrderRegisterTest {};
+
+// The export form refuses an empty path and a folder that does not exist,
+// leaving the progress at 0; a good path writes the document, fills the
+// progress bar and asks whether to open it.
+TEST_F(RegisterExportDialogTest, ExportsWithItsProgressOrSaysWhyNot)
+{
+    scope(order(QStringLiteral("Z/1"), QDate(2026, 2, 1)), QStringLiteral("HS"), QStringLiteral("Hałas"));
+    const OrderRegisterQuery q = orderRegisterQuery({}, connection().dialect());
+    tvx::data::Query orders(connection(), q.sql);
+    orders.open();
+    RegisterExportDialog dialog(orderRegisterExport(orders, connection()));
+    EXPECT_EQ(dialog.objectName(), QStringLiteral("TForm149"));
+    EXPECT_EQ(QDir::fromNativeSeparators(dialog.pathEdit()->text()),
+              QDir(tvx::paths::tempDir()).filePath(QStringLiteral("Rejestr zlecen.rtf")));
+
+    dialog.pathEdit()->clear();
+    EXPECT_FALSE(dialog.exportNow());
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Wprowadź nazwę pliku, do którego ma zostać zapisany dokument.")});
+
+    ui.clear();
+    const QString missing = home.file(QStringLiteral("brak/rejestr.rtf"));
+    dialog.pathEdit()->setText(missing);
+    EXPECT_FALSE(dialog.exportNow());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("folder nie istnieje"))) << errors[0].toStdString();
+    EXPECT_EQ(dialog.progressBar()->value(), 0);
+    EXPECT_FALSE(QFile::exists(missing));
+
+    ui.clear();
+    ui.answerKomunikat(tvx::Interaction::No);
+    const QString path = home.file(QStringLiteral("TEMP/rejestr.rtf"));
+    dialog.pathEdit()->setText(path);
+    EXPECT_TRUE(dialog.exportNow());
+    EXPECT_EQ(dialog.progressBar()->value(), 100);
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Przygotowano rejestr zleceń: ") + QDir::toNativeSeparators(path) +
+                                      QStringLiteral("\rCzy chcesz otworzyć rejestr.")});
+    for (const auto& shown : ui.shown())
+        EXPECT_NE(shown.kind, tvx::ScriptedInteraction::Shown::Kind::Shell) << "the answer was no";
 }
 
 } // namespace
