@@ -11,28 +11,17 @@ using F = ReportFormat;
 const QString kDashes = QStringLiteral("--");
 const QString kNone = QString();
 
-ReportValue value(const char* placeholder, const char* field, F format, std::optional<QString> null = {})
-{
-    return {QLatin1String(placeholder), QLatin1String(field), format, std::move(null)};
-}
-
-QStringList names(const char* prefix, std::initializer_list<const char*> roles)
-{
-    QStringList out;
-    for (const char* r : roles)
-        out << QLatin1String(prefix) + QLatin1String(r) + QStringLiteral(".rtf");
-    return out;
-}
-
 /// A sample row; `otherMass` is the other table's mass placeholder, empty in
 /// this one, so a fragment both tables share shows only its own.
 QList<ReportValue> sampleValues(const char* mass, const char* massField, const char* otherMass,
                                 const char* concentration)
 {
-    return {value("<CZYNNOSCH>", "OpisCzynnosci", F::Text), value("<NRPROBKI>", "NrProbki", F::Text),
-            value("<TIPOB>", "CzasPobierania", F::General, kDashes),
-            value("<STEZENIEXI>", concentration, F::Value, kNone), value(mass, massField, F::General),
-            value(otherMass, "", F::Text, kNone)};
+    return {reportValue("<CZYNNOSCH>", "OpisCzynnosci", F::Text),
+            reportValue("<NRPROBKI>", "NrProbki", F::Text),
+            reportValue("<TIPOB>", "CzasPobierania", F::General, kDashes),
+            reportValue("<STEZENIEXI>", concentration, F::Value, kNone),
+            reportValue(mass, massField, F::General),
+            reportValue(otherMass, "", F::Text, kNone)};
 }
 
 } // namespace
@@ -45,22 +34,22 @@ ReportTables chemicalPersonalReportTables()
     // Roles: head, marking, group start, continuation, closing of a single-row
     // group, short-term row, assessment; layout 3: head, position, group
     // start, continuation, last continuation, closing, end.
-    t.layouts[1] = names("CHEMDOTAB", {"NAG", "OZN", "OWY", "WYSCAL", "WYZERO", "OWYCH", "OCENA"});
-    t.layouts[3] = names("ChemiaDiTabela3", {"A", "B", "C", "CC", "CCC", "CZ", "D"});
-    t.position = {value("<RODZAJPYL>", "Cecha", F::Text),
-                  value("<CW>", "Cw", F::Stored, kDashes),
-                  value("<CH1>", "CwChP", F::Stored, kDashes),
-                  value("<CH2>", "CwChD", F::Stored, kDashes),
-                  value("<UCW>", "UCw", F::Uncertainty),
-                  value("<UCH1>", "UCwChP", F::Uncertainty),
-                  value("<UCH2>", "UCwChD", F::Uncertainty),
-                  value("<KNDS>", "KCw", F::Multiple, kDashes),
-                  value("<KNDSCH1>", "KCwChP", F::Multiple, kDashes),
-                  value("<KNDSCH2>", "KCwChD", F::Multiple, kDashes),
-                  value("<NDS>", "NDS", F::General, kDashes),
-                  value("<NDSCH>", "NDSCH", F::General, kDashes),
-                  value("<OZNACZALNOSC>", "GranicaOznaczalnosci", F::General, kDashes),
-                  value("<TEH>", "TeC", F::General)};
+    t.layouts[1] = fragmentNames("CHEMDOTAB", {"NAG", "OZN", "OWY", "WYSCAL", "WYZERO", "OWYCH", "OCENA"});
+    t.layouts[3] = fragmentNames("ChemiaDiTabela3", {"A", "B", "C", "CC", "CCC", "CZ", "D"});
+    t.position = {reportValue("<RODZAJPYL>", "Cecha", F::Text),
+                  reportValue("<CW>", "Cw", F::Stored, kDashes),
+                  reportValue("<CH1>", "CwChP", F::Stored, kDashes),
+                  reportValue("<CH2>", "CwChD", F::Stored, kDashes),
+                  reportValue("<UCW>", "UCw", F::Uncertainty),
+                  reportValue("<UCH1>", "UCwChP", F::Uncertainty),
+                  reportValue("<UCH2>", "UCwChD", F::Uncertainty),
+                  reportValue("<KNDS>", "KCw", F::Multiple, kDashes),
+                  reportValue("<KNDSCH1>", "KCwChP", F::Multiple, kDashes),
+                  reportValue("<KNDSCH2>", "KCwChD", F::Multiple, kDashes),
+                  reportValue("<NDS>", "NDS", F::General, kDashes),
+                  reportValue("<NDSCH>", "NDSCH", F::General, kDashes),
+                  reportValue("<OZNACZALNOSC>", "GranicaOznaczalnosci", F::General, kDashes),
+                  reportValue("<TEH>", "TeC", F::General)};
     t.rows[QStringLiteral("CHEMDIWYNIKI")] = sampleValues("<MOC>", "MoC", "<MOCH>", "XC");
     t.rows[QStringLiteral("CHEMDICHWYNIKI")] = sampleValues("<MOCH>", "MoCh", "<MOC>", "XCh");
     return t;
@@ -104,45 +93,44 @@ namespace {
 /// The position placeholders of the stationary and direct-reading tables.
 QList<ReportValue> geometricMeanPosition()
 {
-    return {value("<RODZAJPYL>", "Cecha", F::Text),
-            value("<CW>", "Xg", F::Stored, kDashes),
-            value("<CH1>", "X1Ch", F::Stored, kDashes),
-            value("<CH2>", "X2Ch", F::Stored, kDashes),
-            value("<UCW>", "UXg", F::Uncertainty),
-            value("<UCH1>", "UX1Ch", F::Uncertainty),
-            value("<UCH2>", "UX2Ch", F::Uncertainty),
-            value("<KNDS>", "KXg", F::Multiple, kDashes),
-            value("<KNDSCH1>", "KX1Ch", F::Multiple, kDashes),
-            value("<KNDSCH2>", "KX2Ch", F::Multiple, kDashes),
+    return {reportValue("<RODZAJPYL>", "Cecha", F::Text), reportValue("<CW>", "Xg", F::Stored, kDashes),
+            reportValue("<CH1>", "X1Ch", F::Stored, kDashes),
+            reportValue("<CH2>", "X2Ch", F::Stored, kDashes), reportValue("<UCW>", "UXg", F::Uncertainty),
+            reportValue("<UCH1>", "UX1Ch", F::Uncertainty), reportValue("<UCH2>", "UX2Ch", F::Uncertainty),
+            reportValue("<KNDS>", "KXg", F::Multiple, kDashes),
+            reportValue("<KNDSCH1>", "KX1Ch", F::Multiple, kDashes),
+            reportValue("<KNDSCH2>", "KX2Ch", F::Multiple, kDashes),
             // The confidence limits are concentrations: the result's decimals, not the multiple's.
-            value("<GGWC>", "GG", F::Value, kDashes),
-            value("<DGWC>", "DG", F::Value, kDashes),
-            value("<NDS>", "NDS", F::General, kDashes),
-            value("<NDSCH>", "NDSCH", F::General, kDashes),
-            value("<OZNACZALNOSC>", "GranicaOznaczalnosci", F::General, kDashes),
-            value("<TEH>", "TeX", F::General)};
+            reportValue("<GGWC>", "GG", F::Value, kDashes), reportValue("<DGWC>", "DG", F::Value, kDashes),
+            reportValue("<NDS>", "NDS", F::General, kDashes),
+            reportValue("<NDSCH>", "NDSCH", F::General, kDashes),
+            reportValue("<OZNACZALNOSC>", "GranicaOznaczalnosci", F::General, kDashes),
+            reportValue("<TEH>", "TeX", F::General)};
 }
 
 /// The activity placeholders; the short-term ones are empty in an activity's row.
 QList<ReportValue> activityValues(bool shortTerm)
 {
-    QList<ReportValue> v{value("<CZYNNOSCH>", "OpisCzynnosci", F::Text),
-                         value("<CZASEXP>", "CzasNarazenia", F::General)};
+    QList<ReportValue> v{reportValue("<CZYNNOSCH>", "OpisCzynnosci", F::Text),
+                         reportValue("<CZASEXP>", "CzasNarazenia", F::General)};
     if (shortTerm)
-        v << value("<STEZENIEXICH>", "Xg", F::Value, kDashes) << value("<USTEZENIEXICH>", "UXg", F::Uncertainty, kNone)
-          << value("<XGI>", "", F::Text, kNone) << value("<GGI>", "", F::Text, kNone)
-          << value("<DGI>", "", F::Text, kNone);
+        v << reportValue("<STEZENIEXICH>", "Xg", F::Value, kDashes)
+          << reportValue("<USTEZENIEXICH>", "UXg", F::Uncertainty, kNone)
+          << reportValue("<XGI>", "", F::Text, kNone) << reportValue("<GGI>", "", F::Text, kNone)
+          << reportValue("<DGI>", "", F::Text, kNone);
     else
-        v << value("<XGI>", "Xg", F::Value, kDashes) << value("<GGI>", "GG", F::Value, kDashes)
-          << value("<DGI>", "DG", F::Value, kDashes) << value("<STEZENIEXICH>", "", F::Text, kNone)
-          << value("<USTEZENIEXICH>", "", F::Text, kNone);
+        v << reportValue("<XGI>", "Xg", F::Value, kDashes) << reportValue("<GGI>", "GG", F::Value, kDashes)
+          << reportValue("<DGI>", "DG", F::Value, kDashes)
+          << reportValue("<STEZENIEXICH>", "", F::Text, kNone)
+          << reportValue("<USTEZENIEXICH>", "", F::Text, kNone);
     return v;
 }
 
 QList<ReportValue> stationarySampleValues()
 {
-    return {value("<NRPROBKI>", "NrProbki", F::Text), value("<TIPOB>", "CzasPob", F::General, kDashes),
-            value("<STEZENIEXI>", "X", F::Value, kNone), value("<MOC>", "Mo", F::General)};
+    return {reportValue("<NRPROBKI>", "NrProbki", F::Text),
+            reportValue("<TIPOB>", "CzasPob", F::General, kDashes),
+            reportValue("<STEZENIEXI>", "X", F::Value, kNone), reportValue("<MOC>", "Mo", F::General)};
 }
 
 } // namespace
@@ -156,8 +144,8 @@ ReportTables chemicalStationaryReportTables()
     // closing of a single-sample row, activity summary, assessment; layout 3:
     // head, position, row with its first sample, further sample, closing,
     // activity summary, end.
-    t.layouts[1] = names("CHEMSTTAB", {"NAG", "OZN", "OWY", "WYSCAL", "WYZERO", "WYPODS", "OCENA"});
-    t.layouts[3] = names("ChemiaStTabela3", {"A", "B", "C", "CC", "CZ", "D", "E"});
+    t.layouts[1] = fragmentNames("CHEMSTTAB", {"NAG", "OZN", "OWY", "WYSCAL", "WYZERO", "WYPODS", "OCENA"});
+    t.layouts[3] = fragmentNames("ChemiaStTabela3", {"A", "B", "C", "CC", "CZ", "D", "E"});
     t.position = geometricMeanPosition();
     t.rows[QStringLiteral("CHEMSTWYNIKI")] = activityValues(false);
     t.rows[QStringLiteral("CHEMSTCHWYNIKI")] = activityValues(true);
@@ -173,16 +161,18 @@ ReportTables chemicalInstrumentReportTables()
     t.acrossAgents = true;
     // Roles: head, marking, activity row, short-term row, assessment; layout
     // 3: head, position, activity row, short-term row, end.
-    t.layouts[1] = names("CHEMGTTAB", {"NAG", "OZN", "OWY", "WYNDSCH", "OCENA"});
-    t.layouts[3] = names("ChemiaGtTabela3", {"A", "B", "C", "D", "E"});
+    t.layouts[1] = fragmentNames("CHEMGTTAB", {"NAG", "OZN", "OWY", "WYNDSCH", "OCENA"});
+    t.layouts[3] = fragmentNames("ChemiaGtTabela3", {"A", "B", "C", "D", "E"});
     t.position = geometricMeanPosition();
-    const QList<ReportValue> common{value("<CZYNNOSCH>", "OpisCzynnosci", F::Text),
-                                    value("<CZASEXP>", "CzasNarazenia", F::General),
-                                    value("<XGI>", "Xg", F::Value, kDashes),
-                                    value("<STEZENIEXI>", "Stezenie", F::Stored, kNone)};
+    const QList<ReportValue> common{reportValue("<CZYNNOSCH>", "OpisCzynnosci", F::Text),
+                                    reportValue("<CZASEXP>", "CzasNarazenia", F::General),
+                                    reportValue("<XGI>", "Xg", F::Value, kDashes),
+                                    reportValue("<STEZENIEXI>", "Stezenie", F::Stored, kNone)};
     t.rows[QStringLiteral("CHEMTOKWYNIKI")] =
-        common + QList<ReportValue>{value("<GGI>", "GG", F::Value, kDashes), value("<DGI>", "DG", F::Value, kDashes)};
-    t.rows[QStringLiteral("CHEMTOKCHWYNIKI")] = common + QList<ReportValue>{value("<UXGI>", "UXg", F::Uncertainty, kNone)};
+        common + QList<ReportValue>{reportValue("<GGI>", "GG", F::Value, kDashes),
+                                    reportValue("<DGI>", "DG", F::Value, kDashes)};
+    t.rows[QStringLiteral("CHEMTOKCHWYNIKI")] =
+        common + QList<ReportValue>{reportValue("<UXGI>", "UXg", F::Uncertainty, kNone)};
     return t;
 }
 

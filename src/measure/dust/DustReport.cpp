@@ -9,23 +9,10 @@ using F = ReportFormat;
 const QString kDashes = QStringLiteral("--");
 const QString kNone = QString();
 
-ReportValue value(const char* placeholder, const char* field, F format, std::optional<QString> null = {})
-{
-    return {QLatin1String(placeholder), QLatin1String(field), format, std::move(null)};
-}
-
 /// A placeholder that always writes `text`.
 ReportValue fixed(const char* placeholder, const char* text)
 {
     return {QLatin1String(placeholder), QString(), F::Text, QString::fromUtf8(text)};
-}
-
-QStringList names(const char* prefix, std::initializer_list<const char*> roles)
-{
-    QStringList out;
-    for (const char* r : roles)
-        out << QLatin1String(prefix) + QLatin1String(r) + QStringLiteral(".rtf");
-    return out;
 }
 
 /// The values of a filter of one fraction: its concentration and masses
@@ -47,10 +34,10 @@ QList<ReportValue> oneFraction(bool respirable, const char* x, const char* befor
 /// A sampling row written with one of its filters.
 QList<ReportValue> filterRow(bool respirable)
 {
-    return QList<ReportValue>{value("<CZYNNOSCH>", "OpisCzynnosci", F::Text),
-                              value("<NRPROBKI>", respirable ? "NrProbkiR" : "NrProbkiC", F::Text),
-                              value("<TIPOB>", respirable ? "CzasPobieraniaR" : "CzasPobieraniaC", F::General,
-                                    kDashes)} +
+    return QList<ReportValue>{reportValue("<CZYNNOSCH>", "OpisCzynnosci", F::Text),
+                              reportValue("<NRPROBKI>", respirable ? "NrProbkiR" : "NrProbkiC", F::Text),
+                              reportValue("<TIPOB>", respirable ? "CzasPobieraniaR" : "CzasPobieraniaC",
+                                          F::General, kDashes)} +
            (respirable ? oneFraction(true, "XR", "MoR", "MkR") : oneFraction(false, "XC", "MoC", "MkC"));
 }
 
@@ -64,24 +51,24 @@ ReportTables dustPersonalReportTables()
     // marking, group start, continuation, closing of a single-row group,
     // assessment; layout 3: head, position, group start, continuation, last
     // continuation, closing, end.
-    t.layouts[1] = names("PYLCADOTAB", {"NAG", "OZN", "OWY", "WYSCAL", "WYZERO", "OCENA"}) +
-                   names("PYLDOTAB", {"NAG", "OZN", "OWY", "WYSCAL", "WYZERO", "OCENA"});
-    t.layouts[3] = names("PylDiTabela3", {"A", "B", "C", "CC", "CCC", "CZ", "D"});
-    t.position = {value("<RODZAJPYL>", "PylRodzaj", F::Text),
-                  value("<WKKCALKOWITY>", "KrzC", F::Text),
-                  value("<WKKRESPIRABILNY>", "KrzR", F::Text),
-                  value("<CWC>", "CwC", F::Stored, kDashes),
-                  value("<CWR>", "CwR", F::Stored, kDashes),
-                  value("<UCWC>", "UCwC", F::Uncertainty),
-                  value("<UCWR>", "UCwR", F::Uncertainty),
-                  value("<KNDSC>", "KCwC", F::Multiple, kDashes),
-                  value("<KNDSR>", "KCwR", F::Multiple, kDashes),
-                  value("<NDSC>", "NDSC", F::General, kDashes),
-                  value("<NDSR>", "NDSR", F::General, kDashes),
-                  value("<OZNACZALNOSC>", "GranicaOznaczalnosci", F::General, kDashes),
-                  value("<TEH>", "TeC", F::General),
-                  value("<TEHR>", "TeR", F::General),
-                  value("<MSK>", "MSK", F::General, kDashes)};
+    t.layouts[1] = fragmentNames("PYLCADOTAB", {"NAG", "OZN", "OWY", "WYSCAL", "WYZERO", "OCENA"}) +
+                   fragmentNames("PYLDOTAB", {"NAG", "OZN", "OWY", "WYSCAL", "WYZERO", "OCENA"});
+    t.layouts[3] = fragmentNames("PylDiTabela3", {"A", "B", "C", "CC", "CCC", "CZ", "D"});
+    t.position = {reportValue("<RODZAJPYL>", "PylRodzaj", F::Text),
+                  reportValue("<WKKCALKOWITY>", "KrzC", F::Text),
+                  reportValue("<WKKRESPIRABILNY>", "KrzR", F::Text),
+                  reportValue("<CWC>", "CwC", F::Stored, kDashes),
+                  reportValue("<CWR>", "CwR", F::Stored, kDashes),
+                  reportValue("<UCWC>", "UCwC", F::Uncertainty),
+                  reportValue("<UCWR>", "UCwR", F::Uncertainty),
+                  reportValue("<KNDSC>", "KCwC", F::Multiple, kDashes),
+                  reportValue("<KNDSR>", "KCwR", F::Multiple, kDashes),
+                  reportValue("<NDSC>", "NDSC", F::General, kDashes),
+                  reportValue("<NDSR>", "NDSR", F::General, kDashes),
+                  reportValue("<OZNACZALNOSC>", "GranicaOznaczalnosci", F::General, kDashes),
+                  reportValue("<TEH>", "TeC", F::General),
+                  reportValue("<TEHR>", "TeR", F::General),
+                  reportValue("<MSK>", "MSK", F::General, kDashes)};
     t.rows[QStringLiteral("PYLDIWYNIKI")] = filterRow(false);
     t.rows[QStringLiteral("PYLDIWYNIKI/R")] = filterRow(true);
     return t;
@@ -92,8 +79,8 @@ namespace {
 /// A filter sample of one fraction.
 QList<ReportValue> sampleRow(bool respirable)
 {
-    return QList<ReportValue>{value("<NRPROBKI>", "NrProbki", F::Text),
-                              value("<TIPOB>", "CzasPob", F::General, kDashes)} +
+    return QList<ReportValue>{reportValue("<NRPROBKI>", "NrProbki", F::Text),
+                              reportValue("<TIPOB>", "CzasPob", F::General, kDashes)} +
            oneFraction(respirable, "X", "Mo", "Mk");
 }
 
@@ -108,36 +95,36 @@ ReportTables dustStationaryReportTables()
     // single-sample row, activity summary, assessment; layout 3: head,
     // position, row with its first sample, further sample, closing, activity
     // summary, end.
-    t.layouts[1] = names("PYLCASTTAB", {"NAG", "OZN", "OWY", "WYSCAL", "WYZERO", "WYPODS", "OCENA"}) +
-                   names("PYLSTTAB", {"NAG", "OZN", "OWY", "WYSCAL", "WYZERO", "WYPODS", "OCENA"});
-    t.layouts[3] = names("PylStTabela3", {"A", "B", "C", "CC", "CZ", "D", "E"});
-    t.position = {value("<RODZAJPYL>", "PylRodzaj", F::Text),
-                  value("<WKKCALKOWITY>", "KrzemC", F::Text),
-                  value("<WKKRESPIRABILNY>", "KrzemR", F::Text),
-                  value("<CWC>", "XgC", F::Stored, kDashes),
-                  value("<CWR>", "XgR", F::Stored, kDashes),
-                  value("<UCWC>", "UXgC", F::Uncertainty),
-                  value("<UCWR>", "UXgR", F::Uncertainty),
-                  value("<KNDSC>", "KXgC", F::Multiple, kDashes),
-                  value("<KNDSR>", "KXgR", F::Multiple, kDashes),
-                  value("<GGWC>", "GGC", F::Value, kDashes),
-                  value("<GGWR>", "GGR", F::Value, kDashes),
-                  value("<DGWC>", "DGC", F::Value, kDashes),
-                  value("<DGWR>", "DGR", F::Value, kDashes),
-                  value("<NDSC>", "NDSC", F::General, kDashes),
-                  value("<NDSR>", "NDSR", F::General, kDashes),
-                  value("<OZNACZALNOSC>", "GranicaOznaczalnosci", F::General, kDashes),
-                  value("<TEH>", "TeC", F::General),
-                  value("<TEHR>", "TeR", F::General)};
-    t.rows[QStringLiteral("PYLSTWYNIKI")] = {value("<CZYNNOSCH>", "OpisCzynnosci", F::Text),
-                                             value("<CZASEXPC>", "CzasNarazeniaC", F::General, kDashes),
-                                             value("<CZASEXPR>", "CzasNarazeniaR", F::General, kDashes),
-                                             value("<XGIC>", "XgC", F::Value, kDashes),
-                                             value("<XGIR>", "XgR", F::Value, kDashes),
-                                             value("<GGIC>", "GGC", F::Value, kDashes),
-                                             value("<GGIR>", "GGR", F::Value, kDashes),
-                                             value("<DGIC>", "DGC", F::Value, kDashes),
-                                             value("<DGIR>", "DGR", F::Value, kDashes)};
+    t.layouts[1] = fragmentNames("PYLCASTTAB", {"NAG", "OZN", "OWY", "WYSCAL", "WYZERO", "WYPODS", "OCENA"}) +
+                   fragmentNames("PYLSTTAB", {"NAG", "OZN", "OWY", "WYSCAL", "WYZERO", "WYPODS", "OCENA"});
+    t.layouts[3] = fragmentNames("PylStTabela3", {"A", "B", "C", "CC", "CZ", "D", "E"});
+    t.position = {reportValue("<RODZAJPYL>", "PylRodzaj", F::Text),
+                  reportValue("<WKKCALKOWITY>", "KrzemC", F::Text),
+                  reportValue("<WKKRESPIRABILNY>", "KrzemR", F::Text),
+                  reportValue("<CWC>", "XgC", F::Stored, kDashes),
+                  reportValue("<CWR>", "XgR", F::Stored, kDashes),
+                  reportValue("<UCWC>", "UXgC", F::Uncertainty),
+                  reportValue("<UCWR>", "UXgR", F::Uncertainty),
+                  reportValue("<KNDSC>", "KXgC", F::Multiple, kDashes),
+                  reportValue("<KNDSR>", "KXgR", F::Multiple, kDashes),
+                  reportValue("<GGWC>", "GGC", F::Value, kDashes),
+                  reportValue("<GGWR>", "GGR", F::Value, kDashes),
+                  reportValue("<DGWC>", "DGC", F::Value, kDashes),
+                  reportValue("<DGWR>", "DGR", F::Value, kDashes),
+                  reportValue("<NDSC>", "NDSC", F::General, kDashes),
+                  reportValue("<NDSR>", "NDSR", F::General, kDashes),
+                  reportValue("<OZNACZALNOSC>", "GranicaOznaczalnosci", F::General, kDashes),
+                  reportValue("<TEH>", "TeC", F::General),
+                  reportValue("<TEHR>", "TeR", F::General)};
+    t.rows[QStringLiteral("PYLSTWYNIKI")] = {reportValue("<CZYNNOSCH>", "OpisCzynnosci", F::Text),
+                                             reportValue("<CZASEXPC>", "CzasNarazeniaC", F::General, kDashes),
+                                             reportValue("<CZASEXPR>", "CzasNarazeniaR", F::General, kDashes),
+                                             reportValue("<XGIC>", "XgC", F::Value, kDashes),
+                                             reportValue("<XGIR>", "XgR", F::Value, kDashes),
+                                             reportValue("<GGIC>", "GGC", F::Value, kDashes),
+                                             reportValue("<GGIR>", "GGR", F::Value, kDashes),
+                                             reportValue("<DGIC>", "DGC", F::Value, kDashes),
+                                             reportValue("<DGIR>", "DGR", F::Value, kDashes)};
     t.rows[QStringLiteral("PYLSTCMAS")] = sampleRow(false);
     t.rows[QStringLiteral("PYLSTRMAS")] = sampleRow(true);
     return t;
@@ -150,41 +137,42 @@ ReportTables fibreReportTables()
     // Roles: head, marking, group start, continuation, closing of a
     // single-row group, assessment; layout 3: head, position, group start,
     // continuation, closing, end.
-    t.layouts[1] = names("PYLWLTAB", {"NAG", "OZN", "OWY", "WYSCAL", "WYZERO", "OCENA"});
-    t.layouts[3] = names("PylWlTabela3", {"A", "B", "C", "CC", "CCC", "D"});
-    t.position = {value("<RODZAJPYL>", "PylRodzaj", F::Text),
-                  value("<CWC>", "CwC", F::Stored, kDashes),
-                  value("<CWR>", "CwR", F::Stored, kDashes),
-                  value("<UCWC>", "UCwC", F::Uncertainty),
-                  value("<UCWR>", "UCwR", F::Uncertainty),
-                  value("<KNDSC>", "KCwC", F::Multiple, kDashes),
-                  value("<KNDSR>", "KCwR", F::Multiple, kDashes),
-                  value("<NDSC>", "NDSC", F::General, kDashes),
-                  value("<NDSR>", "NDSR", F::General, kDashes),
-                  value("<OZNACZALNOSC>", "GranicaOznaczalnosci", F::General, kDashes),
-                  value("<OZNACZALNOSCW>", "PrzelicznikPPMnaMG", F::General, kDashes),
-                  value("<TEH>", "TeC", F::General),
-                  value("<TEHR>", "TeR", F::General),
-                  value("<MSK>", "MSK", F::General, kDashes)};
-    const QList<ReportValue> common{value("<CZYNNOSCH>", "OpisCzynnosci", F::Text),
-                                    value("<NRPROBKI>", "NrProbkiC", F::Text),
-                                    value("<TIPOB>", "CzasPobieraniaC", F::General, kDashes)};
+    t.layouts[1] = fragmentNames("PYLWLTAB", {"NAG", "OZN", "OWY", "WYSCAL", "WYZERO", "OCENA"});
+    t.layouts[3] = fragmentNames("PylWlTabela3", {"A", "B", "C", "CC", "CCC", "D"});
+    t.position = {reportValue("<RODZAJPYL>", "PylRodzaj", F::Text),
+                  reportValue("<CWC>", "CwC", F::Stored, kDashes),
+                  reportValue("<CWR>", "CwR", F::Stored, kDashes),
+                  reportValue("<UCWC>", "UCwC", F::Uncertainty),
+                  reportValue("<UCWR>", "UCwR", F::Uncertainty),
+                  reportValue("<KNDSC>", "KCwC", F::Multiple, kDashes),
+                  reportValue("<KNDSR>", "KCwR", F::Multiple, kDashes),
+                  reportValue("<NDSC>", "NDSC", F::General, kDashes),
+                  reportValue("<NDSR>", "NDSR", F::General, kDashes),
+                  reportValue("<OZNACZALNOSC>", "GranicaOznaczalnosci", F::General, kDashes),
+                  reportValue("<OZNACZALNOSCW>", "PrzelicznikPPMnaMG", F::General, kDashes),
+                  reportValue("<TEH>", "TeC", F::General),
+                  reportValue("<TEHR>", "TeR", F::General),
+                  reportValue("<MSK>", "MSK", F::General, kDashes)};
+    const QList<ReportValue> common{reportValue("<CZYNNOSCH>", "OpisCzynnosci", F::Text),
+                                    reportValue("<NRPROBKI>", "NrProbkiC", F::Text),
+                                    reportValue("<TIPOB>", "CzasPobieraniaC", F::General, kDashes)};
     t.rows[QStringLiteral("PYLWLCWYNIKI")] =
-        common + QList<ReportValue>{value("<STEZENIEXIC>", "XC", F::Value, kNone),
-                                    value("<MOC>", "MoC", F::General),
-                                    value("<MKC>", "MkC", F::General),
+        common + QList<ReportValue>{reportValue("<STEZENIEXIC>", "XC", F::Value, kNone),
+                                    reportValue("<MOC>", "MoC", F::General),
+                                    reportValue("<MKC>", "MkC", F::General),
                                     fixed("<STEZENIEXIR>", ""),
                                     fixed("<LWLR>", ""),
                                     fixed("<FRAKCJA>", "pył")};
     // A single filter's fibre concentration is small in fibres/cm3: two decimals beyond the result's.
-    ReportValue fibreX = value("<STEZENIEXIR>", "XC", F::Value, kNone);
+    ReportValue fibreX = reportValue("<STEZENIEXIR>", "XC", F::Value, kNone);
     fibreX.extraDecimals = 2;
-    t.rows[QStringLiteral("PYLWLRWYNIKI")] = common + QList<ReportValue>{fibreX,
-                                                                         value("<LWLR>", "LC", F::General),
-                                                                         fixed("<STEZENIEXIC>", ""),
-                                                                         fixed("<MOC>", ""),
-                                                                         fixed("<MKC>", ""),
-                                                                         fixed("<FRAKCJA>", "włókna")};
+    t.rows[QStringLiteral("PYLWLRWYNIKI")] =
+        common + QList<ReportValue>{fibreX,
+                                    reportValue("<LWLR>", "LC", F::General),
+                                    fixed("<STEZENIEXIC>", ""),
+                                    fixed("<MOC>", ""),
+                                    fixed("<MKC>", ""),
+                                    fixed("<FRAKCJA>", "włókna")};
     return t;
 }
 

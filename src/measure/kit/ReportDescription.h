@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <optional>
 
 /// What the test report needs of a domain: which fragments make up its result
@@ -101,5 +102,22 @@ struct AssessmentRows {
 
     bool isEmpty() const { return tableFragment.isEmpty(); }
 };
+
+/// A placeholder written from `field` in `format`; `nullText` is what an
+/// empty field writes (unset: the format's own).
+ReportValue reportValue(const QString& placeholder, const QString& field, ReportFormat format,
+                        std::optional<QString> nullText = {});
+ReportValue reportValue(const char* placeholder, const char* field, ReportFormat format,
+                        std::optional<QString> nullText = {});
+
+/// The fragment files of a layout: `prefix`, each role and ".rtf", in order
+/// ("PYLDOTAB" with "NAG", "OZN" gives PYLDOTABNAG.rtf, PYLDOTABOZN.rtf).
+QStringList fragmentNames(const QString& prefix, std::initializer_list<const char*> roles);
+
+/// The "tasks" sequence of a domain's tables: layout 1 from `layout1` with
+/// the roles head, task row, end of the rows and assessment (NAG, WY, WYEND,
+/// OCENA); layout 3, when `layout3` is given, with head, position, task row
+/// and end (A, B, C, D).
+void taskLayouts(ReportTables& tables, const char* layout1, const char* layout3 = nullptr);
 
 } // namespace tvx::measure

@@ -8,21 +8,16 @@ using F = ReportFormat;
 
 const QString kNoJudgement = QStringLiteral("--");
 
-ReportValue value(const char* placeholder, const char* field, F format, std::optional<QString> null = {})
-{
-    return {QLatin1String(placeholder), QLatin1String(field), format, std::move(null)};
-}
-
 ReportValue finer(const char* placeholder, const char* field, F format, int extra)
 {
-    ReportValue v = value(placeholder, field, format);
+    ReportValue v = reportValue(placeholder, field, format);
     v.extraDecimals = extra;
     return v;
 }
 
 ReportValue oneDecimal(const char* placeholder, const char* field, F format)
 {
-    ReportValue v = value(placeholder, field, format);
+    ReportValue v = reportValue(placeholder, field, format);
     v.decimals = 1;
     return v;
 }
@@ -31,17 +26,9 @@ ReportValue oneDecimal(const char* placeholder, const char* field, F format)
 /// it); "--" when the requirement or the result is missing.
 ReportValue judged(const char* placeholder, const char* field, const char* limit, bool atMost)
 {
-    ReportValue v = value(placeholder, field, atMost ? F::AtMost : F::AtLeast, kNoJudgement);
+    ReportValue v = reportValue(placeholder, field, atMost ? F::AtMost : F::AtLeast, kNoJudgement);
     v.limitField = QLatin1String(limit);
     return v;
-}
-
-QStringList names(const char* prefix, std::initializer_list<const char*> roles)
-{
-    QStringList out;
-    for (const char* r : roles)
-        out << QLatin1String(prefix) + QLatin1String(r) + QStringLiteral(".rtf");
-    return out;
 }
 
 } // namespace
@@ -50,17 +37,17 @@ ReportTables workplaceLightingReportTables()
 {
     ReportTables t;
     t.sequence = QStringLiteral("rows");
-    t.layouts[1] = names("OSWTAB", {"NAG", "WY", "WYEND"});
-    t.position = {value("<OSWIETLENIEOGOLNE>", "OswietlenieOg", F::Text),
-                  value("<OSWOETLENIEMIEJSCOWE>", "OswietlenieMi", F::Text),
-                  value("<WSKAZNIKRA>", "WskaznikRa", F::Text)};
+    t.layouts[1] = fragmentNames("OSWTAB", {"NAG", "WY", "WYEND"});
+    t.position = {reportValue("<OSWIETLENIEOGOLNE>", "OswietlenieOg", F::Text),
+                  reportValue("<OSWOETLENIEMIEJSCOWE>", "OswietlenieMi", F::Text),
+                  reportValue("<WSKAZNIKRA>", "WskaznikRa", F::Text)};
     t.rows[QStringLiteral("OSWWYNIKI")] = {
-        value("<MIEJSCEBADOSW>", "Strefa", F::Text),
-        value("<RODZAJOSW>", "RodzajOsw", F::Text),
-        value("<EPOMIAR>", "Natezenie", F::Stored),
-        value("<ESR>", "SrednieE", F::Value),
-        value("<UESR>", "USrednie", F::Uncertainty),
-        value("<ENDN>", "NormaE", F::Value),
+        reportValue("<MIEJSCEBADOSW>", "Strefa", F::Text),
+        reportValue("<RODZAJOSW>", "RodzajOsw", F::Text),
+        reportValue("<EPOMIAR>", "Natezenie", F::Stored),
+        reportValue("<ESR>", "SrednieE", F::Value),
+        reportValue("<UESR>", "USrednie", F::Uncertainty),
+        reportValue("<ENDN>", "NormaE", F::Value),
         finer("<RSR>", "Rownomiernosc", F::Value, 2),
         finer("<URSR>", "URownomiernosc", F::Uncertainty, 2),
         finer("<RNDN>", "NormaU", F::Value, 2),
@@ -75,30 +62,31 @@ ReportTables emergencyLightingReportTables()
 {
     ReportTables t;
     t.sequence = QStringLiteral("zonesWithPoints");
-    t.layouts[1] = names("OSWEWTAB", {"NAG", "OPR", "OPREND", "WYNAG", "WYSTREFA", "WY", "WYSCAL", "WYEND"});
-    t.position = {value("<BADANEPOMIESZCZENIE>", "MiejscePomiarow", F::Text),
-                  value("<CZASZADZIALANIA>", "CzasZadzialania", F::Text),
-                  value("<CZASSTOSOWANIA>", "CzasDzialania", F::Text)};
+    t.layouts[1] =
+        fragmentNames("OSWEWTAB", {"NAG", "OPR", "OPREND", "WYNAG", "WYSTREFA", "WY", "WYSCAL", "WYEND"});
+    t.position = {reportValue("<BADANEPOMIESZCZENIE>", "MiejscePomiarow", F::Text),
+                  reportValue("<CZASZADZIALANIA>", "CzasZadzialania", F::Text),
+                  reportValue("<CZASSTOSOWANIA>", "CzasDzialania", F::Text)};
     t.rows[QStringLiteral("OPREWAK")] = {
-        value("<RODZOPRAWY>", "TypRodzaj", F::Text),
-        value("<SPOSOBZAWIESZENIA>", "RodzajZawieszenia", F::Text),
-        value("<WYSOPR>", "WysokoscZaw", F::Text),
-        value("<RAOPR>", "WskaznikR", F::Text),
-        value("<UWAGIOPR>", "Uwagi", F::Text),
-        value("<ILOSCOPR>", "IloscOpraw", F::Integer),
-        value("<NIECZYNNECHOPR>", "IloscNieczynnych", F::Integer),
+        reportValue("<RODZOPRAWY>", "TypRodzaj", F::Text),
+        reportValue("<SPOSOBZAWIESZENIA>", "RodzajZawieszenia", F::Text),
+        reportValue("<WYSOPR>", "WysokoscZaw", F::Text),
+        reportValue("<RAOPR>", "WskaznikR", F::Text),
+        reportValue("<UWAGIOPR>", "Uwagi", F::Text),
+        reportValue("<ILOSCOPR>", "IloscOpraw", F::Integer),
+        reportValue("<NIECZYNNECHOPR>", "IloscNieczynnych", F::Integer),
     };
     t.rows[QStringLiteral("OSWEWWYNIKI")] = {
-        value("<STREFAOSWE>", "RodzajStrefy", F::Text),
-        value("<NORMAOE>", "Norma", F::Text),
-        value("<ESRNORMA>", "NormaEsr", F::General),
-        value("<EMINNORMA>", "NormaEmin", F::General),
-        value("<EDENORMA>", "NormaEmaxDoEmin", F::General),
-        value("<ESROE>", "SrednieE", F::Value),
-        value("<UESROE>", "UEsr", F::Uncertainty),
-        value("<EMIN>", "MinE", F::Value),
-        value("<UEMIN>", "UEmin", F::Uncertainty),
-        value("<EMAX>", "MaxE", F::Value),
+        reportValue("<STREFAOSWE>", "RodzajStrefy", F::Text),
+        reportValue("<NORMAOE>", "Norma", F::Text),
+        reportValue("<ESRNORMA>", "NormaEsr", F::General),
+        reportValue("<EMINNORMA>", "NormaEmin", F::General),
+        reportValue("<EDENORMA>", "NormaEmaxDoEmin", F::General),
+        reportValue("<ESROE>", "SrednieE", F::Value),
+        reportValue("<UESROE>", "UEsr", F::Uncertainty),
+        reportValue("<EMIN>", "MinE", F::Value),
+        reportValue("<UEMIN>", "UEmin", F::Uncertainty),
+        reportValue("<EMAX>", "MaxE", F::Value),
         oneDecimal("<EDEOE>", "StosunekE", F::Value),
         oneDecimal("<UEDEOE>", "URown", F::Uncertainty),
         // EN 1838: required mean and minimum illuminances, a permitted maximum ratio Emax/Emin.
@@ -107,9 +95,9 @@ ReportTables emergencyLightingReportTables()
         judged("<EDEPN>", "StosunekE", "NormaEmaxDoEmin", true),
     };
     t.rows[QStringLiteral("OSWEWPUNKT")] = {
-        value("<PUNKTOE>", "PunktPomiarowy", F::Text),
-        value("<EIOE>", "WynikE", F::Value),
-        value("<EMINNORMA>", "NormaEmin", F::General), // the zone's required minimum beside each point
+        reportValue("<PUNKTOE>", "PunktPomiarowy", F::Text),
+        reportValue("<EIOE>", "WynikE", F::Value),
+        reportValue("<EMINNORMA>", "NormaEmin", F::General), // the zone's required minimum beside each point
         judged("<EIPN>", "WynikE", "NormaEmin", false),
     };
     return t;

@@ -22,23 +22,6 @@ ReportValue yesNo(const char* placeholder, const char* field, const char* yes, c
     return v;
 }
 
-QStringList names(const char* prefix, std::initializer_list<const char*> roles)
-{
-    QStringList out;
-    for (const char* r : roles)
-        out << QLatin1String(prefix) + QLatin1String(r) + QStringLiteral(".rtf");
-    return out;
-}
-
-// The roles of the "tasks" sequence: layout 1 head, activity row, end of the
-// rows, assessment; layout 3 head, position, activity row, end.
-void layouts(ReportTables& t, const char* layout1, const char* layout3)
-{
-    t.sequence = QStringLiteral("tasks");
-    t.layouts[1] = names(layout1, {"NAG", "WY", "WYEND", "OCENA"});
-    t.layouts[3] = names(layout3, {"A", "B", "C", "D"});
-}
-
 /// The readings of `stems` at the three heights as typed ("<TAGI>" … "<TAKI>").
 QList<ReportValue> readings(std::initializer_list<std::pair<const char*, const char*>> stems)
 {
@@ -64,7 +47,7 @@ QList<ReportValue> environment()
 ReportTables hotReportTables()
 {
     ReportTables t;
-    layouts(t, "MIKGOTAB", "MikroklimatGTabela3");
+    taskLayouts(t, "MIKGOTAB", "MikroklimatGTabela3");
     t.position = environment();
     t.position << value("<WBGT>", "WBGT", F::Value) << value("<UWBGT>", "UWGBT", F::Uncertainty)
                << value("<WBGTODNIESIENIA>", "WBGTodniesienia", F::General)
@@ -110,7 +93,7 @@ AssessmentRows hotAssessment()
 ReportTables moderateReportTables()
 {
     ReportTables t;
-    layouts(t, "MIKUMTAB", "MikroklimatUTabela3");
+    taskLayouts(t, "MIKUMTAB", "MikroklimatUTabela3");
     t.position = environment();
     t.position << value("<PMV>", "PMV", F::Value) << value("<UPMV>", "UPMV", F::Uncertainty)
                << value("<PPD>", "PPD", F::Value, {}, 1) << value("<UPPD>", "UPPD", F::Uncertainty, {}, 1)
@@ -151,7 +134,7 @@ AssessmentRows moderateAssessment()
 ReportTables coldReportTables()
 {
     ReportTables t;
-    layouts(t, "MIKZITAB", "MikroklimatZTabela3");
+    taskLayouts(t, "MIKZITAB", "MikroklimatZTabela3");
     t.position = environment();
     t.position << value("<PMV>", "PMV", F::Value, {}, 2) << value("<CLO>", "Icl", F::Value, {}, 2)
                << value("<TEH>", "Te", F::General);

@@ -13,14 +13,6 @@ ReportValue value(const char* placeholder, const QString& field, F format)
     return {QLatin1String(placeholder), field, format, {}};
 }
 
-QStringList names(const QString& prefix, std::initializer_list<const char*> roles)
-{
-    QStringList out;
-    for (const char* r : roles)
-        out << prefix + QLatin1String(r) + QStringLiteral(".rtf");
-    return out;
-}
-
 const char* const kBands[][2] = {{"<WI31>", "W31Hz"},   {"<WI63>", "W63Hz"},   {"<WI125>", "W125Hz"},
                                  {"<WI250>", "W250Hz"}, {"<WI500>", "W500Hz"}, {"<WI1K>", "W1kHz"},
                                  {"<WI2K>", "W2kHz"},   {"<WI4K>", "W4kHz"},   {"<WI8K>", "W8kHz"},
@@ -35,10 +27,12 @@ ReportTables noiseReportTables(const NoiseVariant& v)
     t.sequence = QStringLiteral("noise");
     // Roles: head, task row, end of the rows, spectrum head, spectrum row,
     // end of the spectrum, assessment; layout 3: head, position, task row, end.
-    t.layouts[1] = names(QStringLiteral("HALAS") + w + QStringLiteral("TAB"),
-                         {"NAG", "WY", "WYEND", "WIDMONAG", "WIDMOWY", "WIDMOEND", "OCENA"});
-    t.layouts[2] = names(QStringLiteral("Halas") + w + QStringLiteral("Tabela2"), {"A", "B", "F", "C", "D", "F", "E"});
-    t.layouts[3] = names(QStringLiteral("Halas") + w + QStringLiteral("Tabela3"), {"A", "B", "C", "D"});
+    t.layouts[1] = fragmentNames(QStringLiteral("HALAS") + w + QStringLiteral("TAB"),
+                                 {"NAG", "WY", "WYEND", "WIDMONAG", "WIDMOWY", "WIDMOEND", "OCENA"});
+    t.layouts[2] = fragmentNames(QStringLiteral("Halas") + w + QStringLiteral("Tabela2"),
+                                 {"A", "B", "F", "C", "D", "F", "E"});
+    t.layouts[3] =
+        fragmentNames(QStringLiteral("Halas") + w + QStringLiteral("Tabela3"), {"A", "B", "C", "D"});
 
     t.position = {value("<TEH>", QStringLiteral("Te"), F::General)};
     const struct {

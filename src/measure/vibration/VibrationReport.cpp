@@ -9,43 +9,16 @@ using F = ReportFormat;
 const QString kNull = QStringLiteral("---");
 const QString kRowNull = QStringLiteral("--");
 
-ReportValue value(const QString& placeholder, const QString& field, F format,
-                  std::optional<QString> null = {})
-{
-    return {placeholder, field, format, std::move(null)};
-}
-
-ReportValue value(const char* placeholder, const char* field, F format, std::optional<QString> null = {})
-{
-    return value(QLatin1String(placeholder), QLatin1String(field), format, std::move(null));
-}
-
-QStringList names(const char* prefix, std::initializer_list<const char*> roles)
-{
-    QStringList out;
-    for (const char* r : roles)
-        out << QLatin1String(prefix) + QLatin1String(r) + QStringLiteral(".rtf");
-    return out;
-}
-
 /// An exposure with its uncertainty and multiple; a null value (no short
 /// task, a hand without readings) writes "---", nothing and "---".
 QList<ReportValue> triple(const char* placeholder, const QString& valueField, const QString& uncertaintyField,
                           const QString& multipleField)
 {
     const QString p = QLatin1String(placeholder);
-    return {value(QLatin1Char('<') + p + QLatin1Char('>'), valueField, F::Value, kNull),
-            value(QStringLiteral("<U") + p + QLatin1Char('>'), uncertaintyField, F::Uncertainty, QString()),
-            value(QStringLiteral("<K") + p + QLatin1Char('>'), multipleField, F::Multiple, kNull)};
-}
-
-// The roles the "tasks" sequence gives the fragments: layout 1 head, task
-// row, end of the rows, assessment; layout 3 head, position, task row, end.
-void layouts(ReportTables& t, const char* layout1, const char* layout3)
-{
-    t.sequence = QStringLiteral("tasks");
-    t.layouts[1] = names(layout1, {"NAG", "WY", "WYEND", "OCENA"});
-    t.layouts[3] = names(layout3, {"A", "B", "C", "D"});
+    return {
+        reportValue(QLatin1Char('<') + p + QLatin1Char('>'), valueField, F::Value, kNull),
+        reportValue(QStringLiteral("<U") + p + QLatin1Char('>'), uncertaintyField, F::Uncertainty, QString()),
+        reportValue(QStringLiteral("<K") + p + QLatin1Char('>'), multipleField, F::Multiple, kNull)};
 }
 
 /// The assessment slot n (1 to 4) <- value, uncertainty and multiple fields,
@@ -57,12 +30,12 @@ void slot(AssessmentRows& a, int n, const QString& valueField, const QString& un
     a.columns << qMakePair(QStringLiteral("WYNIK%1W").arg(s), valueField)
               << qMakePair(QStringLiteral("WYNIK%1U").arg(s), uncertaintyField)
               << qMakePair(QStringLiteral("WYNIK%1K").arg(s), multipleField);
-    a.cells << value(QStringLiteral("<WSKAZNIK%1>").arg(name), QStringLiteral("WYNIK%1W").arg(s), F::Value,
-                     kNull)
-            << value(QStringLiteral("<NIEPEWNOSC%1>").arg(uncertaintyName), QStringLiteral("WYNIK%1U").arg(s),
-                     F::Uncertainty, kNull)
-            << value(QStringLiteral("<KROTNOSC%1>").arg(name), QStringLiteral("WYNIK%1K").arg(s), F::Multiple,
-                     kNull);
+    a.cells << reportValue(QStringLiteral("<WSKAZNIK%1>").arg(name), QStringLiteral("WYNIK%1W").arg(s),
+                           F::Value, kNull)
+            << reportValue(QStringLiteral("<NIEPEWNOSC%1>").arg(uncertaintyName),
+                           QStringLiteral("WYNIK%1U").arg(s), F::Uncertainty, kNull)
+            << reportValue(QStringLiteral("<KROTNOSC%1>").arg(name), QStringLiteral("WYNIK%1K").arg(s),
+                           F::Multiple, kNull);
 }
 
 } // namespace
@@ -70,8 +43,8 @@ void slot(AssessmentRows& a, int n, const QString& valueField, const QString& un
 ReportTables wholeBodyReportTables()
 {
     ReportTables t;
-    layouts(t, "DRGOGTAB", "DrganiaOTabela3");
-    t.position = {value("<TEH>", "Te", F::General)};
+    taskLayouts(t, "DRGOGTAB", "DrganiaOTabela3");
+    t.position = {reportValue("<TEH>", "Te", F::General)};
     const struct {
         const char *placeholder, *field;
     } axes[] = {{"A8HX", "AX8h"}, {"A8HY", "AY8h"}, {"A8HZ", "AZ8h"}, {"A8H", "A8h"}};
@@ -80,18 +53,18 @@ ReportTables wholeBodyReportTables()
         t.position << triple(a.placeholder, f, QLatin1Char('U') + f, QLatin1Char('K') + f);
     }
     t.position << triple("A30H", QStringLiteral("AMax"), QStringLiteral("UamAX"), QStringLiteral("KAMax"));
-    t.rows[QStringLiteral("DRGOGWYNIKI")] = {value("<CZYNNOSCH>", "OpisCzynnosci", F::Text),
-                                             value("<LOKALIZACJA>", "Loklaizacja", F::Text),
-                                             value("<CZASZH>", "CzasEksp", F::Stored),
-                                             value("<AXI>", "Ax", F::Stored),
-                                             value("<AYI>", "Ay", F::Stored),
-                                             value("<AZI>", "Az", F::Stored),
-                                             value("<AX>", "AxSr", F::Value),
-                                             value("<AY>", "AySr", F::Value),
-                                             value("<AZ>", "AzSr", F::Value),
-                                             value("<UAX>", "UdzAx", F::Value),
-                                             value("<UAY>", "UdzAy", F::Value),
-                                             value("<UAZ>", "UdzAz", F::Value)};
+    t.rows[QStringLiteral("DRGOGWYNIKI")] = {reportValue("<CZYNNOSCH>", "OpisCzynnosci", F::Text),
+                                             reportValue("<LOKALIZACJA>", "Loklaizacja", F::Text),
+                                             reportValue("<CZASZH>", "CzasEksp", F::Stored),
+                                             reportValue("<AXI>", "Ax", F::Stored),
+                                             reportValue("<AYI>", "Ay", F::Stored),
+                                             reportValue("<AZI>", "Az", F::Stored),
+                                             reportValue("<AX>", "AxSr", F::Value),
+                                             reportValue("<AY>", "AySr", F::Value),
+                                             reportValue("<AZ>", "AzSr", F::Value),
+                                             reportValue("<UAX>", "UdzAx", F::Value),
+                                             reportValue("<UAY>", "UdzAy", F::Value),
+                                             reportValue("<UAZ>", "UdzAz", F::Value)};
     return t;
 }
 
@@ -110,11 +83,12 @@ AssessmentRows wholeBodyAssessment()
 ReportTables handArmReportTables()
 {
     ReportTables t;
-    layouts(t, "DRGMITAB", "DrganiaMTabela3");
+    taskLayouts(t, "DRGMITAB", "DrganiaMTabela3");
     for (const char* hand : {"P", "L"}) {
         const QString h = QLatin1String(hand);
         const QString s = h == QLatin1String("P") ? QStringLiteral("Rp") : QStringLiteral("Rl");
-        t.position << value(QStringLiteral("<TER%1>").arg(h), QStringLiteral("Te") + s, F::General, kNull);
+        t.position << reportValue(QStringLiteral("<TER%1>").arg(h), QStringLiteral("Te") + s, F::General,
+                                  kNull);
         const QByteArray a8 = (QStringLiteral("A8V") + h).toLatin1();
         const QByteArray a30 = (QStringLiteral("A30V") + h).toLatin1();
         t.position << triple(a8.constData(), QStringLiteral("A8h") + s, QStringLiteral("UA8h") + s,
@@ -123,21 +97,23 @@ ReportTables handArmReportTables()
                              QStringLiteral("KA30m") + s);
     }
     QList<ReportValue>& rows = t.rows[QStringLiteral("DRGMIWYNIKI")];
-    rows << value("<CZYNNOSCH>", "OpisCzynnosci", F::Text) << value("<CZASZH>", "CzasEksp", F::Stored)
-         << value("<LOKALIZACJAP>", "LoklaizacjaRp", F::Text, kNull)
-         << value("<LOKALIZACJAL>", "LokalizacjaRl", F::Text, kNull);
+    rows << reportValue("<CZYNNOSCH>", "OpisCzynnosci", F::Text)
+         << reportValue("<CZASZH>", "CzasEksp", F::Stored)
+         << reportValue("<LOKALIZACJAP>", "LoklaizacjaRp", F::Text, kNull)
+         << reportValue("<LOKALIZACJAL>", "LokalizacjaRl", F::Text, kNull);
     for (const char* hand : {"P", "L"}) {
         const QString h = QLatin1String(hand);
         const QString s = h == QLatin1String("P") ? QStringLiteral("Rp") : QStringLiteral("Rl");
         for (const char* axis : {"X", "Y", "Z"}) {
             const QString a = QLatin1String(axis);
             const QString field = QStringLiteral("A") + a.toLower() + s;
-            rows << value(QStringLiteral("<A%1IR%2>").arg(a, h), field, F::Stored)
-                 << value(QStringLiteral("<A%1%2>").arg(a, h), QStringLiteral("A%1Sr%2").arg(a.toLower(), s),
-                          F::Value, kRowNull);
+            rows << reportValue(QStringLiteral("<A%1IR%2>").arg(a, h), field, F::Stored)
+                 << reportValue(QStringLiteral("<A%1%2>").arg(a, h),
+                                QStringLiteral("A%1Sr%2").arg(a.toLower(), s), F::Value, kRowNull);
         }
-        rows << value(QStringLiteral("<AV%1>").arg(h), QStringLiteral("Av") + s, F::Value, kRowNull)
-             << value(QStringLiteral("<UAV%1>").arg(h), QStringLiteral("UdzAv") + s, F::Value, kRowNull);
+        rows << reportValue(QStringLiteral("<AV%1>").arg(h), QStringLiteral("Av") + s, F::Value, kRowNull)
+             << reportValue(QStringLiteral("<UAV%1>").arg(h), QStringLiteral("UdzAv") + s, F::Value,
+                            kRowNull);
     }
     return t;
 }

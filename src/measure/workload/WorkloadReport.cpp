@@ -10,43 +10,29 @@ using F = ReportFormat;
 
 const QString kRowNull = QStringLiteral("--");
 
-ReportValue value(const char* placeholder, const char* field, F format, std::optional<QString> null = {})
-{
-    return {QLatin1String(placeholder), QLatin1String(field), format, std::move(null)};
-}
-
-QStringList names(const char* prefix)
-{
-    QStringList out;
-    for (const char* role : {"NAG", "WY", "WYEND", "OCENA"})
-        out << QLatin1String(prefix) + QLatin1String(role) + QStringLiteral(".rtf");
-    return out;
-}
-
 ReportTables common(const char* prefix)
 {
     ReportTables t;
-    t.sequence = QStringLiteral("tasks");
-    t.layouts[1] = names(prefix);
+    taskLayouts(t, prefix);
     t.anyLayout = true;
-    t.position = {value("<PLEC>", "Plec", F::Display, QStringLiteral("kobieta")),
-                  value("<WIEK>", "Wiek", F::Integer, kRowNull),
-                  value("<MASACIALA>", "Masa", F::Integer, kRowNull),
-                  value("<WZROST>", "Wzrost", F::Integer, kRowNull),
-                  value("<TEH>", "CzasPracy", F::General),
-                  value("<METN>", "MNWm", F::Value),
-                  value("<UMETN>", "UMNWm", F::Uncertainty),
-                  value("<METB>", "MBWm", F::Value),
-                  value("<UMETB>", "UMBWm", F::Uncertainty),
-                  value("<WEJN>", "MNJ", F::Value),
-                  value("<UWEJN>", "UMNJ", F::Uncertainty),
-                  value("<WECN>", "MNCal", F::Value),
-                  value("<UWECN>", "UMNCal", F::Uncertainty),
-                  value("<WEJB>", "MBJ", F::Value),
-                  value("<UWEJB>", "UMBJ", F::Uncertainty),
-                  value("<WECB>", "MBCal", F::Value),
-                  value("<UWECB>", "UMBCal", F::Uncertainty),
-                  value("<KLASA>", "Klasa", F::Text)};
+    t.position = {reportValue("<PLEC>", "Plec", F::Display, QStringLiteral("kobieta")),
+                  reportValue("<WIEK>", "Wiek", F::Integer, kRowNull),
+                  reportValue("<MASACIALA>", "Masa", F::Integer, kRowNull),
+                  reportValue("<WZROST>", "Wzrost", F::Integer, kRowNull),
+                  reportValue("<TEH>", "CzasPracy", F::General),
+                  reportValue("<METN>", "MNWm", F::Value),
+                  reportValue("<UMETN>", "UMNWm", F::Uncertainty),
+                  reportValue("<METB>", "MBWm", F::Value),
+                  reportValue("<UMETB>", "UMBWm", F::Uncertainty),
+                  reportValue("<WEJN>", "MNJ", F::Value),
+                  reportValue("<UWEJN>", "UMNJ", F::Uncertainty),
+                  reportValue("<WECN>", "MNCal", F::Value),
+                  reportValue("<UWECN>", "UMNCal", F::Uncertainty),
+                  reportValue("<WEJB>", "MBJ", F::Value),
+                  reportValue("<UWEJB>", "UMBJ", F::Uncertainty),
+                  reportValue("<WECB>", "MBCal", F::Value),
+                  reportValue("<UWECB>", "UMBCal", F::Uncertainty),
+                  reportValue("<KLASA>", "Klasa", F::Text)};
     return t;
 }
 
@@ -56,21 +42,21 @@ ReportTables ventilationReportTables()
 {
     ReportTables t = common("WEMWTAB");
     t.rows[QLatin1String(kVentilationRows)] = {
-        value("<CZYNNOSCH>", "OpisCzynnosci", F::Text), value("<CZASZH>", "CzasEksp", F::General),
-        value("<METI>", "Metab", F::Stored), value("<METSR>", "MWm", F::Value)};
+        reportValue("<CZYNNOSCH>", "OpisCzynnosci", F::Text), reportValue("<CZASZH>", "CzasEksp", F::General),
+        reportValue("<METI>", "Metab", F::Stored), reportValue("<METSR>", "MWm", F::Value)};
     return t;
 }
 
 ReportTables tableMethodReportTables()
 {
     ReportTables t = common("WEMTTAB");
-    t.rows[QLatin1String(kTableRows)] = {value("<CZYNNOSCH>", "OpisCzynnosci", F::Text),
-                                         value("<CZASZH>", "CzasEksp", F::General),
-                                         value("<POSTAWA>", "PozycjaCialaOpis", F::Text, kRowNull),
-                                         value("<MIESNIE>", "GrupaMiesniOpis", F::Text, kRowNull),
-                                         value("<MPI>", "PozycjaCialaM", F::Value, kRowNull),
-                                         value("<MMI>", "GrupaMiesniM", F::Value, kRowNull),
-                                         value("<METSR>", "MWm", F::Value)};
+    t.rows[QLatin1String(kTableRows)] = {reportValue("<CZYNNOSCH>", "OpisCzynnosci", F::Text),
+                                         reportValue("<CZASZH>", "CzasEksp", F::General),
+                                         reportValue("<POSTAWA>", "PozycjaCialaOpis", F::Text, kRowNull),
+                                         reportValue("<MIESNIE>", "GrupaMiesniOpis", F::Text, kRowNull),
+                                         reportValue("<MPI>", "PozycjaCialaM", F::Value, kRowNull),
+                                         reportValue("<MMI>", "GrupaMiesniM", F::Value, kRowNull),
+                                         reportValue("<METSR>", "MWm", F::Value)};
     return t;
 }
 
@@ -84,10 +70,10 @@ AssessmentRows energyAssessment()
                  qMakePair(QStringLiteral("WYNIK2W"), QStringLiteral("MNWm")),
                  qMakePair(QStringLiteral("WYNIK2U"), QStringLiteral("UMNWm"))};
     const QString null = QStringLiteral("---");
-    a.cells = {value("<WSKAZNIKEFWOCENA>", "WYNIK1W", F::Value, null),
-               value("<NIEPEWNOSCEFWOCENA>", "WYNIK1U", F::Uncertainty, null),
-               value("<WSKAZNIKMETOCENA>", "WYNIK2W", F::Value, null),
-               value("<NIEPEWNOSCMETOCENA>", "WYNIK2U", F::Uncertainty, null)};
+    a.cells = {reportValue("<WSKAZNIKEFWOCENA>", "WYNIK1W", F::Value, null),
+               reportValue("<NIEPEWNOSCEFWOCENA>", "WYNIK1U", F::Uncertainty, null),
+               reportValue("<WSKAZNIKMETOCENA>", "WYNIK2W", F::Value, null),
+               reportValue("<NIEPEWNOSCMETOCENA>", "WYNIK2U", F::Uncertainty, null)};
     return a;
 }
 
