@@ -104,7 +104,9 @@ RegisterExportForm orderReviewExport(std::shared_ptr<const OrderReview> review)
     form.content = [review] {
         RegisterExport e{s("PrzeglodZapytanA.rtf"), s("PrzeglodZapytanB.rtf"), s("PrzeglodZapytanD.rtf")};
         rtf::Placeholders head;
-        head.text(s("<KLIENTNAZWA>"), review->clientFullName)
+        // A client entered with its short name only is still named, not left as ", address".
+        head.text(s("<KLIENTNAZWA>"), review->clientFullName.trimmed().isEmpty() ? review->clientShortName
+                                                                                 : review->clientFullName)
             .text(s("<KLIENTADRES>"), review->clientAddress)
             .text(s("<SPOSOBZGLOSZENIA>"), review->requestWay)
             .text(s("<DATAPRZYJECIA>"), dateText(review->received))

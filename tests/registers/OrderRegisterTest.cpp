@@ -186,6 +186,7 @@ TEST_F(OrderReviewTest, TheReviewExportShowsTheOrderItsScopeAndNorms)
     EXPECT_TRUE(rtf.contains(QStringLiteral("PN-EN ISO 9612:2011")));
     EXPECT_TRUE(rtf.contains(QStringLiteral("Akustyka. Wyznaczanie ekspozycji zawodowej na ha")));
     EXPECT_FALSE(rtf.contains(QStringLiteral("<PODWYKONASTWOM>")));
+    EXPECT_TRUE(rtf.contains(QStringLiteral("\\{A\\}"))) << "a client with only a short name is named by it";
 }
 
 } // namespace
@@ -250,7 +251,8 @@ TEST_F(RegisterExportsWriterTest, WriterReadsEveryRegisterExport)
         {"zlecenia0", {QStringLiteral("Z/5"), QStringLiteral("04.05.2026"), QStringLiteral("Zakład Łódź {A}"),
                        QStringLiteral("ul. Żytnia 1"), QStringLiteral("Hałas")}},
         {"zlecenia1", {QStringLiteral("Z/5"), QStringLiteral("Zakład Łódź {A}"), QStringLiteral("ul. Żytnia 1")}},
-        {"przeglad", {QStringLiteral("PRZEGLĄD ZAPYTAŃ"), QStringLiteral("Z/5"), QStringLiteral("ul. Żytnia 1"),
+        {"przeglad", {QStringLiteral("PRZEGLĄD ZAPYTAŃ"), QStringLiteral("Z/5"), QStringLiteral("Zakład Łódź {A}"),
+                      QStringLiteral("ul. Żytnia 1"),
                       QStringLiteral("Akustyka. Wyznaczanie ekspozycji zawodowej na hałas")}},
         {"probki", {QStringLiteral("REJESTR PRÓBEK CHEMICZNYCH"), QStringLiteral("C-ż1"), QStringLiteral("12,5"),
                     QStringLiteral("Z/6")}},
