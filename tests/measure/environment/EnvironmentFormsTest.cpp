@@ -6,6 +6,7 @@
 
 #include "measure/environment/EmissionCalculation.h"
 #include "measure/environment/EmissionCopy.h"
+#include "measure/environment/EmissionCopyForm.h"
 #include "measure/environment/EmissionDescriptionForm.h"
 #include "measure/environment/EmissionResultsForm.h"
 #include "measure/environment/EnvironmentSchema.h"
@@ -232,6 +233,31 @@ TEST_F(EnvironmentFormsTest, CopyBringsSourcesAndPointsWithoutNightWeatherOrResu
     EXPECT_EQ(count(QStringLiteral("HALSRDWYNIKI"), QStringLiteral("NrHalPPom = ?"), {copiedPoint}), 0);
     // The copy form lists the descriptions of HZ lines.
     EXPECT_TRUE(copySourcesSql().contains(QStringLiteral(":Hz")));
+}
+
+// The copy form lists the described HZ lines; "Wklej" copies the chosen
+// description into the session's own line and closes the form.
+TEST_F(EnvironmentFormsTest, TheCopyFormPastesTheChosenDescriptionIntoItsOwnLine)
+{
+    open({QStringLiteral("55/30")});
+    const qint64 target = makeScopeLine(order, method);
+    session.reset();
+    goTo(client, order, target);
+    session = std::make_unique<tvx::measure::PositionSession>(
+        *module, tvx::measure::builtDomains(), *tvx::measure::builtDomains().find(QStringLiteral("HZ")));
+    EmissionCopyForm form(*session);
+    EXPECT_EQ(form.objectName(), QStringLiteral("TForm82"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Kopiuj dane emisji  hałasu do środowiska od instalacji i urządzeń."));
+    ASSERT_TRUE(form.descriptions().locate(QStringLiteral("NumerRec"), description));
+    EXPECT_EQ(form.descriptions().value(QStringLiteral("NazwaSkrocona")).toString(), QStringLiteral("Zakład Emisja"));
+    form.paste();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    QSqlQuery copied = module->connection().exec(
+        QStringLiteral("SELECT CharDzialalnosci FROM HALSRZLEC WHERE NrZleceniaZakr = ?"), {target});
+    ASSERT_TRUE(copied.next());
+    EXPECT_EQ(copied.value(0).toString(), QStringLiteral("Tłocznia"));
+    EXPECT_FALSE(copied.next());
 }
 
 TEST_F(EnvironmentFormsTest, DescriptionFormShowsItsDetailPagesOnceTheDescriptionIsStored)
