@@ -35,6 +35,8 @@ void RtfWriter::begin()
 
 void RtfWriter::streamTo(const QString& path)
 {
+    if (stream_)
+        throw std::logic_error("RtfWriter::streamTo: this run already streams to a file");
     stream_ = std::make_unique<RtfFileStream>(path);
     stream_->append(document_.lines());
     document_.clear();

@@ -57,7 +57,7 @@ public:
     /// Sends the lines of this run (those written so far too) straight to a
     /// temporary file beside `path` instead of keeping them in document(), for
     /// documents of many thousand rows; finish(path) completes that file.
-    /// Throws RtfError when the file cannot be created.
+    /// Throws RtfError when the file cannot be created; once per run.
     void streamTo(const QString& path);
 
     /// Loads `name` and appends its lines processed with `values`.

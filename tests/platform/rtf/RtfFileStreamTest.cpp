@@ -161,6 +161,7 @@ TEST(RtfWriter, AStreamedRunWritesWhatAKeptRunWrites)
     w.begin();
     w.fragment(QStringLiteral("START.rtf"));
     w.streamTo(dir.file(QStringLiteral("porzucony.rtf")));
+    EXPECT_THROW(w.streamTo(dir.file(QStringLiteral("drugi.rtf"))), std::logic_error);
     w.begin(); // an abandoned run leaves no file behind
     EXPECT_EQ(filesIn(dir), (QStringList{QStringLiteral("START.rtf"), QStringLiteral("WIERSZ.rtf"),
                                          QStringLiteral("strumien.rtf"), QStringLiteral("trzymany.rtf")}));
