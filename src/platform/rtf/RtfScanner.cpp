@@ -142,9 +142,7 @@ int lineOf(QStringView text, qsizetype pos)
 
 } // namespace
 
-// Calls `visit` with each token in order; stops early when it returns false.
-// The whole-document checks scan this way, token by token, without keeping a
-// list of a multi-megabyte report's tokens.
+// The token that starts at text[i].
 Lexeme lexemeAt(QStringView text, qsizetype i)
 {
     const QChar c = text[i];
@@ -170,7 +168,7 @@ constexpr auto isSpecialAscii = [] {
 // The first of p[i, end) that is '{', '}' or '\\'; `end` when none. Eight
 // characters at a time where the processor allows: a large report is
 // checked whole before it is saved.
-qsizetype nextSpecial(const char16_t* p, qsizetype i, qsizetype end)
+[[gnu::always_inline]] inline qsizetype nextSpecial(const char16_t* p, qsizetype i, qsizetype end)
 {
 #ifdef __SSE2__
     const __m128i open = _mm_set1_epi16(u'{');
@@ -194,6 +192,9 @@ bool startsBin(QStringView text, qsizetype i)
     return text.mid(i + 1, 3) == u"bin" && (i + 4 >= text.size() || !isAsciiLetter(text[i + 4]));
 }
 
+// Calls `visit` with each token in order; stops early when it returns false.
+// The checks scan this way, token by token, without keeping a list of a
+// multi-megabyte report's tokens.
 template <typename Visit>
 void scan(QStringView text, Visit&& visit)
 {
@@ -289,79 +290,97 @@ RtfCheck RtfDocumentCheck::finish(QStringView text)
     return {};
 }
 
+namespace {
+
+// A token is read to at most four characters past its end ("\u321" looks for
+// a fallback "\'xx"), so one ending five or more before the end of a piece is
+// the token the whole document has there.
+constexpr qsizetype kLookahead = 5;
+
+bool isWhole(qsizetype tokenEnd, qsizetype size, bool last)
+{
+    return last || tokenEnd + kLookahead <= size;
+}
+
+} // namespace
+
+void RtfDocumentCheck::fail(QStringView text, const QString& what, qsizetype pos)
+{
+    failure_ = RtfCheck{false, QStringLiteral("%1 (wiersz %2).").arg(what).arg(line_ + lineOf(text, pos) - 1)};
+}
+
 qsizetype RtfDocumentCheck::check(QStringView text, bool last)
 {
     if (failure_)
         return text.size();
-    // A token is read to at most four characters past its end ("\u321" looks
-    // for a fallback "\'xx"), so one ending five or more before the end of
-    // the piece is the token the whole document has there.
-    constexpr qsizetype lookahead = 5;
-    const qsizetype end = last ? text.size() : text.size() - lookahead;
-    const auto final = [&](const Lexeme& t) { return last || t.pos + t.length + lookahead <= text.size(); };
-    const auto fail = [&](const QString& what, qsizetype pos) {
-        failure_ = RtfCheck{false, QStringLiteral("%1 (wiersz %2).").arg(what).arg(line_ + lineOf(text, pos) - 1)};
-    };
+    const qsizetype end = last ? text.size() : text.size() - kLookahead;
     qsizetype i = 0;
     while (i < end && !failure_) {
         if (depth_ > 0) {
-            // Inside the document's group only braces and broken escapes
-            // matter, so it is read character by character: a control word's
-            // letters and digits are plain characters here. Only "\bin" takes
-            // raw data that may hold braces.
-            const char16_t* p = text.utf16();
-            int depth = depth_;
-            while (i < end && depth > 0) {
-                i = nextSpecial(p, i, end);
-                if (i >= end)
-                    break;
-                const char16_t c = p[i];
-                if (c == u'{') {
-                    ++depth;
-                    ++i;
-                } else if (c == u'}') {
-                    --depth;
-                    ++i;
-                } else if (i + 1 < text.size() && isAsciiLetter(p[i + 1]) && !(p[i + 1] == u'b' && startsBin(text, i))) {
-                    i += 2;
-                } else {
-                    const Lexeme t = escape(text, i);
-                    if (!final(t))
-                        break;
-                    if (t.kind == RtfToken::Kind::Invalid) {
-                        fail(QStringLiteral("Niedokończony znak sterujący RTF"), t.pos);
-                        break;
-                    }
-                    i += t.length;
-                }
-            }
-            depth_ = depth;
-            closed_ = depth == 0;
-            if (i < end && depth > 0 && !failure_)
+            i = readGroupBody(text, i, end, last);
+            if (i < end && depth_ > 0 && !failure_)
                 break; // a token that the next piece completes
             continue;
         }
         const Lexeme t = lexemeAt(text, i);
-        if (!final(t))
+        if (!isWhole(t.pos + t.length, text.size(), last))
             break;
-        const auto blank = [&] { return t.kind == RtfToken::Kind::Text && text.mid(t.pos, t.length).trimmed().isEmpty(); };
+        const auto blank = [&] {
+            return t.kind == RtfToken::Kind::Text && text.mid(t.pos, t.length).trimmed().isEmpty();
+        };
         if (closed_ && !blank())
-            fail(QStringLiteral("Tekst za końcem dokumentu RTF"), t.pos);
+            fail(text, QStringLiteral("Tekst za końcem dokumentu RTF"), t.pos);
         else if (t.kind == RtfToken::Kind::Invalid)
-            fail(QStringLiteral("Niedokończony znak sterujący RTF"), t.pos);
+            fail(text, QStringLiteral("Niedokończony znak sterujący RTF"), t.pos);
         else if (t.kind == RtfToken::Kind::GroupOpen)
             ++depth_;
         else if (t.kind == RtfToken::Kind::GroupClose) {
             if (--depth_ < 0)
-                fail(QStringLiteral("Nadmiarowy znak \"}\" w dokumencie RTF"), t.pos);
+                fail(text, QStringLiteral("Nadmiarowy znak \"}\" w dokumencie RTF"), t.pos);
             closed_ = depth_ == 0;
         } else if (!blank())
-            fail(QStringLiteral("Tekst przed początkiem dokumentu RTF"), t.pos);
+            fail(text, QStringLiteral("Tekst przed początkiem dokumentu RTF"), t.pos);
         i += t.length;
     }
     if (failure_)
         return text.size();
     line_ += std::count(text.begin(), text.begin() + i, u'\n');
+    return i;
+}
+
+qsizetype RtfDocumentCheck::readGroupBody(QStringView text, qsizetype i, qsizetype end, bool last)
+{
+    // Inside the document's group only braces and broken escapes matter, so
+    // it is read from one special character to the next: a control word's
+    // letters and digits are plain characters here. Only "\bin" takes raw
+    // data that may hold braces.
+    const char16_t* p = text.utf16();
+    int depth = depth_; // kept in a register over the long loop
+    while (i < end && depth > 0) {
+        i = nextSpecial(p, i, end);
+        if (i >= end)
+            break;
+        if (p[i] == u'{') {
+            ++depth;
+            ++i;
+        } else if (p[i] == u'}') {
+            --depth;
+            ++i;
+        } else if (i + 1 < text.size() && isAsciiLetter(p[i + 1]) && !(p[i + 1] == u'b' && startsBin(text, i))) {
+            i += 2;
+        } else {
+            const Lexeme t = escape(text, i);
+            if (!isWhole(t.pos + t.length, text.size(), last))
+                break;
+            if (t.kind == RtfToken::Kind::Invalid) {
+                fail(text, QStringLiteral("Niedokończony znak sterujący RTF"), t.pos);
+                break;
+            }
+            i += t.length;
+        }
+    }
+    depth_ = depth;
+    closed_ = depth == 0;
     return i;
 }
 

@@ -81,6 +81,10 @@ public:
 
 private:
     qsizetype check(QStringView text, bool last);
+    /// Reads inside the document's group from text[i] until the group
+    /// closes, `end`, a failure or a token the next piece completes.
+    qsizetype readGroupBody(QStringView text, qsizetype i, qsizetype end, bool last);
+    void fail(QStringView text, const QString& what, qsizetype pos);
 
     int depth_ = 0;
     bool closed_ = false;
