@@ -12,7 +12,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace tvx::measure {
@@ -60,19 +59,12 @@ DescriptionCopyForm::DescriptionCopyForm(PositionSession& session, QWidget* pare
     connect(&sources_, &data::DataSet::rowsReset, this, &DescriptionCopyForm::showCurrent);
     showCurrent();
 
-    paste_ =
-        toolButton(QStringLiteral("Wklej"), QStringLiteral("Wklej opis stanowiska"), QStringLiteral("paste"));
-    connect(paste_, &QToolButton::clicked, this, &DescriptionCopyForm::paste);
-    QToolButton* close =
-        toolButton(QStringLiteral("Zamknij"), QStringLiteral("Zamknij formularz."), QStringLiteral("close"));
-    connect(close, &QToolButton::clicked, this, &QWidget::close);
-    auto* tools = new QHBoxLayout;
-    tools->addWidget(paste_);
-    tools->addStretch(1);
-    tools->addWidget(close);
+    const CopyFormTools tools =
+        copyFormTools(this, QStringLiteral("Wklej opis stanowiska"), [this] { paste(); });
+    paste_ = tools.paste;
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(tools);
+    layout->addLayout(tools.bar);
     layout->addWidget(grid_, 1);
     layout->addLayout(details);
     resize(1000, 520);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QToolButton>
 
 namespace tvx::measure {
@@ -20,6 +21,21 @@ QToolButton* toolButton(const QString& caption, const QString& hint, const QStri
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setAutoRaise(false);
     return b;
+}
+
+CopyFormTools copyFormTools(QWidget* form, const QString& pasteHint, const std::function<void()>& paste,
+                            const QString& closeHint)
+{
+    CopyFormTools tools;
+    tools.paste = toolButton(QStringLiteral("Wklej"), pasteHint, QStringLiteral("paste"));
+    QObject::connect(tools.paste, &QToolButton::clicked, form, paste);
+    QToolButton* close = toolButton(QStringLiteral("Zamknij"), closeHint, QStringLiteral("close"));
+    QObject::connect(close, &QToolButton::clicked, form, &QWidget::close);
+    tools.bar = new QHBoxLayout;
+    tools.bar->addWidget(tools.paste);
+    tools.bar->addStretch(1);
+    tools.bar->addWidget(close);
+    return tools;
 }
 
 void openHelpDocument(const QString& fileName)

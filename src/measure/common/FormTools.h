@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class QHBoxLayout;
 class QToolButton;
 class QWidget;
 
@@ -12,6 +15,15 @@ namespace tvx::measure {
 /// for tests.
 QToolButton* toolButton(const QString& caption, const QString& hint, const QString& objectName,
                         QWidget* parent = nullptr);
+
+/// The tool bar of a copy form: "Wklej" with `pasteHint` at the left,
+/// calling `paste`, and "Zamknij" with `closeHint` at the right, closing `form`.
+struct CopyFormTools {
+    QHBoxLayout* bar = nullptr;
+    QToolButton* paste = nullptr;
+};
+CopyFormTools copyFormTools(QWidget* form, const QString& pasteHint, const std::function<void()>& paste,
+                            const QString& closeHint = QStringLiteral("Zamknij formularz."));
 
 /// Opens the help document `fileName` of the program's Help folder with the
 /// desktop's viewer; a missing document is named to the user.

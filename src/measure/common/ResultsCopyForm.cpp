@@ -11,7 +11,6 @@
 #include "platform/widgets/ErrorHandling.h"
 
 #include <QHBoxLayout>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace tvx::measure {
@@ -97,18 +96,8 @@ ResultsCopyForm::ResultsCopyForm(PositionSession& session, ResultsCopyRule rule,
     connect(&positions_, &data::DataSet::rowsReset, this, &ResultsCopyForm::followPosition);
     followPosition();
 
-    QToolButton* pasteButton =
-        toolButton(QStringLiteral("Wklej"), QStringLiteral("Wklej wyniki"), QStringLiteral("paste"));
-    connect(pasteButton, &QToolButton::clicked, this, &ResultsCopyForm::paste);
-    QToolButton* close =
-        toolButton(QStringLiteral("Zamknij"), QStringLiteral("Zamknij formularz."), QStringLiteral("close"));
-    connect(close, &QToolButton::clicked, this, &QWidget::close);
-    auto* tools = new QHBoxLayout;
-    tools->addWidget(pasteButton);
-    tools->addStretch(1);
-    tools->addWidget(close);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(tools);
+    layout->addLayout(copyFormTools(this, QStringLiteral("Wklej wyniki"), [this] { paste(); }).bar);
     layout->addWidget(positionsGrid_, 3);
     layout->addWidget(tasksGrid_, 2);
     resize(960, 600);

@@ -1,5 +1,8 @@
 #include "measure/dust/DustReport.h"
 
+#include <tuple>
+#include <utility>
+
 namespace tvx::measure::dust {
 
 namespace {
@@ -31,6 +34,31 @@ QList<ReportValue> oneFraction(bool respirable, const char* x, const char* befor
     return v;
 }
 
+/// The position's values both methods write alike: the kind of dust; per
+/// fraction its silica content (`silica` C/R), its index (`index` C/R) with
+/// the uncertainty (U…) and the multiple of the limit (K…), the limit and the
+/// sampling time; and the limit of quantification.
+QList<ReportValue> positionValues(const char* silica, const char* index)
+{
+    QList<ReportValue> v{reportValue("<RODZAJPYL>", "PylRodzaj", F::Text),
+                         reportValue("<OZNACZALNOSC>", "GranicaOznaczalnosci", F::General, kDashes)};
+    for (const auto& [fraction, name, time] :
+         {std::tuple{"C", "CALKOWITY", "<TEH>"}, std::tuple{"R", "RESPIRABILNY", "<TEHR>"}}) {
+        const QString f = QLatin1String(fraction);
+        const QString i = QLatin1String(index) + f;
+        v << reportValue(QStringLiteral("<WKK") + QLatin1String(name) + QLatin1Char('>'),
+                         QLatin1String(silica) + f, F::Text)
+          << reportValue(QStringLiteral("<CW") + f + QLatin1Char('>'), i, F::Stored, kDashes)
+          << reportValue(QStringLiteral("<UCW") + f + QLatin1Char('>'), QLatin1Char('U') + i, F::Uncertainty)
+          << reportValue(QStringLiteral("<KNDS") + f + QLatin1Char('>'), QLatin1Char('K') + i, F::Multiple,
+                         kDashes)
+          << reportValue(QStringLiteral("<NDS") + f + QLatin1Char('>'), QStringLiteral("NDS") + f, F::General,
+                         kDashes)
+          << reportValue(QLatin1String(time), QStringLiteral("Te") + f, F::General);
+    }
+    return v;
+}
+
 /// A sampling row written with one of its filters.
 QList<ReportValue> filterRow(bool respirable)
 {
@@ -54,21 +82,7 @@ ReportTables dustPersonalReportTables()
     t.layouts[1] = fragmentNames("PYLCADOTAB", {"NAG", "OZN", "OWY", "WYSCAL", "WYZERO", "OCENA"}) +
                    fragmentNames("PYLDOTAB", {"NAG", "OZN", "OWY", "WYSCAL", "WYZERO", "OCENA"});
     t.layouts[3] = fragmentNames("PylDiTabela3", {"A", "B", "C", "CC", "CCC", "CZ", "D"});
-    t.position = {reportValue("<RODZAJPYL>", "PylRodzaj", F::Text),
-                  reportValue("<WKKCALKOWITY>", "KrzC", F::Text),
-                  reportValue("<WKKRESPIRABILNY>", "KrzR", F::Text),
-                  reportValue("<CWC>", "CwC", F::Stored, kDashes),
-                  reportValue("<CWR>", "CwR", F::Stored, kDashes),
-                  reportValue("<UCWC>", "UCwC", F::Uncertainty),
-                  reportValue("<UCWR>", "UCwR", F::Uncertainty),
-                  reportValue("<KNDSC>", "KCwC", F::Multiple, kDashes),
-                  reportValue("<KNDSR>", "KCwR", F::Multiple, kDashes),
-                  reportValue("<NDSC>", "NDSC", F::General, kDashes),
-                  reportValue("<NDSR>", "NDSR", F::General, kDashes),
-                  reportValue("<OZNACZALNOSC>", "GranicaOznaczalnosci", F::General, kDashes),
-                  reportValue("<TEH>", "TeC", F::General),
-                  reportValue("<TEHR>", "TeR", F::General),
-                  reportValue("<MSK>", "MSK", F::General, kDashes)};
+    t.position = positionValues("Krz", "Cw") << reportValue("<MSK>", "MSK", F::General, kDashes);
     t.rows[QStringLiteral("PYLDIWYNIKI")] = filterRow(false);
     t.rows[QStringLiteral("PYLDIWYNIKI/R")] = filterRow(true);
     return t;
@@ -98,24 +112,10 @@ ReportTables dustStationaryReportTables()
     t.layouts[1] = fragmentNames("PYLCASTTAB", {"NAG", "OZN", "OWY", "WYSCAL", "WYZERO", "WYPODS", "OCENA"}) +
                    fragmentNames("PYLSTTAB", {"NAG", "OZN", "OWY", "WYSCAL", "WYZERO", "WYPODS", "OCENA"});
     t.layouts[3] = fragmentNames("PylStTabela3", {"A", "B", "C", "CC", "CZ", "D", "E"});
-    t.position = {reportValue("<RODZAJPYL>", "PylRodzaj", F::Text),
-                  reportValue("<WKKCALKOWITY>", "KrzemC", F::Text),
-                  reportValue("<WKKRESPIRABILNY>", "KrzemR", F::Text),
-                  reportValue("<CWC>", "XgC", F::Stored, kDashes),
-                  reportValue("<CWR>", "XgR", F::Stored, kDashes),
-                  reportValue("<UCWC>", "UXgC", F::Uncertainty),
-                  reportValue("<UCWR>", "UXgR", F::Uncertainty),
-                  reportValue("<KNDSC>", "KXgC", F::Multiple, kDashes),
-                  reportValue("<KNDSR>", "KXgR", F::Multiple, kDashes),
-                  reportValue("<GGWC>", "GGC", F::Value, kDashes),
-                  reportValue("<GGWR>", "GGR", F::Value, kDashes),
-                  reportValue("<DGWC>", "DGC", F::Value, kDashes),
-                  reportValue("<DGWR>", "DGR", F::Value, kDashes),
-                  reportValue("<NDSC>", "NDSC", F::General, kDashes),
-                  reportValue("<NDSR>", "NDSR", F::General, kDashes),
-                  reportValue("<OZNACZALNOSC>", "GranicaOznaczalnosci", F::General, kDashes),
-                  reportValue("<TEH>", "TeC", F::General),
-                  reportValue("<TEHR>", "TeR", F::General)};
+    t.position = positionValues("Krzem", "Xg") << reportValue("<GGWC>", "GGC", F::Value, kDashes)
+                                               << reportValue("<GGWR>", "GGR", F::Value, kDashes)
+                                               << reportValue("<DGWC>", "DGC", F::Value, kDashes)
+                                               << reportValue("<DGWR>", "DGR", F::Value, kDashes);
     t.rows[QStringLiteral("PYLSTWYNIKI")] = {reportValue("<CZYNNOSCH>", "OpisCzynnosci", F::Text),
                                              reportValue("<CZASEXPC>", "CzasNarazeniaC", F::General, kDashes),
                                              reportValue("<CZASEXPR>", "CzasNarazeniaR", F::General, kDashes),

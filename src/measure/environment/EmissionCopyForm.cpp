@@ -8,7 +8,6 @@
 #include "platform/widgets/ErrorHandling.h"
 
 #include <QHBoxLayout>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace tvx::measure::environment {
@@ -30,17 +29,11 @@ EmissionCopyForm::EmissionCopyForm(PositionSession& session, QWidget* parent)
                                  {QStringLiteral("DataPrzyjecia"), QStringLiteral("Data zlecenia"), {}, 100},
                                  {QStringLiteral("DataBadan"), QStringLiteral("Data badań"), {}, 100}});
     grid_->setObjectName(QStringLiteral("descriptionsGrid"));
-    QToolButton* paste = toolButton(QStringLiteral("Wklej"), QStringLiteral("Wklej wybrany opis"),
-                                    QStringLiteral("paste"), this);
-    connect(paste, &QToolButton::clicked, this, &EmissionCopyForm::paste);
-    QToolButton* close = toolButton(QStringLiteral("Zamknij"), QStringLiteral("Zamknij"), QStringLiteral("close"), this);
-    connect(close, &QToolButton::clicked, this, &QDialog::reject);
-    auto* tools = new QHBoxLayout;
-    tools->addWidget(paste);
-    tools->addStretch(1);
-    tools->addWidget(close);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(tools);
+    layout->addLayout(
+        copyFormTools(
+            this, QStringLiteral("Wklej wybrany opis"), [this] { paste(); }, QStringLiteral("Zamknij"))
+            .bar);
     layout->addWidget(grid_, 1);
     resize(640, 420);
 }

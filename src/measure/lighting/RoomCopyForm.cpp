@@ -11,7 +11,6 @@
 #include "platform/widgets/ErrorHandling.h"
 
 #include <QHBoxLayout>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace tvx::measure::lighting {
@@ -38,18 +37,9 @@ RoomCopyForm::RoomCopyForm(PositionSession& session, QWidget* parent)
                    [](const QVariant& code) { return db::domainName(code.toString()); }, 200}});
     grid_->setObjectName(QStringLiteral("roomsGrid"));
 
-    QToolButton* paste =
-        toolButton(QStringLiteral("Wklej"), QStringLiteral("Wklej opis pomieszczenia"), QStringLiteral("paste"));
-    connect(paste, &QToolButton::clicked, this, &RoomCopyForm::paste);
-    QToolButton* close =
-        toolButton(QStringLiteral("Zamknij"), QStringLiteral("Zamknij formularz."), QStringLiteral("close"));
-    connect(close, &QToolButton::clicked, this, &QWidget::close);
-    auto* tools = new QHBoxLayout;
-    tools->addWidget(paste);
-    tools->addStretch(1);
-    tools->addWidget(close);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(tools);
+    layout->addLayout(
+        copyFormTools(this, QStringLiteral("Wklej opis pomieszczenia"), [this] { paste(); }).bar);
     layout->addWidget(grid_, 1);
     resize(960, 480);
 }
