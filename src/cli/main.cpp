@@ -7,6 +7,7 @@
 #include "MaintenanceCommands.h"
 #include "PrintCommand.h"
 #include "ReportCommand.h"
+#include "compliance/ComplianceCommand.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -20,6 +21,7 @@ namespace {
 const char* const kUsage =
     "Użycie:\n"
     "  tervenix-cli calc DZIEDZINA PLIK.json   oblicza wyniki stanowiska jak przycisk \"Oblicz\"\n"
+    "  tervenix-cli compliance PLIK.json       ocenia zgodność grupy narażenia z NDS (PN-EN 689)\n"
     "  tervenix-cli report [--home KATALOG] (--order NUMER | --scope ID) --out PLIK.rtf\n"
     "  tervenix-cli print [--home KATALOG] protocol|cards --scope ID --pdf PLIK.pdf\n"
     "  tervenix-cli copy-database --from KATALOG --to KATALOG\n"
@@ -64,7 +66,8 @@ int main(int argc, char** argv)
 {
     // A calculation needs no fonts and no display; reports and printouts
     // measure text with fonts, which needs a GUI application, but never a screen.
-    const bool calculationOnly = argc > 1 && qstrcmp(argv[1], "calc") == 0;
+    const bool calculationOnly =
+        argc > 1 && (qstrcmp(argv[1], "calc") == 0 || qstrcmp(argv[1], "compliance") == 0);
     if (!calculationOnly && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app = calculationOnly ? std::make_unique<QCoreApplication>(argc, argv)
@@ -79,6 +82,8 @@ int main(int argc, char** argv)
     const QString command = args.takeFirst();
     if (command == QLatin1String("calc"))
         return calc(args);
+    if (command == QLatin1String("compliance"))
+        return tvx::compliance::runComplianceCommand(args);
     if (command == QLatin1String("report"))
         return tvx::cli::runReportCommand(args);
     if (command == QLatin1String("print"))
@@ -91,6 +96,7 @@ int main(int argc, char** argv)
         return tvx::cli::runArchiveCommand(args);
     if (command == QLatin1String("restore"))
         return tvx::cli::runRestoreCommand(args);
-    QTextStream(stderr) << QStringLiteral("Nieznane polecenie \"%1\".\n").arg(command) << QString::fromUtf8(kUsage);
+    QTextStream(stderr) << QStringLiteral("Nieznane polecenie \"%1\".\n").arg(command)
+                        << QString::fromUtf8(kUsage);
     return 2;
 }
