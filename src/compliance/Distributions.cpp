@@ -60,10 +60,10 @@ double nonCentralTCdf(double t, int degrees, double delta)
     return sum * h / 3.0;
 }
 
-namespace {
-
 double computeToleranceFactor(int n, double coverage, double confidence)
 {
+    if (n < 2)
+        return std::numeric_limits<double>::quiet_NaN();
     const double delta = normalQuantile(coverage) * std::sqrt(double(n));
     double lo = 0.0;
     double hi = delta + 50.0;
@@ -76,8 +76,6 @@ double computeToleranceFactor(int n, double coverage, double confidence)
     }
     return 0.5 * (lo + hi) / std::sqrt(double(n));
 }
-
-} // namespace
 
 double toleranceFactor(int n, double coverage, double confidence)
 {

@@ -23,4 +23,7 @@ double nonCentralTCdf(double t, int degrees, double delta);
 /// distribution"). The factors of 95 %/70 % are kept once computed.
 double toleranceFactor(int n, double coverage = 0.95, double confidence = 0.70);
 
+/// The same factor computed afresh, without the kept values.
+double computeToleranceFactor(int n, double coverage, double confidence);
+
 } // namespace tvx::compliance
