@@ -438,6 +438,12 @@ void ExposureGroupForm::print()
         assessGroup();
     if (!assessed_)
         return;
+    const GroupSheet printed = sheet();
+    print::PrintPath().run([&] { return assessmentReport(printed, *results_); });
+}
+
+GroupSheet ExposureGroupForm::sheet() const
+{
     GroupSheet sheet;
     sheet.client = clientName_;
     sheet.name = groups_->value(QStringLiteral("Nazwa")).toString();
@@ -450,7 +456,7 @@ void ExposureGroupForm::print()
     sheet.unit = unit_->text();
     sheet.texts = assessmentTexts(input_, result_, sheet.unit, today_);
     sheet.plot = probabilityPlot(input_, result_);
-    print::PrintPath().run([&] { return assessmentReport(sheet, *results_); });
+    return sheet;
 }
 
 void ExposureGroupForm::closeEvent(QCloseEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExposureAssessment.h"
+#include "ExposureGroupPrintout.h"
 #include "ExposureGroupSchema.h"
 
 #include <QDate>
@@ -52,6 +53,8 @@ public:
     /// The group table (for the printout and the tests' view of the cursor).
     data::Table& groups() { return *groups_; }
     const AssessmentResult& lastAssessment() const { return result_; }
+    /// What "Drukuj" prints for the current group and its last assessment.
+    GroupSheet sheet() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
