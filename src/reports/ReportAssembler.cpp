@@ -2,6 +2,7 @@
 
 #include "db/DomainNames.h"
 #include "platform/data/Connection.h"
+#include "reports/ExtraResultTables.h"
 #include "reports/ReportContext.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportDomains.h"
@@ -203,6 +204,8 @@ void ReportAssembler::resultTables()
         if (after.contains(domain))
             c_.percent(after.value(domain));
     }
+    for (const ExtraResultTables& extra : extraResultTables())
+        extra.write(c_);
     c_.tablesWritten = c_.tableCounter - 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "measure/kit/DomainCatalog.h"
 #include "reports/AssessmentTable.h"
+#include "reports/ExtraResultTables.h"
 #include "reports/ReportDomains.h"
 
 namespace tvx::reports {
@@ -56,6 +57,8 @@ QStringList namedFragments()
     for (const measure::DomainDescription* d : measure::domainCatalog().builtDomains())
         for (const QStringList& layout : d->reportTables.layouts)
             names << layout;
+    for (const ExtraResultTables& extra : extraResultTables())
+        names << extra.fragments;
     names.removeDuplicates();
     return names;
 }

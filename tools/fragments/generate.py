@@ -1613,6 +1613,32 @@ F['HSROWSTEPF.rtf'] = [
     memo('<OSTATNIAINFOTXT>'),
 ]
 
+# --------------------------------------------------------------------------- similar exposure groups
+
+# One table per group whose series the order completed: the group and its
+# assessment by PN-EN 689 (placeholders filled by the program), then a row
+# per result.
+GR_W = [600, 1500, 3000, 1500, TEXT_W - 6600]
+F['GRUPANARAZENIANAG.rtf'] = [
+    para(t('Tabela nr ') + '<NRTABELI>' + t('. Ocena zgodności narażenia z wartością dopuszczalną grupy narażenia '
+                                            'jednorodnego (PN-EN 689)'), align='ql', bold=True, before=120, keep=True,
+         raw=True),
+] + key_value_table([
+    ('Grupa narażenia jednorodnego', '<GRUPANAZWA>'),
+    ('Opis grupy i pracy', '<GRUPAOPIS>'),
+    ('Czynnik', '<GRUPACZYNNIK>'),
+    ('Wartość dopuszczalna', '<GRUPANDS>'),
+    ('Wyniki', '<GRUPALICZBA>'),
+    ('Test', '<GRUPATEST>'),
+    ('Parametry testu', '<GRUPAWYNIKI>'),
+    ('Ocena zgodności', '<GRUPAOCENA>'),
+    ('Następny pomiar okresowy', '<GRUPATERMIN>'),
+]) + table_end() + row(GR_W, [t('Lp.'), t('Data pomiaru'), t('Pracownik / stanowisko'), t('Wynik [') + '<GRUPAJEDN>' + t(']'),
+                             t('Źródło wyniku')], header=True)
+F['GRUPANARAZENIAWIERSZ.rtf'] = row(GR_W, ['<GRUPALP>', '<GRUPADATA>', '<GRUPAOSOBA>', '<GRUPAWYNIK>', '<GRUPAZRODLO>'],
+                                    aligns=['qc', 'qc', 'ql', 'qr', 'ql'])
+F['GRUPANARAZENIAKONIEC.rtf'] = table_end() + [para('<GRUPAUWAGI>', align='ql', size=16, raw=True)]
+
 # --------------------------------------------------------------------------- output
 
 
