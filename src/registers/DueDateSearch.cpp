@@ -89,6 +89,24 @@ QList<DueDateQuery> dueDateSteps(const QDate& dueBy,
                        .arg(r.positionTable, dueCondition(r, index));
         steps << step;
     }
+    // A similar exposure group's next periodic measurement, set when its
+    // assessment was accepted: due when that date falls by the due date. It
+    // names the order that completed its series, if any, and shows the agent
+    // with the group's name.
+    if (hasTable(QStringLiteral("GRUPYNARAZENIA"), QStringLiteral("TerminPomiaru"))) {
+        DueDateQuery step;
+        step.params.insert(QStringLiteral("TerminGrupy"), dueBy.toString(Qt::ISODate));
+        step.sql = QStringLiteral(
+            "SELECT CAST(NULL AS INTEGER), K.NazwaSkrocona, K.Adres, K.Telefon1T, K.OsobaKontaktowa, "
+            "O.DataPrzyjecia, O.NumerEwidencyjnyZlecania, "
+            "CASE WHEN G.Rodzaj IN ('NDS', 'NDSCh') THEN 'CD' WHEN G.Rodzaj = 'WR' THEN 'PW' ELSE 'PD' END, "
+            "G.Czynnik || ' - grupa ' || G.Nazwa\n"
+            "FROM GRUPYNARAZENIA G\n"
+            "JOIN KLIENT K ON (G.NrKlienta = K.NumerRec)\n"
+            "LEFT JOIN ZLECENIE O ON (G.NrZlecenia = O.NumerRec)\n"
+            "WHERE G.TerminPomiaru IS NOT NULL AND G.TerminPomiaru <= :TerminGrupy");
+        steps << step;
+    }
     return steps;
 }
 

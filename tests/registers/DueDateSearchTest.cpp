@@ -98,6 +98,32 @@ TEST_P(DueDateSearchTest, ARatioAboveOneHalfIsDueAfterAYearAndALowerOneAfterTwo)
     EXPECT_EQ(due(331), (QList<qint64>{chemical, high, low, hot}));
 }
 
+TEST_P(DueDateSearchTest, AnExposureGroupIsDueByTheDateOfItsNextMeasurement)
+{
+    insert(QStringLiteral("INSERT INTO GRUPYNARAZENIA (NrKlienta, Nazwa, Czynnik, Rodzaj, NDS, TerminPomiaru) "
+                          "VALUES (?, 'Lakiernicy', 'Toluen', 'NDS', 100, ?)"),
+           {client, today.addDays(10).toString(Qt::ISODate)});
+    insert(QStringLiteral("INSERT INTO GRUPYNARAZENIA (NrKlienta, Nazwa, Czynnik, Rodzaj, NDS) "
+                          "VALUES (?, 'Bez terminu', 'Toluen', 'NDS', 100)"),
+           {client});
+    auto groups = [this](int days) {
+        const tvx::data::Schema& schema = module->schema();
+        const auto q = gatherDueLines(connection(), today.addDays(days), [&schema](const QString& t, const QString& f) {
+            const tvx::data::TableDef* def = schema.table(t);
+            return def && def->field(f);
+        });
+        tvx::data::Query query(connection(), q.sql);
+        query.open();
+        QStringList out;
+        for (query.first(); !query.eof(); query.next())
+            out << query.field(QStringLiteral("CechaKrotko")).asString() + QLatin1Char('/') +
+                       query.field(QStringLiteral("Dziedzina")).asString();
+        return out;
+    };
+    EXPECT_TRUE(groups(9).isEmpty());
+    EXPECT_EQ(groups(10), (QStringList{QStringLiteral("Toluen - grupa Lakiernicy/CD")}));
+}
+
 TEST_P(DueDateSearchTest, OnlyTheLatestLineOfAClientsMethodIsJudged)
 {
     const qint64 noise = method(QStringLiteral("HS"));
