@@ -1,5 +1,6 @@
 #include "ModuleWiring.h"
 
+#include "ComplianceWiring.h"
 #include "EquipmentWiring.h"
 #include "MeasureWiring.h"
 #include "MethodsWiring.h"
@@ -19,6 +20,7 @@ void registerModules(db::DatabaseModule& database)
     registerEquipmentModule(database);
     registerMeasureModule(database);
     registerReportsModule(database);
+    registerComplianceModule(database);
 }
 
 void wireForms(MainWindow& window, db::DatabaseModule& database)
@@ -30,6 +32,7 @@ void wireForms(MainWindow& window, db::DatabaseModule& database)
     wireRegistersForms(window, database);
     wireMeasureForms(window, database);
     wireReportsForms(window, database);
+    wireComplianceForms(window, database);
 }
 
 } // namespace tvx::app

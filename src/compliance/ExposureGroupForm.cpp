@@ -349,9 +349,8 @@ void ExposureGroupForm::addTypedResult()
         interaction().inform(QStringLiteral("Dodaj grupę narażenia jednorodnego, a następnie jej wyniki."));
         return;
     }
+    // A result typed in is the group's own: it carries no agent or limit of a source.
     results_->append();
-    results_->field(QStringLiteral("Czynnik")).setValue(groups_->value(QStringLiteral("Czynnik")));
-    results_->field(QStringLiteral("NDS")).setValue(groups_->value(QStringLiteral("NDS")));
     resultGrid_->setFocus();
     clearAssessment();
 }
@@ -418,7 +417,7 @@ void ExposureGroupForm::saveDueDate()
     if (!assessed_ || result_.intervalMonths <= 0)
         return;
     const qint64 group = groups_->value(QStringLiteral("NumerRec")).toLongLong();
-    storeAssessment(connection_, group, result_, today_);
+    storeAssessment(connection_, group, result_, today_, defaults_ ? defaults_->order : 0);
     const AssessmentInput input = input_;
     const AssessmentResult result = result_;
     groups_->refresh();

@@ -28,15 +28,6 @@ namespace tvx::compliance {
 
 class ProbabilityPlotWidget;
 
-/// What a group opened from a chemical or dust scope line starts with.
-struct GroupDefaults {
-    GroupKind kind = GroupKind::Chemical8h;
-    QString agent;
-    double limit = 0;
-    qint64 method = 0;
-    qint64 order = 0;
-};
-
 /// "Grupa narażenia jednorodnego": the client's similar exposure groups, the
 /// chosen group's description, agent and limit, its results with their
 /// sources (chosen from the client's positions or typed in), and "Oceń":

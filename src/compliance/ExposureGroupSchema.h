@@ -30,6 +30,15 @@ QString kindCaption(GroupKind kind);
 inline constexpr GroupKind kAllKinds[] = {GroupKind::Chemical8h, GroupKind::ChemicalShortTerm,
                                           GroupKind::DustTotal, GroupKind::DustRespirable, GroupKind::Fibres};
 
+/// What a new group starts with when it is opened from a scope line.
+struct GroupDefaults {
+    GroupKind kind = GroupKind::Chemical8h;
+    QString agent;
+    double limit = 0;
+    qint64 method = 0;
+    qint64 order = 0;
+};
+
 /// Declares GRUPYNARAZENIA (a client's group: name, description of the
 /// group and its work, agent, kind, limit value, the last assessment and the
 /// date of the next measurement) and GRUPYNARAZENIAWYNIKI (its results, each

@@ -95,9 +95,41 @@ int addSourceResults(data::Connection& connection, qint64 group, const QList<Sou
     return int(chosen.size());
 }
 
-void storeAssessment(data::Connection& connection, qint64 group, const AssessmentResult& result,
-                     const QDate& day)
+std::optional<GroupDefaults> defaultsForScopeLine(const data::Connection& connection, qint64 scopeLine)
 {
+    QSqlQuery q = connection.exec(
+        QStringLiteral("SELECT M.Dziedzina, M.Cecha, M.NDS, M.NumerRec, Z.NrZlecenia "
+                       "FROM ZAKRESZLECENIA Z JOIN METODYBADLAB M ON (Z.NrMetody = M.NumerRec) "
+                       "WHERE Z.NumerRec = ?"),
+        {scopeLine});
+    if (!q.next())
+        return std::nullopt;
+    const QString domain = q.value(0).toString().trimmed().toUpper();
+    GroupDefaults d;
+    d.agent = q.value(1).toString().simplified();
+    d.method = q.value(3).toLongLong();
+    d.order = q.value(4).toLongLong();
+    if (domain == QLatin1String("CD") || domain == QLatin1String("CS") || domain == QLatin1String("GT")) {
+        d.kind = GroupKind::Chemical8h;
+        d.limit = q.value(2).toDouble();
+        return d;
+    }
+    if (domain == QLatin1String("PD") || domain == QLatin1String("PS") || domain == QLatin1String("PW")) {
+        // A dust's limit and kind are the position's, not the method's.
+        d.kind = GroupKind::DustTotal;
+        d.agent.clear();
+        return d;
+    }
+    return std::nullopt;
+}
+
+void storeAssessment(data::Connection& connection, qint64 group, const AssessmentResult& result,
+                     const QDate& day, qint64 completedBy)
+{
+    data::Transaction tx(connection);
+    if (completedBy > 0)
+        connection.exec(QStringLiteral("UPDATE %1 SET NrZlecenia = ? WHERE NumerRec = ?").arg(groups()),
+                        {completedBy, group});
     const bool offered = result.intervalMonths > 0;
     connection.exec(
         QStringLiteral("UPDATE %1 SET DataOceny = ?, Werdykt = ?, OkresMiesiace = ?, TerminPomiaru = ? "
@@ -106,6 +138,7 @@ void storeAssessment(data::Connection& connection, qint64 group, const Assessmen
         {day.toString(Qt::ISODate), verdictName(result.verdict),
          offered ? QVariant(result.intervalMonths) : QVariant(),
          offered ? QVariant(day.addMonths(result.intervalMonths).toString(Qt::ISODate)) : QVariant(), group});
+    tx.commit();
 }
 
 } // namespace tvx::compliance

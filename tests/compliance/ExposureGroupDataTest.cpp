@@ -26,9 +26,9 @@ protected:
         const qint64 toluenCd = method(QStringLiteral("CD"), QStringLiteral("Toluen"), 100, 200);
         const qint64 toluenCs = method(QStringLiteral("CS"), QStringLiteral("Toluen"), 100, 200);
         const qint64 dust = method(QStringLiteral("PD"), QStringLiteral("Pył"), 0);
-        const qint64 line1 = scopeLine(acme, toluenCd, QStringLiteral("1/2025"), QDate(2025, 3, 1));
+        line1 = scopeLine(acme, toluenCd, QStringLiteral("1/2025"), QDate(2025, 3, 1));
         const qint64 line2 = scopeLine(acme, toluenCs, QStringLiteral("7/2026"), QDate(2026, 2, 1));
-        const qint64 line3 = scopeLine(acme, dust, QStringLiteral("8/2026"), QDate(2026, 2, 2));
+        line3 = scopeLine(acme, dust, QStringLiteral("8/2026"), QDate(2026, 2, 2));
         const qint64 foreign = scopeLine(other, toluenCd, QStringLiteral("9/2026"), QDate(2026, 2, 3));
         welder = position(QStringLiteral("CHEMDIZLEC"), line1, QDate(2025, 3, 4), QStringLiteral("Spawacz"),
                           {{QStringLiteral("Cw"), QStringLiteral("12,4")},
@@ -46,7 +46,7 @@ protected:
         position(QStringLiteral("CHEMDIZLEC"), foreign, QDate(2026, 2, 12), QStringLiteral("Obcy"),
                  {{QStringLiteral("Cw"), QStringLiteral("99")}});
     }
-    qint64 acme = 0, other = 0, welder = 0;
+    qint64 acme = 0, other = 0, welder = 0, line1 = 0, line3 = 0;
 };
 
 TEST_P(ExposureGroupData, ListsTheClientsIndicesOfTheKindWithTheirLimitsAndLoqFlags)
@@ -166,6 +166,35 @@ TEST_P(ExposureGroupData, TheOutcomeOffersTheNextMeasurementDate)
     q = connection().exec(QStringLiteral("SELECT TerminPomiaru FROM GRUPYNARAZENIA WHERE NumerRec = ?"), {g});
     ASSERT_TRUE(q.next());
     EXPECT_TRUE(q.value(0).isNull());
+}
+
+TEST_P(ExposureGroupData, AScopeLineGivesTheDefaultsOfItsMethodsDomain)
+{
+    const auto chemical = defaultsForScopeLine(connection(), line1);
+    ASSERT_TRUE(chemical.has_value());
+    EXPECT_EQ(chemical->kind, GroupKind::Chemical8h);
+    EXPECT_EQ(chemical->agent, QStringLiteral("Toluen"));
+    EXPECT_DOUBLE_EQ(chemical->limit, 100);
+    EXPECT_GT(chemical->order, 0);
+    const auto dust = defaultsForScopeLine(connection(), line3);
+    ASSERT_TRUE(dust.has_value());
+    EXPECT_EQ(dust->kind, GroupKind::DustTotal);
+    EXPECT_TRUE(dust->agent.isEmpty());
+    EXPECT_DOUBLE_EQ(dust->limit, 0);
+    const qint64 noise = scopeLine(acme, method(QStringLiteral("HS"), QStringLiteral("Hałas"), 85),
+                                   QStringLiteral("5/2026"), QDate(2026, 1, 1));
+    EXPECT_FALSE(defaultsForScopeLine(connection(), noise).has_value());
+
+    // Accepting the next measurement from that line records the order that completed the series.
+    const qint64 g =
+        group(acme, QStringLiteral("Malarnia"), QStringLiteral("Toluen"), GroupKind::Chemical8h, 100);
+    AssessmentResult r;
+    r.verdict = Verdict::Compliant;
+    r.intervalMonths = 36;
+    storeAssessment(connection(), g, r, QDate(2026, 1, 31), chemical->order);
+    EXPECT_EQ(count(QStringLiteral("GRUPYNARAZENIA"), QStringLiteral("NrZlecenia = ? AND TerminPomiaru = ?"),
+                    {chemical->order, QStringLiteral("2029-01-31")}),
+              1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ExposureGroupData, test::kBothEngines, test::engineName);
