@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -96,6 +97,7 @@ ExposureGroupForm::ExposureGroupForm(data::Connection& connection, qint64 client
     main->addWidget(top);
     main->addWidget(buildAssessmentPanel());
     main->setStretchFactor(1, 1);
+    main->setSizes({260, 440});
 
     auto* printButton =
         widgets::ui::button(QStringLiteral("Drukuj"), QStringLiteral("Drukuj ocenę grupy"), "printButton");
@@ -238,7 +240,11 @@ QWidget* ExposureGroupForm::buildAssessmentPanel()
                                    "saveDueButton");
     saveDue_->setEnabled(false);
     connect(saveDue_, &QPushButton::clicked, this, [this] { widgets::guarded([this] { saveDueDate(); }); });
-    auto* figures = new QVBoxLayout;
+    // The figures scroll when the verdict, the notes and the warnings need
+    // more lines than the panel has, instead of running into each other.
+    auto* sheet = new QWidget;
+    auto* figures = new QVBoxLayout(sheet);
+    figures->setContentsMargins(0, 0, 0, 0);
     for (const char* name : kFigureNames) {
         QLabel* l = widgets::ui::label(QString(), name);
         l->setWordWrap(true);
@@ -257,14 +263,22 @@ QWidget* ExposureGroupForm::buildAssessmentPanel()
     figures->addWidget(warnings_);
     figures->addWidget(interval_);
     figures->addStretch(1);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("figuresArea"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(sheet);
     auto* actions = new QHBoxLayout;
     actions->addWidget(assessButton);
     actions->addWidget(saveDue_);
     actions->addStretch(1);
-    figures->addLayout(actions);
+    auto* left = new QVBoxLayout;
+    left->addWidget(scroll, 1);
+    left->addLayout(actions);
     plot_ = new ProbabilityPlotWidget;
     auto* layout = new QHBoxLayout(box);
-    layout->addLayout(figures, 1);
+    layout->addLayout(left, 1);
     layout->addWidget(plot_, 1);
     return box;
 }

@@ -35,7 +35,13 @@ void verticalLimit(QPainter& p, const Axes& a, double value, const QColor& colou
         return;
     p.setPen(QPen(colour, 0, style));
     p.drawLine(QPointF(x, a.frame.top()), QPointF(x, a.frame.bottom()));
-    p.drawText(QRectF(x + 2, a.frame.top() + 2, a.frame.width(), 14), Qt::AlignLeft | Qt::AlignTop, name);
+    // The name beside the line, on the side with room for it.
+    const double width = QFontMetricsF(p.font()).horizontalAdvance(name) + 4;
+    const bool left = x + width > a.frame.right();
+    const double height = QFontMetricsF(p.font()).height();
+    p.drawText(QRectF(left ? x - width : x + 2, a.frame.top() + 2 + (style == Qt::SolidLine ? 0 : height),
+                      width, height),
+               int(left ? Qt::AlignRight : Qt::AlignLeft) | int(Qt::AlignTop), name);
 }
 
 } // namespace
@@ -48,7 +54,8 @@ void paintProbabilityPlot(QPainter& p, const QRectF& area, const ProbabilityPlot
     const double left = fm.horizontalAdvance(QStringLiteral("99 %")) + 8;
     const double bottom = fm.height() * 2 + 6;
     Axes a;
-    a.frame = QRectF(area.left() + left, area.top() + 4, area.width() - left - 8, area.height() - bottom - 4);
+    a.frame =
+        QRectF(area.left() + left, area.top() + 4, area.width() - left - 20, area.height() - bottom - 4);
     a.lowLog = std::log10(plot.lowValue > 0 ? plot.lowValue : 0.01);
     a.highLog = std::log10(plot.highValue > 0 ? plot.highValue : 1);
     if (a.highLog <= a.lowLog)
