@@ -16,6 +16,7 @@
 #include "platform/widgets/ErrorHandling.h"
 #include "platform/widgets/FormParts.h"
 #include "platform/widgets/GridColumns.h"
+#include "platform/widgets/RecordForm.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -474,8 +475,8 @@ GroupSheet ExposureGroupForm::sheet() const
 
 void ExposureGroupForm::closeEvent(QCloseEvent* event)
 {
-    // A change left in a field is kept, as every record form of the program does on closing.
-    if (!widgets::guarded([this] { settle(); }))
+    // The record-form question on unposted changes: save, drop, or stay.
+    if (!widgets::confirmClose({results_.get(), groups_.get()}))
         event->ignore();
     else
         QDialog::closeEvent(event);

@@ -212,6 +212,36 @@ TEST_F(ExposureGroupFormTest, ThreeResultsGetThePreliminaryTestAndARefusalIsShow
     EXPECT_EQ(text(form, "intervalLabel"), QStringLiteral("Następny pomiar: za 36 miesięcy, do 31.03.2029"));
 }
 
+TEST_F(ExposureGroupFormTest, ClosingWithAnUnsavedGroupAsksAndKeepsOrDropsIt)
+{
+    ExposureGroupForm form(connection(), acme, QStringLiteral("Lakiernia"));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    for (const auto& [answer, kept] : {std::pair{Interaction::Cancel, 0}, std::pair{Interaction::No, 0}}) {
+        child<QPushButton>(form, "newGroupButton")->click();
+        QTest::keyClicks(child(form, "nameEdit"), QStringLiteral("Szlifiernia"));
+        ui.answerKomunikat(answer);
+        child<QPushButton>(form, "closeButton")->click();
+        EXPECT_EQ(form.isVisible(), answer == Interaction::Cancel);
+        EXPECT_EQ(count(QStringLiteral("GRUPYNARAZENIA")), kept);
+        if (answer == Interaction::Cancel) {
+            form.groups().cancel();
+        } else {
+            form.show();
+        }
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    child<QPushButton>(form, "newGroupButton")->click();
+    QTest::keyClicks(child(form, "nameEdit"), QStringLiteral("Szlifiernia"));
+    QTest::keyClicks(child(form, "agentEdit"), QStringLiteral("Drewno bukowe"));
+    QTest::keyClicks(child(form, "limitEdit"), QStringLiteral("2"));
+    ui.answerKomunikat(Interaction::First);
+    child<QPushButton>(form, "closeButton")->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(count(QStringLiteral("GRUPYNARAZENIA"), QStringLiteral("Nazwa = 'Szlifiernia'")), 1);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
 TEST_F(ExposureGroupFormTest, FitsTheScreenWithEveryButtonInside)
 {
     ExposureGroupForm form(connection(), acme, QStringLiteral("Lakiernia"));
