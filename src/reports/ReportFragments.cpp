@@ -41,6 +41,9 @@ QStringList namedFragments()
         "NDSWLOEND NDSHALSA NDSDRGANIAOG NDSDRGANIAMI NDSWYDATEK NDSMIKUM NDSOSWIETLENIENAG "
         "NDSOSWIETLENIEPKT NDSOSWIETLENIEEND NDSOSWAW "
         "OCENATABST OCENATABEND OCENATABLICASTAN OCENATABLICAENDSTAN");
+    // The tables of similar exposure groups, written by the program's compliance
+    // module through extraResultTables, are shipped whether or not it is linked in.
+    names << rtfNames("GRUPANARAZENIANAG GRUPANARAZENIAWIERSZ GRUPANARAZENIAKONIEC");
     // The environmental noise report.
     names << rtfNames(
         "TYTULSPRAWOZDANIAHE HSROWSTEPA HSROWSTEPAZRODLANAG HSROWSTEPAZRODLA HSROWSTEPAZRODLAEND HSROWSTEPB "
