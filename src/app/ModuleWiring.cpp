@@ -12,15 +12,6 @@
 
 namespace tvx::app {
 
-void registerModules(db::DatabaseModule& database)
-{
-    registerMethodsModule(database);
-    registerOrdersModule(database);
-    registerEquipmentModule(database);
-    registerMeasureModule(database);
-    registerReportsModule(database);
-}
-
 void wireForms(MainWindow& window, db::DatabaseModule& database)
 {
     wirePrintPath(window);

@@ -5,15 +5,13 @@
 #include "CopyDatabaseCommand.h"
 #include "ImportParadoxCommand.h"
 #include "MaintenanceCommands.h"
-#include "PrintCommand.h"
+#include "PrintLauncher.h"
 #include "ReportCommand.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QStringList>
 #include <QTextStream>
-
-#include <memory>
 
 namespace {
 
@@ -62,13 +60,11 @@ int calc(const QStringList& args)
 
 int main(int argc, char** argv)
 {
-    // A calculation needs no fonts and no display; reports and printouts
-    // measure text with fonts, which needs a GUI application, but never a screen.
-    const bool calculationOnly = argc > 1 && qstrcmp(argv[1], "calc") == 0;
-    if (!calculationOnly && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::unique_ptr<QCoreApplication> app = calculationOnly ? std::make_unique<QCoreApplication>(argc, argv)
-                                                            : std::make_unique<QApplication>(argc, argv);
+    // Printouts lay text out with fonts and Qt's widgets: a program of their
+    // own, so the other commands start without loading them.
+    if (argc > 1 && qstrcmp(argv[1], "print") == 0)
+        return tvx::cli::launchPrintCommand(argc, argv);
+    QCoreApplication app(argc, argv);
     tvx::cli::ConsoleInteraction console;
     tvx::setInteraction(&console);
     QStringList args = QCoreApplication::arguments().mid(1);
@@ -81,8 +77,6 @@ int main(int argc, char** argv)
         return calc(args);
     if (command == QLatin1String("report"))
         return tvx::cli::runReportCommand(args);
-    if (command == QLatin1String("print"))
-        return tvx::cli::runPrintCommand(args);
     if (command == QLatin1String("copy-database"))
         return tvx::cli::runCopyDatabaseCommand(args);
     if (command == QLatin1String("import-paradox"))
