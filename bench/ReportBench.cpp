@@ -1,9 +1,11 @@
 // Assembling the test report of a large order: 10 noise scope lines of 50
-// positions each (three tasks per position). Target: under one second.
+// positions each (three tasks per position), beside its bare baseline.
 #include "app/ModuleWiring.h"
 #include "db/DatabaseModule.h"
 #include "platform/system/AppSettings.h"
+#include "platform/system/Cp1250.h"
 #include "platform/system/Paths.h"
+#include "platform/system/SafeFileWriter.h"
 #include "platform/system/ScriptedInteraction.h"
 #include "reports/ReportAssembly.h"
 
@@ -101,22 +103,29 @@ BENCHMARK(BM_AssembleNoiseReport)->Unit(benchmark::kMillisecond);
 
 // The bare baseline of the report: the same rows read by plain queries (every
 // column of the order's scope lines, positions and task rows) and the same
-// number of bytes written to a file. The report's target is within 5x of it.
+// number of bytes written the way the report writes them: text encoded as
+// cp1250 and written durably (a temporary file flushed to the disk and
+// renamed). The report's target is within 2x of it.
 void BM_NoiseReportBaseline(benchmark::State& state)
 {
     ReportWorld& w = world();
     const QString reportPath = QDir(w.home.path()).filePath(QStringLiteral("baseline-report.rtf"));
     tvx::reports::assembleReport(*w.module, tvx::reports::ReportTarget::wholeOrder(w.order), reportPath);
-    const qint64 bytes = QFileInfo(reportPath).size();
+    QFile written(reportPath);
+    written.open(QIODevice::ReadOnly);
+    // The report's own characters, so the encoding meets the same letters.
+    const QString text = tvx::fromCp1250(written.readAll());
+    written.close();
     const QString path = QDir(w.home.path()).filePath(QStringLiteral("baseline.bin"));
     const QStringList sqls{
-        QStringLiteral("SELECT Z.*, M.* FROM ZAKRESZLECENIA Z JOIN METODYBADLAB M ON (Z.NrMetody = M.NumerRec) "
-                       "WHERE Z.NrZlecenia = ? ORDER BY Z.NumerRec"),
+        QStringLiteral(
+            "SELECT Z.*, M.* FROM ZAKRESZLECENIA Z JOIN METODYBADLAB M ON (Z.NrMetody = M.NumerRec) "
+            "WHERE Z.NrZlecenia = ? ORDER BY Z.NumerRec"),
         QStringLiteral("SELECT P.* FROM HALZLEC P JOIN ZAKRESZLECENIA Z ON (P.NrZleceniaZakr = Z.NumerRec) "
                        "WHERE Z.NrZlecenia = ? ORDER BY P.NumerRec"),
-        QStringLiteral("SELECT T.* FROM HALWYNIKI T JOIN HALZLEC P ON (T.NrHalZlec = P.NumerRec) JOIN ZAKRESZLECENIA Z "
-                       "ON (P.NrZleceniaZakr = Z.NumerRec) WHERE Z.NrZlecenia = ? ORDER BY T.NumerRec")};
-    const QByteArray chunk(64 * 1024, 'x');
+        QStringLiteral(
+            "SELECT T.* FROM HALWYNIKI T JOIN HALZLEC P ON (T.NrHalZlec = P.NumerRec) JOIN ZAKRESZLECENIA Z "
+            "ON (P.NrZleceniaZakr = Z.NumerRec) WHERE Z.NrZlecenia = ? ORDER BY T.NumerRec")};
     for (auto _ : state) {
         qint64 cells = 0;
         for (const QString& sql : sqls) {
@@ -125,14 +134,14 @@ void BM_NoiseReportBaseline(benchmark::State& state)
                 for (int i = 0; i < q.record().count(); ++i)
                     cells += q.value(i).toString().size();
         }
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        for (qint64 left = bytes; left > 0; left -= chunk.size())
-            f.write(chunk.constData(), std::min<qint64>(left, chunk.size()));
-        f.close();
+        tvx::SafeFileWriter file(path);
+        file.open();
+        file.device()->write(tvx::toCp1250(text));
+        if (!file.commit())
+            state.SkipWithError("the baseline file was not written");
         benchmark::DoNotOptimize(cells);
     }
-    state.counters["file_MB"] = double(bytes) / (1024.0 * 1024.0);
+    state.counters["file_MB"] = double(QFileInfo(path).size()) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_NoiseReportBaseline)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,5 @@
 # Installation layout and the Debian package (tools/package.sh runs cpack -G DEB):
-#   bin/tervenix, bin/tervenix-cli
+#   bin/tervenix, bin/tervenix-cli, bin/tervenix-cli-print (its "print")
 #   share/tervenix/{SZABLONY,reference}   shipped from resources/
 #   share/tervenix/{Help,POMOC}           the help documents the build makes
 #   share/applications, share/icons/hicolor, share/metainfo
@@ -8,7 +8,7 @@
 set(TERVENIX_APP_ID "pl.tervenix.Tervenix")
 set(TERVENIX_RELEASE_DATE "2026-12-13")
 
-install(TARGETS tervenix tervenix-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS tervenix tervenix-cli tervenix-cli-print RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY "${TERVENIX_RESOURCES_DIR}/" DESTINATION ${CMAKE_INSTALL_DATADIR}/tervenix
         PATTERN ".*" EXCLUDE)
 foreach(pdf IN LISTS TVX_HELP_OUTPUTS)
@@ -31,6 +31,7 @@ install(FILES packaging/icons/tervenix.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/
 set(tvx_expected
   ${CMAKE_INSTALL_BINDIR}/tervenix
   ${CMAKE_INSTALL_BINDIR}/tervenix-cli
+  ${CMAKE_INSTALL_BINDIR}/tervenix-cli-print
   ${CMAKE_INSTALL_DATADIR}/applications/${TERVENIX_APP_ID}.desktop
   ${CMAKE_INSTALL_DATADIR}/metainfo/${TERVENIX_APP_ID}.metainfo.xml
   ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps/tervenix.svg

@@ -3,8 +3,6 @@
 #include "GridPanel.h"
 #include "MainWindow.h"
 #include "compliance/ExposureGroupForm.h"
-#include "compliance/ExposureGroupReport.h"
-#include "compliance/ExposureGroupSchema.h"
 #include "compliance/ExposureGroupStore.h"
 #include "db/DatabaseModule.h"
 #include "platform/system/Interaction.h"
@@ -32,13 +30,6 @@ void openGroups(MainWindow& window, db::DatabaseModule& database,
 }
 
 } // namespace
-
-void registerComplianceModule(db::DatabaseModule& database)
-{
-    compliance::addExposureGroupTables(database.schema());
-    compliance::addExposureGroupRules(database.connection());
-    compliance::registerGroupReportTables();
-}
 
 void wireComplianceForms(MainWindow& window, db::DatabaseModule& database)
 {

@@ -16,14 +16,6 @@
 
 namespace tvx::app {
 
-void registerEquipmentModule(db::DatabaseModule& database)
-{
-    equipment::addLabelSettingsTable(database.schema());
-    equipment::addLabelSettingsRules(database.connection());
-    equipment::addEquipmentRules(database.connection());
-    database.addFreshDatabaseStep([](data::Connection& c) { equipment::ensureLabelSettings(c); });
-}
-
 void wireEquipmentForms(MainWindow& window, db::DatabaseModule& database)
 {
     NavigationColumn* nav = window.navigation();

@@ -19,11 +19,13 @@
 #include "platform/widgets/DbGrid.h"
 #include "platform/widgets/ErrorHandling.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -33,7 +35,6 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
-#include <QAction>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -184,7 +185,15 @@ void MainWindow::buildNavigation()
 
 void MainWindow::buildGrids()
 {
+    // Each picture is read once, however many buttons show it.
     QStyle* s = style();
+    QHash<int, QIcon> icons;
+    const auto icon = [s, &icons](QStyle::StandardPixmap p) {
+        auto it = icons.find(p);
+        if (it == icons.end())
+            it = icons.insert(p, s->standardIcon(p));
+        return *it;
+    };
     clients_ = new GridPanel(QStringLiteral("Klient:"), &db_.clients(), clientColumns());
     clients_->showCurrentField(QStringLiteral("NazwaSkrocona"));
     orders_ = new GridPanel(QStringLiteral("Numer zlecenia:"), &db_.orders(), orderColumns());
@@ -209,36 +218,37 @@ void MainWindow::buildGrids()
     };
     for (const Moves& m : moves) {
         data::Table* t = m.table;
-        m.panel->addButton(m.hints[0], s->standardIcon(QStyle::SP_MediaSkipBackward), [t] { t->first(); });
-        m.panel->addButton(m.hints[1], s->standardIcon(QStyle::SP_MediaSeekBackward), [t] { t->prior(); });
-        m.panel->addButton(m.hints[2], s->standardIcon(QStyle::SP_MediaSeekForward), [t] { t->next(); });
-        m.panel->addButton(m.hints[3], s->standardIcon(QStyle::SP_MediaSkipForward), [t] { t->last(); });
+        m.panel->addButton(m.hints[0], icon(QStyle::SP_MediaSkipBackward), [t] { t->first(); });
+        m.panel->addButton(m.hints[1], icon(QStyle::SP_MediaSeekBackward), [t] { t->prior(); });
+        m.panel->addButton(m.hints[2], icon(QStyle::SP_MediaSeekForward), [t] { t->next(); });
+        m.panel->addButton(m.hints[3], icon(QStyle::SP_MediaSkipForward), [t] { t->last(); });
         m.panel->addSeparator();
     }
 
-    clients_->addButton(QStringLiteral("Dodaj nowego klienta"), s->standardIcon(QStyle::SP_FileIcon));
-    clients_->addButton(QStringLiteral("Edytuj bieżącego klienta"), s->standardIcon(QStyle::SP_FileDialogDetailedView));
-    clients_->addButton(QStringLiteral("Usuń bieżącego klienta"), s->standardIcon(QStyle::SP_TrashIcon),
+    clients_->addButton(QStringLiteral("Dodaj nowego klienta"), icon(QStyle::SP_FileIcon));
+    clients_->addButton(QStringLiteral("Edytuj bieżącego klienta"), icon(QStyle::SP_FileDialogDetailedView));
+    clients_->addButton(QStringLiteral("Usuń bieżącego klienta"), icon(QStyle::SP_TrashIcon),
                         [this] { deleteCurrent(db_.clients(), text(kDeleteClient)); });
-    clients_->addButton(QStringLiteral("Znajdź klienta"), s->standardIcon(QStyle::SP_FileDialogContentsView));
-    clients_->addButton(QStringLiteral("Pomoc"), s->standardIcon(QStyle::SP_DialogHelpButton),
+    clients_->addButton(QStringLiteral("Znajdź klienta"), icon(QStyle::SP_FileDialogContentsView));
+    clients_->addButton(QStringLiteral("Pomoc"), icon(QStyle::SP_DialogHelpButton),
                         [this] { openShell(paths::helpDocument(QStringLiteral("NoweZlecenie.pdf"))); });
     clients_->addButton(QStringLiteral("Wyszukaj mijające terminy badań."),
-                        s->standardIcon(QStyle::SP_FileDialogInfoView));
+                        icon(QStyle::SP_FileDialogInfoView));
 
-    orders_->addButton(QStringLiteral("Dodaj nowe zlecenie"), s->standardIcon(QStyle::SP_FileIcon));
-    orders_->addButton(QStringLiteral("Edytuj bieżące zlecenie"), s->standardIcon(QStyle::SP_FileDialogDetailedView));
-    orders_->addButton(QStringLiteral("Usuń bieżące zlecenie"), s->standardIcon(QStyle::SP_TrashIcon),
+    orders_->addButton(QStringLiteral("Dodaj nowe zlecenie"), icon(QStyle::SP_FileIcon));
+    orders_->addButton(QStringLiteral("Edytuj bieżące zlecenie"), icon(QStyle::SP_FileDialogDetailedView));
+    orders_->addButton(QStringLiteral("Usuń bieżące zlecenie"), icon(QStyle::SP_TrashIcon),
                        [this] { deleteCurrent(db_.orders(), text(kDeleteOrder)); });
     orders_->addButton(QStringLiteral("Drukuj przegląd zapytań, ofert i umów"),
-                       s->standardIcon(QStyle::SP_DialogSaveButton));
-    orders_->addButton(QStringLiteral("Sprawozdanie z badań (zbiorcze)"), s->standardIcon(QStyle::SP_FileDialogListView));
+                       icon(QStyle::SP_DialogSaveButton));
+    orders_->addButton(QStringLiteral("Sprawozdanie z badań (zbiorcze)"),
+                       icon(QStyle::SP_FileDialogListView));
 
-    scope_->addButton(QStringLiteral("Określ zakres zlecenia."), s->standardIcon(QStyle::SP_FileDialogDetailedView));
-    scope_->addButton(QStringLiteral("Usuń bieżącą metodę, czynnik."), s->standardIcon(QStyle::SP_TrashIcon),
+    scope_->addButton(QStringLiteral("Określ zakres zlecenia."), icon(QStyle::SP_FileDialogDetailedView));
+    scope_->addButton(QStringLiteral("Usuń bieżącą metodę, czynnik."), icon(QStyle::SP_TrashIcon),
                       [this] { deleteCurrent(db_.scopeLines(), text(kDeleteScopeLine)); });
-    scope_->addButton(QStringLiteral("Wprowadź wyniki badań"), s->standardIcon(QStyle::SP_ArrowRight));
-    scope_->addButton(QStringLiteral("Sprawozdanie z badań"), s->standardIcon(QStyle::SP_FileDialogListView));
+    scope_->addButton(QStringLiteral("Wprowadź wyniki badań"), icon(QStyle::SP_ArrowRight));
+    scope_->addButton(QStringLiteral("Sprawozdanie z badań"), icon(QStyle::SP_FileDialogListView));
 
     // Leaving the navigation for a grid clears its hover marks.
     for (GridPanel* p : {clients_, orders_, scope_})

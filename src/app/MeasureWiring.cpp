@@ -13,13 +13,6 @@
 
 namespace tvx::app {
 
-void registerMeasureModule(db::DatabaseModule& database)
-{
-    // Each built domain declares its tables, its place in the scope line's
-    // cascade, the cascade below its positions and its sample positions.
-    measure::builtDomains().install(database);
-}
-
 void wireMeasureForms(MainWindow& window, db::DatabaseModule& database)
 {
     const auto enterResults = [&window, &database] {

@@ -13,11 +13,6 @@ namespace tvx::app {
 
 using methods::ReferenceList;
 
-void registerMethodsModule(db::DatabaseModule& database)
-{
-    methods::addMethodRules(database.connection());
-}
-
 void wireMethodsForms(MainWindow& window, db::DatabaseModule& database)
 {
     NavigationColumn* nav = window.navigation();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ModuleRegistration.h"
+
 namespace tvx::db {
 class DatabaseModule;
 }
@@ -8,8 +10,6 @@ namespace tvx::app {
 
 class MainWindow;
 
-/// Declares the methods subsystem's tables, cascades and guards before the database connects.
-void registerMethodsModule(db::DatabaseModule& database);
 /// Connects the main window's buttons and items to the methods subsystem's forms.
 void wireMethodsForms(MainWindow& window, db::DatabaseModule& database);
 

@@ -13,16 +13,6 @@
 
 namespace tvx::app {
 
-void registerModules(db::DatabaseModule& database)
-{
-    registerMethodsModule(database);
-    registerOrdersModule(database);
-    registerEquipmentModule(database);
-    registerMeasureModule(database);
-    registerReportsModule(database);
-    registerComplianceModule(database);
-}
-
 void wireForms(MainWindow& window, db::DatabaseModule& database)
 {
     wirePrintPath(window);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ModuleRegistration.h"
+
 namespace tvx::db {
 class DatabaseModule;
 }
@@ -7,10 +9,6 @@ class DatabaseModule;
 namespace tvx::app {
 
 class MainWindow;
-
-/// Lets each subsystem declare its tables, cascades and record guards on the
-/// database module before it connects.
-void registerModules(db::DatabaseModule& database);
 
 /// Connects the main window's buttons and navigation items to the forms of
 /// the subsystems built into this program, and gives every print command the

@@ -11,11 +11,6 @@
 
 namespace tvx::app {
 
-void registerOrdersModule(db::DatabaseModule& database)
-{
-    orders::addOrderRules(database.connection());
-}
-
 void wireOrdersForms(MainWindow& window, db::DatabaseModule& database)
 {
     // Each form is made when it is needed and destroyed when it closes.

@@ -14,14 +14,6 @@
 
 namespace tvx::app {
 
-void registerReportsModule(db::DatabaseModule& database)
-{
-    reports::addReportSettingsTables(database.schema());
-    reports::addReportSettingsRules(database.connection());
-    database.addFreshDatabaseStep(
-        [](data::Connection& connection) { reports::ensureReportDefaults(connection); });
-}
-
 void wireReportsForms(MainWindow& window, db::DatabaseModule& database)
 {
     window.wireButton(

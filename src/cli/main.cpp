@@ -5,16 +5,14 @@
 #include "CopyDatabaseCommand.h"
 #include "ImportParadoxCommand.h"
 #include "MaintenanceCommands.h"
-#include "PrintCommand.h"
+#include "PrintLauncher.h"
 #include "ReportCommand.h"
 #include "compliance/ComplianceCommand.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QStringList>
 #include <QTextStream>
-
-#include <memory>
 
 namespace {
 
@@ -64,14 +62,11 @@ int calc(const QStringList& args)
 
 int main(int argc, char** argv)
 {
-    // A calculation needs no fonts and no display; reports and printouts
-    // measure text with fonts, which needs a GUI application, but never a screen.
-    const bool calculationOnly =
-        argc > 1 && (qstrcmp(argv[1], "calc") == 0 || qstrcmp(argv[1], "compliance") == 0);
-    if (!calculationOnly && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::unique_ptr<QCoreApplication> app = calculationOnly ? std::make_unique<QCoreApplication>(argc, argv)
-                                                            : std::make_unique<QApplication>(argc, argv);
+    // Printouts lay text out with fonts and Qt's widgets: a program of their
+    // own, so the other commands start without loading them.
+    if (argc > 1 && qstrcmp(argv[1], "print") == 0)
+        return tvx::cli::launchPrintCommand(argc, argv);
+    QCoreApplication app(argc, argv);
     tvx::cli::ConsoleInteraction console;
     tvx::setInteraction(&console);
     QStringList args = QCoreApplication::arguments().mid(1);
@@ -86,8 +81,6 @@ int main(int argc, char** argv)
         return tvx::compliance::runComplianceCommand(args);
     if (command == QLatin1String("report"))
         return tvx::cli::runReportCommand(args);
-    if (command == QLatin1String("print"))
-        return tvx::cli::runPrintCommand(args);
     if (command == QLatin1String("copy-database"))
         return tvx::cli::runCopyDatabaseCommand(args);
     if (command == QLatin1String("import-paradox"))
@@ -96,7 +89,6 @@ int main(int argc, char** argv)
         return tvx::cli::runArchiveCommand(args);
     if (command == QLatin1String("restore"))
         return tvx::cli::runRestoreCommand(args);
-    QTextStream(stderr) << QStringLiteral("Nieznane polecenie \"%1\".\n").arg(command)
-                        << QString::fromUtf8(kUsage);
+    QTextStream(stderr) << QStringLiteral("Nieznane polecenie \"%1\".\n").arg(command) << QString::fromUtf8(kUsage);
     return 2;
 }

@@ -1,5 +1,6 @@
 #include "helpdoc/MarkdownPdf.h"
 
+#include "helpdoc/ReproduciblePdf.h"
 #include "platform/system/SafeFileWriter.h"
 
 #include <QBuffer>
@@ -67,7 +68,7 @@ bool writeMarkdownPdf(const QString& markdown, const QString& path, QString* err
         return false;
     }
     QString why;
-    if (!writeFileSafely(path, buffer.data(), &why)) {
+    if (!writeFileSafely(path, reproduciblePdf(buffer.data(), markdown.toUtf8()), &why)) {
         *error = QStringLiteral("Nie można zapisać pliku %1: %2").arg(path, why);
         return false;
     }

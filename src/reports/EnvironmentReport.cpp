@@ -8,7 +8,6 @@
 #include "reports/AssessmentTable.h"
 #include "reports/GeneratedTables.h"
 #include "reports/ReportAssembler.h"
-#include "reports/ReportBuilderForm.h"
 #include "reports/ReportContext.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportPlaceholders.h"
@@ -296,18 +295,6 @@ ReportResult assembleEnvironmentReport(data::Connection& connection, const Repor
     context.percent(100);
 
     return run.finish(path);
-}
-
-void showEnvironmentReport(db::DatabaseModule& database, QWidget* parent)
-{
-    data::Table& lines = database.scopeLines();
-    if (!lines.isOpen() || lines.isEmpty())
-        return;
-    ReportBuilderForm form(database,
-                           ReportTarget::environmental(lines.field(QStringLiteral("NrZlecenia")).asInt64(),
-                                                       lines.field(QStringLiteral("NumerRec")).asInt64()),
-                           nullptr, parent);
-    form.exec();
 }
 
 } // namespace tvx::reports

@@ -2,8 +2,6 @@
 
 #include "reports/ReportAssembly.h"
 
-class QWidget;
-
 namespace tvx::reports {
 
 /// The test report of one environmental noise (HZ) scope line, of its own
@@ -16,9 +14,5 @@ namespace tvx::reports {
 /// ReportTarget::environmental. Throws as assembleReport does.
 ReportResult assembleEnvironmentReport(data::Connection& connection, const ReportTarget& target, const QString& path,
                                        const ReportProgress& progress = {});
-
-/// The builder "Utwórz sprawozdanie z badań." (TForm133) for the current scope
-/// line of `database`, opened from the environmental noise description.
-void showEnvironmentReport(db::DatabaseModule& database, QWidget* parent);
 
 } // namespace tvx::reports

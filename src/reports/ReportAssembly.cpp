@@ -13,6 +13,9 @@ ReportResult assembleReport(data::Connection& connection, const ReportTarget& ta
     if (target.environmentalNoise)
         return assembleEnvironmentReport(connection, target, path, progress);
     ReportRun run(connection, target, progress);
+    // Written to its file as it is made: checked and encoded on the way,
+    // never held whole in memory.
+    run.doc.writer().streamTo(path);
     ReportAssembler(run.context, run.placeholders).write();
     return run.finish(path);
 }

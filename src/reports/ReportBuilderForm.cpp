@@ -1,6 +1,7 @@
 #include "reports/ReportBuilderForm.h"
 
 #include "db/DatabaseModule.h"
+#include "platform/data/Table.h"
 #include "platform/system/Interaction.h"
 #include "platform/widgets/ErrorHandling.h"
 #include "reports/ReportAssembly.h"
@@ -235,6 +236,18 @@ void showScopeLineReport(db::DatabaseModule& database, QProgressBar* statusBar, 
                   ReportTarget::line(lines.field(QStringLiteral("NrZlecenia")).asInt64(),
                                      lines.field(QStringLiteral("NumerRec")).asInt64()),
                   statusBar, parent);
+    form.exec();
+}
+
+void showEnvironmentReport(db::DatabaseModule& database, QWidget* parent)
+{
+    data::Table& lines = database.scopeLines();
+    if (!lines.isOpen() || lines.isEmpty())
+        return;
+    ReportBuilderForm form(database,
+                           ReportTarget::environmental(lines.field(QStringLiteral("NrZlecenia")).asInt64(),
+                                                       lines.field(QStringLiteral("NumerRec")).asInt64()),
+                           nullptr, parent);
     form.exec();
 }
 

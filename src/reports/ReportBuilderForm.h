@@ -67,5 +67,8 @@ void showOrderReport(db::DatabaseModule& database, QProgressBar* statusBar, QWid
 /// "Sprawozdanie z badań": the builder for the current scope line, except for
 /// clothing insulation (IC) and environmental noise (HZ), which get their message.
 void showScopeLineReport(db::DatabaseModule& database, QProgressBar* statusBar, QWidget* parent);
+/// The builder "Utwórz sprawozdanie z badań." (TForm133) for the current scope
+/// line of `database`, opened from the environmental noise description.
+void showEnvironmentReport(db::DatabaseModule& database, QWidget* parent);
 
 } // namespace tvx::reports

@@ -220,14 +220,20 @@ Placeholders ReportPlaceholders::firstPage() const
 
 Placeholders ReportPlaceholders::body(int n) const
 {
-    Placeholders p = body_;
-    for (const char* key : {"<NRK>", "<NRPO>", "<NRD>", "<NRU>", "<NRC>", "<NRM>", "<NRW>", "<NRO>", "<NRP>"})
-        p.number(QLatin1String(key), n);
-    for (const QString& domain : domains::methodologyOrder()) {
-        const QString l = domains::placeholderLetters(domain);
-        for (int i = 1; i <= 4; ++i)
-            p.rtf(QStringLiteral("<NR%1%2>").arg(i).arg(l), QStringLiteral("%1.%2").arg(n).arg(i));
+    if (numberedFor_ != n || n < 0) {
+        Placeholders p = body_;
+        for (const char* key :
+             {"<NRK>", "<NRPO>", "<NRD>", "<NRU>", "<NRC>", "<NRM>", "<NRW>", "<NRO>", "<NRP>"})
+            p.number(QLatin1String(key), n);
+        for (const QString& domain : domains::methodologyOrder()) {
+            const QString l = domains::placeholderLetters(domain);
+            for (int i = 1; i <= 4; ++i)
+                p.rtf(QStringLiteral("<NR%1%2>").arg(i).arg(l), QStringLiteral("%1.%2").arg(n).arg(i));
+        }
+        numberedBody_ = std::move(p);
+        numberedFor_ = n;
     }
+    Placeholders p = numberedBody_;
     p.number(QStringLiteral("<TABEL>"), c_.tablesWritten);
     return p;
 }

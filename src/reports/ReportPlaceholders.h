@@ -35,6 +35,9 @@ private:
     GeneratedTables& tables_;
     AssessmentTable& assessment_;
     rtf::Placeholders base_, first_, body_;
+    /// body_ with the section numbers of one n: every section break asks for the same.
+    mutable rtf::Placeholders numberedBody_;
+    mutable int numberedFor_ = -1;
     QStringList staff_;
     QString labName_, labAddress_, labEmail_, labPhone_, reportNumber_;
 };

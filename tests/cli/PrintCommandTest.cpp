@@ -89,6 +89,37 @@ TEST_F(PrintCommandTest, ProtocolAndCardsAreSavedAsPdfAndTheDatabaseIsUntouched)
     EXPECT_EQ(digest(database), before);
 }
 
+// "calc" and "report" start without Qt's widgets (and what they pull in):
+// the dynamic loader names every library it loads; "print" needs them.
+TEST_F(PrintCommandTest, OnlyPrintLoadsQtWidgets)
+{
+    const auto loaded = [](const QStringList& args) {
+        QProcess cli;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+        cli.setProcessEnvironment(env);
+        cli.start(QStringLiteral(TERVENIX_CLI_PATH), args);
+        EXPECT_TRUE(cli.waitForFinished(60000));
+        EXPECT_EQ(cli.exitCode(), 0) << args.join(QLatin1Char(' ')).toStdString();
+        return QString::fromLocal8Bit(cli.readAllStandardError());
+    };
+    const QString widgets = QStringLiteral("libQt6Widgets");
+    const QString report = home.file(QStringLiteral("bez-okien.rtf"));
+    const QList<QStringList> windowless{
+        {QStringLiteral("calc"), QStringLiteral("--help")},
+        {QStringLiteral("calc"), QStringLiteral("HS"), QStringLiteral(TERVENIX_SOURCE_DIR "/docs/examples/HS.json")},
+        {QStringLiteral("report"), QStringLiteral("--home"), home.path(), QStringLiteral("--scope"),
+         QString::number(noiseLine), QStringLiteral("--out"), report},
+    };
+    for (const QStringList& args : windowless) {
+        const QString log = loaded(args);
+        EXPECT_TRUE(log.contains(QStringLiteral("libQt6Core"))) << "the loader's names were not seen";
+        EXPECT_FALSE(log.contains(widgets)) << args.join(QLatin1Char(' ')).toStdString();
+    }
+    EXPECT_TRUE(QFile(report).size() > 0);
+    EXPECT_TRUE(loaded({QStringLiteral("print"), QStringLiteral("--help")}).contains(widgets));
+}
+
 TEST_F(PrintCommandTest, BadRequestsEndWithTheirStatusAndAMessage)
 {
     QByteArray err;

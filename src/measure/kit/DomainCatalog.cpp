@@ -199,6 +199,21 @@ QList<const DomainDescription*> DomainCatalog::builtDomains() const
     return out;
 }
 
+QList<const DomainDescription*> DomainCatalog::installOrder() const
+{
+    static const char* const kOrder[] = {"HS", "HW", "CD", "DO", "DM", "CS", "GT", "OS", "OE", "PD",
+                                         "PS", "PW", "MG", "MU", "MZ", "WW", "WL", "IC", "HZ"};
+    QList<const DomainDescription*> out;
+    for (const char* code : kOrder)
+        if (const DomainDescription* d = built(QLatin1String(code)))
+            out << d;
+    // A domain built but not named above still gets installed, last.
+    for (const DomainDescription* d : builtDomains())
+        if (!out.contains(d))
+            out << d;
+    return out;
+}
+
 QStringList DomainCatalog::codes() const
 {
     QStringList out;

@@ -30,6 +30,11 @@ public:
     QList<const DomainDescription*> all() const;
     /// The domains whose positions this build records, in program order.
     QList<const DomainDescription*> builtDomains() const;
+    /// The built domains in the order they are installed on a database (their
+    /// tables, cascades and sample positions), which is also the order of the
+    /// positions workflow's registry: a program without windows installs
+    /// them alike.
+    QList<const DomainDescription*> installOrder() const;
     QStringList codes() const;
 
     /// The codes ordered by one of the report's ranks (-1 left out).

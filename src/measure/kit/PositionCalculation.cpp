@@ -43,6 +43,19 @@ FieldValues rowValues(const QSqlQuery& q, const QStringList& fields)
     return row;
 }
 
+/// Lets a kept statement go of its rows on every way out, so it holds no
+/// read lock until its next use.
+struct Finished {
+    QSqlQuery& query;
+    ~Finished() { query.finish(); }
+};
+
+/// Booleans are stored as 0/1, as Connection::exec binds them.
+QVariant bindable(const QVariant& v)
+{
+    return v.typeId() == QMetaType::Bool ? QVariant(v.toBool() ? 1 : 0) : v;
+}
+
 QString orderOf(const data::Connection& c, const DetailTable& t)
 {
     QStringList order;
@@ -53,20 +66,33 @@ QString orderOf(const data::Connection& c, const DetailTable& t)
     return order.join(QStringLiteral(", "));
 }
 
+/// The UPDATE of `fields` of one row of `table`, kept prepared on the
+/// connection: every row of a computation sets the same fields.
+data::Connection::KeptStatement& updateStatement(const data::Connection& c, const QString& table,
+                                                 const QStringList& fields)
+{
+    return c.kept(QStringLiteral("calc-update\n%1\n%2").arg(table, fields.join(QLatin1Char('\n'))), [&] {
+        QStringList sets;
+        for (const QString& f : fields)
+            sets << data::quoted(f) + QStringLiteral(" = ?");
+        return std::pair{QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                             .arg(data::quoted(table), sets.join(QStringLiteral(", ")), data::quoted(kKey)),
+                         fields};
+    });
+}
+
 void update(data::Connection& c, const QString& table, const FieldValues& values, const QVariant& key)
 {
     if (values.isEmpty())
         return;
-    QStringList sets;
-    QVariantList params;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        sets << data::quoted(it.key()) + QStringLiteral(" = ?");
-        params << it.value();
-    }
-    params << key;
-    QSqlQuery q = c.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                             .arg(data::quoted(table), sets.join(QStringLiteral(", ")), data::quoted(kKey)),
-                         params);
+    data::Connection::KeptStatement& statement = updateStatement(c, table, values.keys());
+    QSqlQuery& q = statement.query;
+    const Finished done{q};
+    int i = 0;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        q.bindValue(i++, bindable(it.value()));
+    q.bindValue(i, key);
+    c.exec(q);
     if (q.numRowsAffected() != 1)
         throw data::DatabaseError(QStringLiteral("Rekord tabeli %1 o numerze %2 nie istnieje: został usunięty "
                                                  "przez innego użytkownika.")
@@ -93,11 +119,18 @@ QString belongsToPosition(const DomainDescription& domain, const DetailTable& t)
 QVariant methodKeyOfPosition(const data::Connection& c, const DomainDescription& domain,
                              const QVariant& positionKey)
 {
-    QSqlQuery q = c.exec(QStringLiteral("SELECT S.%1 FROM %2 P JOIN %3 S ON S.%4 = P.%5 WHERE P.%4 = ?")
-                             .arg(data::quoted(QStringLiteral("NrMetody")), data::quoted(domain.positionTable),
-                                  data::quoted(QStringLiteral("ZAKRESZLECENIA")), data::quoted(kKey),
-                                  data::quoted(QStringLiteral("NrZleceniaZakr"))),
-                         {positionKey});
+    QSqlQuery& q =
+        c.kept(QStringLiteral("calc-method\n") + domain.positionTable, [&] {
+             return std::pair{QStringLiteral("SELECT S.%1 FROM %2 P JOIN %3 S ON S.%4 = P.%5 WHERE P.%4 = ?")
+                                  .arg(data::quoted(QStringLiteral("NrMetody")),
+                                       data::quoted(domain.positionTable),
+                                       data::quoted(QStringLiteral("ZAKRESZLECENIA")), data::quoted(kKey),
+                                       data::quoted(QStringLiteral("NrZleceniaZakr"))),
+                              QStringList()};
+         }).query;
+    const Finished done{q};
+    q.bindValue(0, positionKey);
+    c.exec(q);
     return q.next() ? q.value(0) : QVariant();
 }
 
@@ -106,23 +139,41 @@ CalcRequest readCalcRequest(const data::Connection& c, const DomainDescription& 
 {
     CalcRequest request;
     request.method = method;
-    const QStringList positionFields = storedFields(c, domain.positionTable);
-    QSqlQuery p = c.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                             .arg(selectList(positionFields), data::quoted(domain.positionTable), data::quoted(kKey)),
-                         {positionKey});
-    if (!p.next())
-        throw data::DatabaseError(QStringLiteral("Stanowisko o numerze %1 nie istnieje w tabeli %2.")
-                                      .arg(positionKey.toString(), domain.positionTable));
-    request.position = rowValues(p, positionFields);
+    // The statements and their field lists are made once per connection.
+    data::Connection::KeptStatement& position =
+        c.kept(QStringLiteral("calc-position\n") + domain.positionTable, [&] {
+            const QStringList fields = storedFields(c, domain.positionTable);
+            return std::pair{
+                QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                    .arg(selectList(fields), data::quoted(domain.positionTable), data::quoted(kKey)),
+                fields};
+        });
+    {
+        QSqlQuery& p = position.query;
+        const Finished done{p};
+        p.bindValue(0, positionKey);
+        c.exec(p);
+        if (!p.next())
+            throw data::DatabaseError(QStringLiteral("Stanowisko o numerze %1 nie istnieje w tabeli %2.")
+                                          .arg(positionKey.toString(), domain.positionTable));
+        request.position = rowValues(p, position.names);
+    }
     for (const DetailTable& t : domain.computedDetails()) {
-        const QStringList fields = storedFields(c, t.table);
-        QSqlQuery rows = c.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
-                                    .arg(selectList(fields), data::quoted(t.table), belongsToPosition(domain, t),
-                                         orderOf(c, t)),
-                                {positionKey});
+        data::Connection::KeptStatement& detail =
+            c.kept(QStringLiteral("calc-rows\n%1\n%2").arg(domain.code, t.table), [&] {
+                const QStringList fields = storedFields(c, t.table);
+                return std::pair{QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                                     .arg(selectList(fields), data::quoted(t.table),
+                                          belongsToPosition(domain, t), orderOf(c, t)),
+                                 fields};
+            });
+        QSqlQuery& rows = detail.query;
+        const Finished done{rows};
+        rows.bindValue(0, positionKey);
+        c.exec(rows);
         QList<FieldValues>& list = request.rows[t.table];
         while (rows.next())
-            list << rowValues(rows, fields);
+            list << rowValues(rows, detail.names);
     }
     return request;
 }

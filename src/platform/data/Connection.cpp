@@ -31,7 +31,7 @@ void Connection::open(const QString& file, bool readOnly, bool createIfMissing, 
         throw DatabaseError(QStringLiteral("Katalog bazy danych nie istnieje: %1").arg(info.absolutePath()));
 
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        QSqlDatabase db = addDatabase(QStringLiteral("QSQLITE"));
         db.setDatabaseName(file);
         QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kLockWaitMs);
         if (readOnly)
@@ -40,7 +40,7 @@ void Connection::open(const QString& file, bool readOnly, bool createIfMissing, 
         if (!db.open()) {
             const DatabaseError err = toDatabaseError(db.lastError(), file);
             db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(name_);
+            removeDatabase();
             throw err;
         }
         registerPolishFunctions(db);
@@ -85,9 +85,10 @@ void Connection::openServer(const ServerLocation& where, bool readOnly)
 {
     close();
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name_);
+        QSqlDatabase db = addDatabase(QStringLiteral("QPSQL"));
         if (!db.isValid()) {
-            QSqlDatabase::removeDatabase(name_);
+            db = QSqlDatabase();
+            removeDatabase();
             throw DatabaseError(QStringLiteral("Brak sterownika PostgreSQL (QPSQL); zainstaluj pakiet "
                                                "libqt6sql6-psql."));
         }
@@ -108,7 +109,7 @@ void Connection::openServer(const ServerLocation& where, bool readOnly)
         if (!db.open()) {
             const DatabaseError err = toDatabaseError(db.lastError(), where.describe());
             db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(name_);
+            removeDatabase();
             throw err;
         }
     }
@@ -167,31 +168,52 @@ void Connection::endExclusiveUse()
 
 void Connection::close()
 {
+    // Kept statements go first: a connection is removed only when no query uses it.
+    kept_.clear();
     if (presence_ >= 0) {
         ::flock(presence_, LOCK_UN);
         ::close(presence_);
         presence_ = -1;
     }
-    if (!QSqlDatabase::contains(name_))
+    if (qtName_.isEmpty())
         return;
     {
-        QSqlDatabase db = QSqlDatabase::database(name_, false);
+        QSqlDatabase db = QSqlDatabase::database(qtName_, false);
         if (db.isOpen())
             db.close();
     }
-    QSqlDatabase::removeDatabase(name_);
+    removeDatabase();
     file_.clear();
     depth_ = 0;
 }
 
+QSqlDatabase Connection::addDatabase(const QString& driver)
+{
+    // Two connections of one name (two tools' default, say) each get their
+    // own Qt connection: adding under a taken name would drop the other's.
+    QString unique = name_;
+    for (int n = 2; QSqlDatabase::contains(unique); ++n)
+        unique = name_ + QStringLiteral("#%1").arg(n);
+    qtName_ = unique;
+    return QSqlDatabase::addDatabase(driver, qtName_);
+}
+
+void Connection::removeDatabase()
+{
+    if (qtName_.isEmpty())
+        return;
+    QSqlDatabase::removeDatabase(qtName_);
+    qtName_.clear();
+}
+
 bool Connection::isOpen() const
 {
-    return QSqlDatabase::contains(name_) && QSqlDatabase::database(name_, false).isOpen();
+    return !qtName_.isEmpty() && QSqlDatabase::database(qtName_, false).isOpen();
 }
 
 QSqlDatabase Connection::database() const
 {
-    return QSqlDatabase::database(name_, false);
+    return QSqlDatabase::database(qtName_, false);
 }
 
 const Schema& Connection::schema() const
@@ -217,6 +239,17 @@ QSqlQuery Connection::prepare(const QString& sql) const
     if (!q.prepare(sql))
         throw toDatabaseError(q.lastError(), sql);
     return q;
+}
+
+Connection::KeptStatement&
+Connection::kept(const QString& key, const std::function<std::pair<QString, QStringList>()>& make) const
+{
+    if (const auto found = kept_.constFind(key); found != kept_.cend())
+        return **found;
+    auto [sql, names] = make();
+    auto statement = std::make_shared<KeptStatement>(KeptStatement{prepare(sql), std::move(names)});
+    kept_.insert(key, statement);
+    return *statement;
 }
 
 void Connection::exec(QSqlQuery& query) const

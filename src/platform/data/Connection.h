@@ -10,7 +10,11 @@
 #include <QString>
 #include <QVariantList>
 
+#include <QHash>
+
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace tvx::data {
 
@@ -50,6 +54,8 @@ public:
     /// Connects to a PostgreSQL database; throws DatabaseError when the
     /// server cannot be reached or refuses the user.
     void openServer(const ServerLocation& where, bool readOnly = false);
+    /// Closes this connection; a connection that is not open does nothing,
+    /// whatever other connection of the same name is open.
     void close();
     bool isOpen() const;
     bool isReadOnly() const { return readOnly_; }
@@ -61,7 +67,11 @@ public:
     const SqlDialect& dialect() const { return dialect_; }
 
     /// The declared tables; a Table opened on this connection takes its definition from here.
-    void setSchema(std::shared_ptr<const Schema> schema) { schema_ = std::move(schema); }
+    void setSchema(std::shared_ptr<const Schema> schema)
+    {
+        kept_.clear();
+        schema_ = std::move(schema);
+    }
     const Schema& schema() const;
     /// The definition of a declared table; throws DatabaseError for an unknown one.
     const TableDef& tableDef(const QString& table) const;
@@ -77,6 +87,19 @@ public:
     void exec(QSqlQuery& query) const;
     /// Prepares, binds `params` in order and executes.
     QSqlQuery exec(const QString& sql, const QVariantList& params = {}) const;
+    /// A statement kept prepared for SQL run again and again, with the names
+    /// of what it reads or binds.
+    struct KeptStatement {
+        QSqlQuery query;
+        QStringList names;
+    };
+    /// The statement kept under `key`: made by `make` (its SQL and names) and
+    /// prepared on the first use, then reused until the connection closes or
+    /// takes another schema. Every use binds all its values; a SELECT's rows
+    /// are read to the end or finish()ed before the next use. Throws
+    /// DatabaseError when the SQL is refused.
+    KeptStatement& kept(const QString& key, const std::function<std::pair<QString, QStringList>()>& make) const;
+
     /// Executes an INSERT and gives the new row's identity (its
     /// auto-increment key where the table has one).
     QVariant insert(const QString& sql, const QVariantList& params = {}) const;
@@ -115,7 +138,13 @@ public:
 private:
     void takePresence(const QString& file);
 
+    /// Registers a new Qt connection for `driver` under a name no other live
+    /// connection uses: `name_` itself when it is free.
+    QSqlDatabase addDatabase(const QString& driver);
+    void removeDatabase();
+
     QString name_;
+    QString qtName_; ///< the Qt connection this one registered; empty while closed
     QString file_;
     int presence_ = -1; ///< the open lock file beside a SQLite database, -1 when none
     bool readOnly_ = false;
@@ -124,6 +153,7 @@ private:
     std::shared_ptr<const Schema> schema_;
     CascadeRegistry cascades_;
     RecordGuards guards_;
+    mutable QHash<QString, std::shared_ptr<KeptStatement>> kept_;
 };
 
 /// Runs a unit of work atomically: commits on `commit()`, rolls back when

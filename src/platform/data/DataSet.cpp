@@ -254,12 +254,27 @@ bool DataSet::locate(const QStringList& fields, const QVariantList& values, Loca
     return false;
 }
 
+size_t DataSet::FieldNameHash::operator()(const QString& name) const noexcept
+{
+    size_t h = 0;
+    for (const QChar c : name)
+        h = h * 31 + c.toCaseFolded().unicode();
+    return h;
+}
+
+void DataSet::setFields(QList<FieldDef> fields)
+{
+    fields_ = std::move(fields);
+    fieldIndex_.clear();
+}
+
 int DataSet::fieldIndex(const QString& name) const
 {
-    for (int i = 0; i < fields_.size(); ++i)
-        if (fields_[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    if (fieldIndex_.empty())
+        for (int i = 0; i < fields_.size(); ++i)
+            fieldIndex_.emplace(fields_[i].name, i); // the first of a name stays
+    const auto it = fieldIndex_.find(name);
+    return it == fieldIndex_.end() ? -1 : it->second;
 }
 
 Field DataSet::field(const QString& name)

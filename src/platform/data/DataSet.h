@@ -15,6 +15,7 @@ class QSqlQuery;
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 namespace tvx::data {
 
@@ -136,8 +137,10 @@ protected:
     virtual const QVector<QVariant>* currentBuffer() const;
     virtual void writeField(int index, const QVariant& value);
     void readRows(QSqlQuery& q);
+    /// Replaces the fields (a statement's columns, a table's declaration).
+    void setFields(QList<FieldDef> fields);
 
-    QList<FieldDef> fields_;
+    QList<FieldDef> fields_; ///< changed through setFields(), which the name lookup follows
 
 private:
     friend class Field;
@@ -156,6 +159,19 @@ private:
     HookList<Hook> afterScroll_;
     std::unique_ptr<QSqlQuery> statement_; ///< the prepared SELECT of the current range
     QString statementSql_;
+
+    /// Field names compared as fieldIndex() does, without case.
+    struct FieldNameHash {
+        size_t operator()(const QString& name) const noexcept;
+    };
+    struct FieldNameEqual {
+        bool operator()(const QString& a, const QString& b) const noexcept
+        {
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        }
+    };
+    /// Each name's first field: reports and forms look fields up by name all the time.
+    mutable std::unordered_map<QString, int, FieldNameHash, FieldNameEqual> fieldIndex_;
 };
 
 } // namespace tvx::data

@@ -76,7 +76,7 @@ void Query::prepareFields()
         q.addBindValue(v);
     connection().exec(q);
     const QSqlRecord rec = q.record();
-    fields_.clear();
+    QList<FieldDef> fields;
     for (int i = 0; i < rec.count(); ++i) {
         FieldDef f;
         f.name = rec.fieldName(i);
@@ -100,8 +100,9 @@ void Query::prepareFields()
                 f.type = FieldType::Text;
             }
         }
-        fields_.append(f);
+        fields.append(f);
     }
+    setFields(std::move(fields));
 }
 
 } // namespace tvx::data

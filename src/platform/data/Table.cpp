@@ -20,12 +20,12 @@ QString mainColumn(const QString& field)
 Table::Table(Connection& connection, const QString& tableName, QObject* parent)
     : DataSet(connection, parent), def_(connection.tableDef(tableName))
 {
-    fields_ = def_.fields();
+    setFields(def_.fields());
 }
 
 void Table::prepareFields()
 {
-    fields_ = def_.fields();
+    setFields(def_.fields());
 }
 
 void Table::setIndexName(const QString& index)

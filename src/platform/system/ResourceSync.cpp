@@ -3,13 +3,21 @@
 #include "platform/system/SafeFileWriter.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QSet>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tvx {
 
@@ -17,13 +25,24 @@ namespace {
 
 using Manifest = QMap<QString, QByteArray>; // relative path -> SHA-1 hex
 
+/// A line of the manifest whose key starts with this names a shipped folder
+/// and holds the digest of its files and their home copies as last synced.
+const QChar kFolderMark = QLatin1Char('@');
+
+/// How long ago every file of a folder must have been modified before its
+/// digest is trusted: a file rewritten in place within the clock's tick keeps
+/// its time and may keep its size.
+constexpr qint64 kSettledNs = 2'000'000'000;
+
 QByteArray sha1(const QByteArray& content)
 {
     return QCryptographicHash::hash(content, QCryptographicHash::Sha1).toHex();
 }
 
-std::optional<QByteArray> readAll(const QString& path)
+std::optional<QByteArray> readAll(const QString& path, ResourceSyncCounts* counts = nullptr)
 {
+    if (counts)
+        ++counts->filesRead;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -44,23 +63,151 @@ Manifest readManifest(const QString& path)
     return manifest;
 }
 
-bool writeFile(const QString& path, const QByteArray& content)
-{
-    return writeFileSafely(path, content);
-}
-
 bool writeManifest(const QString& path, const Manifest& manifest)
 {
     QByteArray content;
     for (auto it = manifest.cbegin(); it != manifest.cend(); ++it)
         content += it.value() + ' ' + it.key().toUtf8() + '\n';
-    return writeFile(path, content);
+    return writeFileSafely(path, content);
 }
+
+qint64 nanoseconds(const timespec& t)
+{
+    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+qint64 nowNs()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    return nanoseconds(t);
+}
+
+/// What a file's metadata says of it, read without opening it.
+struct Stamp {
+    bool exists = false;
+    QByteArray text;     ///< size, times and inode
+    qint64 modified = 0; ///< ns
+};
+
+Stamp stampOf(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    Stamp s;
+    s.exists = true;
+    s.modified = nanoseconds(st.st_mtim);
+    s.text = QByteArray::number(qint64(st.st_size)) + ' ' + QByteArray::number(nanoseconds(st.st_mtim)) +
+             ' ' + QByteArray::number(nanoseconds(st.st_ctim)) + ' ' + QByteArray::number(quint64(st.st_ino));
+    return s;
+}
+
+/// Makes a folder's renames durable.
+void syncFolder(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+/// The copies of one shipped folder: each written under a temporary name
+/// beside its target, then all put on the disk at once and renamed, so a
+/// first start waits for the disk once per folder rather than once per file.
+/// A crash before the renames leaves the previous files; the temporary ones
+/// left behind are hidden and never shipped again.
+class StagedCopies {
+public:
+    StagedCopies(QString folder, ResourceSyncCounts& counts) : folder_(std::move(folder)), counts_(counts) {}
+    ~StagedCopies()
+    {
+        for (const Staged& s : staged_)
+            QFile::remove(s.temp);
+    }
+    StagedCopies(const StagedCopies&) = delete;
+    StagedCopies& operator=(const StagedCopies&) = delete;
+
+    /// Writes `content` beside `target`; false when it cannot.
+    bool stage(const QString& target, const QByteArray& content)
+    {
+        const QFileInfo info(target);
+        if (!QDir().mkpath(info.path()))
+            return false;
+        QByteArray temp = QFile::encodeName(
+            QDir(info.path()).filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".XXXXXX")));
+        const int fd = ::mkstemp(temp.data());
+        if (fd < 0)
+            return false;
+        bool ok = ::fchmod(fd, newFileMode()) == 0;
+        for (qsizetype done = 0; ok && done < content.size();) {
+            const ssize_t n = ::write(fd, content.constData() + done, size_t(content.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            ok = n > 0;
+            done += n > 0 ? n : 0;
+        }
+        ok = ::close(fd) == 0 && ok;
+        staged_.append({QFile::decodeName(temp), target});
+        return ok;
+    }
+
+    /// Puts every staged file on the disk and gives it its name. Returns the
+    /// targets that could not be renamed.
+    QStringList commit()
+    {
+        QStringList failed;
+        if (staged_.isEmpty())
+            return failed;
+        const int fd = ::open(QFile::encodeName(folder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0 || ::syncfs(fd) != 0) {
+            if (fd >= 0)
+                ::close(fd);
+            for (const Staged& s : staged_)
+                failed << s.target;
+            return failed;
+        }
+        ::close(fd);
+        ++counts_.diskSyncs;
+        QSet<QString> folders;
+        for (const Staged& s : std::as_const(staged_)) {
+            if (std::rename(QFile::encodeName(s.temp).constData(), QFile::encodeName(s.target).constData()) !=
+                0) {
+                failed << s.target;
+            } else {
+                folders.insert(QFileInfo(s.target).path());
+                ++counts_.filesCopied;
+            }
+        }
+        staged_.clear();
+        for (const QString& f : std::as_const(folders))
+            syncFolder(f);
+        return failed;
+    }
+
+private:
+    struct Staged {
+        QString temp;
+        QString target;
+    };
+
+    static mode_t newFileMode()
+    {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return 0666 & ~mask;
+    }
+
+    QString folder_;
+    ResourceSyncCounts& counts_;
+    QList<Staged> staged_;
+};
 
 class Sync {
 public:
-    Sync(const QString& sourceRoot, const QString& targetRoot)
-        : source_(sourceRoot), target_(targetRoot),
+    Sync(const QString& sourceRoot, const QString& targetRoot, ResourceSyncCounts& counts)
+        : counts_(counts), source_(sourceRoot), target_(targetRoot),
           manifestPath_(target_.filePath(QLatin1String(resourceManifestName))),
           manifest_(readManifest(manifestPath_))
     {
@@ -68,15 +215,49 @@ public:
 
     void tree(const QString& name)
     {
-        if (!QFileInfo(source_.filePath(name)).isDir())
+        const QString sourceFolder = source_.filePath(name);
+        if (!QFileInfo(sourceFolder).isDir())
             return;
-        QDirIterator it(source_.filePath(name), QDir::Files, QDirIterator::Subdirectories);
+        QStringList files;
+        QDirIterator it(sourceFolder, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
-            file(source_.relativeFilePath(it.next()));
+            files << source_.relativeFilePath(it.next());
+        std::sort(files.begin(), files.end());
+
+        const QString folderKey = kFolderMark + QFileInfo(sourceFolder).absoluteFilePath();
+        const std::optional<QByteArray> before = digest(files);
+        if (before && manifest_.value(folderKey) == *before)
+            return; // nothing shipped nor copied changed since the last sync
+
+        StagedCopies copies(target_.filePath(name), counts_);
+        QList<Pending> pending;
+        for (const QString& relative : std::as_const(files))
+            file(relative, copies, pending);
+        const QStringList failed = copies.commit();
+        for (const Pending& p : std::as_const(pending)) {
+            if (failed.contains(target_.filePath(p.relative)))
+                fail(QStringLiteral("Nie można zapisać pliku %1").arg(target_.filePath(p.relative)));
+            else
+                record(p.relative, p.hash);
+        }
+        const std::optional<QByteArray> after = digest(files);
+        if (after && firstError_.isEmpty())
+            setFolderDigest(folderKey, *after);
+        else
+            setFolderDigest(folderKey, {});
     }
 
     bool finish(QString* error)
     {
+        // Folders of builds that are gone need no digest.
+        for (auto it = manifest_.begin(); it != manifest_.end();) {
+            if (it.key().startsWith(kFolderMark) && !QFileInfo(it.key().mid(1)).isDir()) {
+                it = manifest_.erase(it);
+                changed_ = true;
+            } else {
+                ++it;
+            }
+        }
         if (changed_ && !writeManifest(manifestPath_, manifest_))
             fail(QStringLiteral("Nie można zapisać pliku %1").arg(manifestPath_));
         if (error && !firstError_.isEmpty())
@@ -85,16 +266,42 @@ public:
     }
 
 private:
-    void file(const QString& relative)
+    struct Pending {
+        QString relative;
+        QByteArray hash;
+    };
+
+    /// One digest of the folder's shipped files and their copies in the home,
+    /// from their metadata alone; none while a file is too fresh to tell.
+    std::optional<QByteArray> digest(const QStringList& files) const
     {
-        const auto shipped = readAll(source_.filePath(relative));
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        const qint64 settled = nowNs() - kSettledNs;
+        for (const QString& relative : files) {
+            const Stamp shipped = stampOf(source_.filePath(relative));
+            const Stamp copy = stampOf(target_.filePath(relative));
+            if (!shipped.exists || shipped.modified > settled || copy.modified > settled)
+                return std::nullopt;
+            hash.addData(relative.toUtf8());
+            hash.addData(QByteArrayView("\n"));
+            hash.addData(shipped.text);
+            hash.addData(QByteArrayView("\n"));
+            hash.addData(copy.exists ? copy.text : QByteArray("-"));
+            hash.addData(QByteArrayView("\n"));
+        }
+        return hash.result().toHex();
+    }
+
+    void file(const QString& relative, StagedCopies& copies, QList<Pending>& pending)
+    {
+        const auto shipped = readAll(source_.filePath(relative), &counts_);
         if (!shipped)
             return fail(QStringLiteral("Nie można odczytać pliku %1").arg(source_.filePath(relative)));
         const QByteArray shippedHash = sha1(*shipped);
         const QString targetPath = target_.filePath(relative);
 
         if (QFileInfo::exists(targetPath)) {
-            const auto current = readAll(targetPath);
+            const auto current = readAll(targetPath, &counts_);
             if (!current)
                 return fail(QStringLiteral("Nie można odczytać pliku %1").arg(targetPath));
             const QByteArray currentHash = sha1(*current);
@@ -104,9 +311,9 @@ private:
             if (manifest_.value(relative) != currentHash)
                 return;
         }
-        if (!QDir().mkpath(QFileInfo(targetPath).path()) || !writeFile(targetPath, *shipped))
+        if (!copies.stage(targetPath, *shipped))
             return fail(QStringLiteral("Nie można zapisać pliku %1").arg(targetPath));
-        record(relative, shippedHash);
+        pending.append({relative, shippedHash});
     }
 
     void record(const QString& relative, const QByteArray& hash)
@@ -117,12 +324,23 @@ private:
         changed_ = true;
     }
 
+    void setFolderDigest(const QString& key, const QByteArray& digest)
+    {
+        if (digest.isEmpty()) {
+            if (manifest_.remove(key) > 0)
+                changed_ = true;
+            return;
+        }
+        record(key, digest);
+    }
+
     void fail(const QString& message)
     {
         if (firstError_.isEmpty())
             firstError_ = message;
     }
 
+    ResourceSyncCounts& counts_;
     QDir source_;
     QDir target_;
     QString manifestPath_;
@@ -134,9 +352,10 @@ private:
 } // namespace
 
 bool syncResources(const QString& sourceRoot, const QString& targetRoot, const QStringList& trees,
-                   QString* error)
+                   QString* error, ResourceSyncCounts* counts)
 {
-    Sync sync(sourceRoot, targetRoot);
+    ResourceSyncCounts ignored;
+    Sync sync(sourceRoot, targetRoot, counts ? *counts : ignored);
     for (const QString& name : trees)
         sync.tree(name);
     return sync.finish(error);

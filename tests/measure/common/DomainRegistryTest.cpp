@@ -1,6 +1,7 @@
 #include "measure/MeasureFixture.h"
 
 #include "db/DomainNames.h"
+#include "measure/kit/DomainCatalog.h"
 #include "measure/common/DomainDispatcher.h"
 #include "measure/noise/NoisePositionsForm.h"
 #include "platform/data/Table.h"
@@ -83,6 +84,19 @@ TEST_F(DomainRegistryTest, TheNoiseDomainIsInstalledWithItsTablesAndSamplePositi
               2);
     EXPECT_EQ(count(QStringLiteral("HALWYNIKI"), QStringLiteral("LAEQj IS NULL")), 0);
     EXPECT_GT(count(QStringLiteral("HALWYNIKI")), 0);
+}
+
+// The command line installs the domains from the widget-free catalogue: in
+// the registry's order, so a fresh database numbers its sample rows alike.
+TEST_F(DomainRegistryTest, TheCatalogueInstallsTheBuiltDomainsInTheRegistrysOrder)
+{
+    QStringList registry;
+    for (const tvx::measure::DomainDescriptor* d : tvx::measure::builtDomains().domains())
+        registry << d->code;
+    QStringList catalogue;
+    for (const tvx::measure::DomainDescription* d : tvx::measure::domainCatalog().installOrder())
+        catalogue << d->code;
+    EXPECT_EQ(catalogue, registry);
 }
 
 } // namespace

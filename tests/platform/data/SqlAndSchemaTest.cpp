@@ -205,4 +205,75 @@ TEST(ConnectionTest, MissingFileIsAnErrorWhenItMayNotBeCreated)
     EXPECT_FALSE(c.isOpen());
 }
 
+// Two tools in one process may both keep the default name: neither closing
+// one that is not open nor opening a second may cut off the live one, whose
+// prepared statements must still run.
+TEST(ConnectionTest, ConnectionsOfOneNameLeaveEachOtherAlone)
+{
+    tvx::test::TempHome home;
+    const QDir dir(home.path());
+    Connection live(QStringLiteral("Wspólna"));
+    live.open(dir.filePath(QStringLiteral("a.sqlite")));
+    live.exec(QStringLiteral("CREATE TABLE t (x INTEGER)"));
+    live.exec(QStringLiteral("INSERT INTO t VALUES (7)"));
+    QSqlQuery kept = live.prepare(QStringLiteral("SELECT x FROM t WHERE x = ?"));
+
+    Connection idle(QStringLiteral("Wspólna"));
+    idle.close();
+    EXPECT_TRUE(live.isOpen());
+    EXPECT_FALSE(idle.isOpen());
+    {
+        Connection second(QStringLiteral("Wspólna"));
+        second.open(dir.filePath(QStringLiteral("b.sqlite")));
+        second.exec(QStringLiteral("CREATE TABLE u (y INTEGER)"));
+        EXPECT_TRUE(live.isOpen());
+        EXPECT_EQ(second.filePath(), dir.filePath(QStringLiteral("b.sqlite")));
+        // Each works on its own file.
+        EXPECT_THROW(live.exec(QStringLiteral("SELECT y FROM u")), tvx::data::DatabaseError);
+        EXPECT_THROW(second.exec(QStringLiteral("SELECT x FROM t")), tvx::data::DatabaseError);
+    }
+    kept.addBindValue(7);
+    live.exec(kept);
+    ASSERT_TRUE(kept.next());
+    EXPECT_EQ(kept.value(0).toInt(), 7);
+    kept.finish();
+    live.close();
+    EXPECT_FALSE(live.isOpen());
+}
+
+// A statement run again and again is prepared once per connection, and a
+// connection opened anew (another file) prepares it afresh.
+TEST(ConnectionTest, AKeptStatementIsPreparedOncePerOpenConnection)
+{
+    tvx::test::TempHome home;
+    const QDir dir(home.path());
+    Connection c(QStringLiteral("Wielokrotna"));
+    int made = 0;
+    const auto make = [&made] {
+        ++made;
+        return std::pair{QStringLiteral("SELECT x FROM t WHERE x > ?"), QStringList{QStringLiteral("x")}};
+    };
+    const auto countAbove = [&](int floor) {
+        QSqlQuery& q = c.kept(QStringLiteral("powyżej"), make).query;
+        q.bindValue(0, floor);
+        c.exec(q);
+        int n = 0;
+        while (q.next())
+            ++n;
+        q.finish();
+        return n;
+    };
+    for (const char* file : {"a.sqlite", "b.sqlite"}) {
+        c.open(dir.filePath(QLatin1String(file)));
+        c.exec(QStringLiteral("CREATE TABLE t (x INTEGER)"));
+        for (int x = 1; x <= (QByteArray(file) == "a.sqlite" ? 3 : 5); ++x)
+            c.exec(QStringLiteral("INSERT INTO t VALUES (?)"), {x});
+        EXPECT_EQ(countAbove(0), QByteArray(file) == "a.sqlite" ? 3 : 5) << file;
+        EXPECT_EQ(countAbove(2), QByteArray(file) == "a.sqlite" ? 1 : 3) << file;
+        EXPECT_EQ(&c.kept(QStringLiteral("powyżej"), make), &c.kept(QStringLiteral("powyżej"), make));
+        c.close();
+    }
+    EXPECT_EQ(made, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SqlTest, tvx::test::kBothEngines, tvx::test::engineName);
