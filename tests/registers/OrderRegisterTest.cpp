@@ -5,6 +5,9 @@
 #include "equipment/EquipmentQueries.h"
 #include "platform/data/Query.h"
 #include "platform/data/Table.h"
+#include "platform/print/ReportLayout.h"
+#include "platform/print/TextDump.h"
+#include "platform/system/Cp1250.h"
 #include "platform/system/Paths.h"
 #include "registers/OrderRegister.h"
 #include "registers/OrderReview.h"
@@ -94,6 +97,26 @@ TEST_P(OrderRegisterTest, ThePeriodAndTheSortChooseTheOrders)
     EXPECT_TRUE(onlyTo.sql.contains(QStringLiteral("WHERE Z.DataPrzyjecia <= :Do")));
     EXPECT_FALSE(onlyTo.sql.contains(QStringLiteral(":Od")));
     EXPECT_EQ(numbers({.to = QDate(2026, 2, 1)}), (QStringList{QStringLiteral("C/3"), QStringLiteral("B/2")}));
+}
+
+// The printed register keeps every word of its column headings whole: a
+// column is at least as wide as the longest word of its heading.
+TEST_P(OrderRegisterTest, ThePrintoutBreaksNoColumnHeadingInsideAWord)
+{
+    scope(order(QStringLiteral("A/1"), QDate(2026, 3, 1)), QStringLiteral("HS"), QStringLiteral("Hałas"));
+    const OrderRegisterQuery q = orderRegisterQuery({}, connection().dialect());
+    tvx::data::Query orders(connection(), q.sql);
+    for (auto it = q.params.constBegin(); it != q.params.constEnd(); ++it)
+        orders.setParam(it.key(), it.value());
+    orders.open();
+    const tvx::print::PreparedReport prepared =
+        tvx::print::ReportLayout::prepare(*orderRegisterReport(orders, connection()));
+    const QString dump = tvx::print::TextDump::of(prepared);
+    for (const char* heading :
+         {"Nr zlecenia", "Data przyjęcia", "Osoba kontaktowa", "Sposób zgłoszenia", "Zakres zlecenia",
+          "Termin realizacji", "Nr sprawozdania", "Data sprawozdania"})
+        EXPECT_TRUE(dump.contains(QString::fromUtf8(heading))) << heading << "\n" << dump.toStdString();
+    EXPECT_TRUE(prepared.overflows.isEmpty());
 }
 
 TEST_P(OrderRegisterTest, TheExportWritesEachOrderWithItsScope)
