@@ -1,5 +1,6 @@
 #include "reports/ReportValues.h"
 
+#include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/system/Formats.h"
 
@@ -28,6 +29,18 @@ QString uncertainty(std::optional<double> value, int decimals, int oblNiepRozsz,
     if (oblNiepRozsz == 3)
         return QStringLiteral("(+") + number + QLatin1Char(')');
     return QStringLiteral("±") + number;
+}
+
+int typedDecimals(const data::DataSet& rows, const QString& field, int minimum)
+{
+    const int column = rows.fieldIndex(field);
+    QList<double> typed;
+    for (int r = 0; column >= 0 && r < rows.recordCount(); ++r) {
+        const QVariant v = rows.valueAt(r, column);
+        if (!v.isNull())
+            typed << v.toDouble();
+    }
+    return formats::commonDecimals(typed, minimum, measure::kMostTypedDecimals);
 }
 
 QString general(std::optional<double> value, const QString& nullText)
@@ -72,6 +85,12 @@ QString formatted(const measure::ReportValue& r, const data::Field& f, const Pla
         return measured(of(f), places.multiple, null);
     case ReportFormat::General:
         return general(of(f), null);
+    case ReportFormat::Pattern:
+        return formats::number(f.asFloat(), r.pattern);
+    case ReportFormat::Typed: // alone; a table's writer gives the decimals of its column (typedDecimals)
+        return measured(
+            of(f), std::max(r.decimals, formats::decimalsNeeded(f.asFloat(), measure::kMostTypedDecimals)),
+            null);
     case ReportFormat::YesNo:
         return f.asBool() ? r.trueText : r.falseText;
     case ReportFormat::Display:
