@@ -71,8 +71,13 @@ QString formatted(const measure::ReportValue& r, const data::Field& f, const Pla
         return null;
     switch (r.format) {
     case ReportFormat::Text:
-    case ReportFormat::Stored:
-        return f.asString();
+    case ReportFormat::Stored: {
+        const QString text = f.asString();
+        if (text.trimmed().isEmpty())
+            return null;
+        const QString unit = r.suffix.trimmed();
+        return unit.isEmpty() || text.trimmed().endsWith(unit) ? text : text.trimmed() + r.suffix;
+    }
     case ReportFormat::Date:
         return date(f.asDate(), null);
     case ReportFormat::Integer:

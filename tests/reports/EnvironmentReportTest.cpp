@@ -107,6 +107,19 @@ TEST_P(EnvironmentReportTest, SampleLineGivesItsFragmentsInOrderAndABalancedDocu
     EXPECT_TRUE(text.contains(lhd)) << lhd.toStdString();
 }
 
+// The last page counts the report's one table of results, as every test
+// report counts its tables, never "0" under Table 1.
+TEST_P(EnvironmentReportTest, TheLastPageCountsItsTableOfResults)
+{
+    ASSERT_GT(line, 0);
+    const ReportResult result = build();
+    ASSERT_TRUE(result.fragments.contains(QStringLiteral("OSTATNIAZAWARTOSC.rtf")))
+        << result.fragments.join(QLatin1Char(' ')).toStdString();
+    const QString text = readReport(reportPath(QStringLiteral("emisja.rtf")));
+    EXPECT_TRUE(text.contains(QStringLiteral("liczba tabel wynik\\'f3w: 1.")))
+        << text.mid(text.indexOf(QStringLiteral("liczba tabel")), 40).toStdString();
+}
+
 TEST_P(EnvironmentReportTest, DatesAndStaffComeFromItsOwnScopeLine)
 {
     // The order's other lines were measured on other days by other people.
