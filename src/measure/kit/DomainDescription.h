@@ -148,6 +148,10 @@ struct DomainDescription {
     /// Whether the domain prints a measurement card per position besides its
     /// protocol (the lighting domains print the protocol only).
     bool measurementCards = true;
+    /// Whether its results come from measuring instruments, so that a scope
+    /// line of it without equipment lacks something (energy expenditure by
+    /// tables and clothing insulation read tables instead).
+    bool usesInstruments = true;
 
     // Description copy.
     bool inDescriptionCopy = true;
