@@ -186,6 +186,22 @@ TEST_F(OrderReviewTest, SubcontractingIsListedOncePerRunOfTheSameSubcontractor)
                            QStringLiteral("Substancje chemiczne.  Podwykonawstwo oznaczeń: Lab A")}));
 }
 
+// The domain's text and the agent are two sentences joined with a space.
+TEST_F(OrderReviewTest, TheReviewJoinsTheDomainTextAndTheAgentWithASpace)
+{
+    const qint64 key = order(QStringLiteral("Z/6"), QDate(2026, 5, 4));
+    scope(key, QStringLiteral("PD"), QStringLiteral("Pył całkowity"));
+    const QString path = home.file(QStringLiteral("TEMP/przeglad_pyl.rtf"));
+    writeRegisterExport(
+        orderReviewExport(std::make_shared<const OrderReview>(loadOrderReview(connection(), key))).content(),
+        path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString rtf = tvx::fromCp1250(file.readAll());
+    EXPECT_TRUE(rtf.contains(QStringLiteral("Badania zawartości pyłu. Pył całkowity"))) << rtf.toStdString();
+    EXPECT_FALSE(rtf.contains(QStringLiteral("pyłu.Pył")));
+}
+
 TEST_F(OrderReviewTest, TheReviewExportShowsTheOrderItsScopeAndNorms)
 {
     const qint64 key = order(QStringLiteral("Z/5"), QDate(2026, 5, 4));
