@@ -387,6 +387,12 @@ void insertSampleMethods(QSqlDatabase& db)
                .equipment = {pump}});
 
     // Carbon monoxide read with a direct-reading meter: 1,16 mg/m3 per ppm, the limit of quantification in ppm.
+    const QVariant coMeter = exec(db, itemSql,
+                                  {text("Miernik tlenku węgla"), text("CO-5"), text("G48215"), text("LAB/010"),
+                                   text("WPB-010"), 0, 12});
+    exec(db, calibrationSql,
+         {coMeter, text("Laboratorium Gazów OUM Kraków"), text("OUM/G-0629/2026"),
+          QDate(2026, 2, 24).toString(Qt::ISODate), QDate(2027, 2, 24).toString(Qt::ISODate)});
     addMethod(db, regulation,
               {.row = {"GT", "Tlenek węgla", "Tlenek węgla", 1, true, "", "", 2, 1, 23.0, 117.0,
                        "Przyrząd o bezpośrednim odczycie", {}, {},
@@ -395,7 +401,8 @@ void insertSampleMethods(QSqlDatabase& db)
                .typeA = {{{"Powtarzalność odczytu", 3, true, 1}}},
                .ppmFactor = 1.16,
                .norms = {sampling},
-               .staff = {technician}});
+               .staff = {technician},
+               .equipment = {coMeter}});
 
     // Lighting of workplaces; its domain does not use the limit-value multiple.
     addMethod(db, regulation,

@@ -4,17 +4,8 @@ namespace tvx::equipment {
 
 QDate addControlMonths(const QDate& date, int months)
 {
-    int day = date.day();
-    int extra = 0;
-    if (day > 28) {
-        day = 1;
-        extra = 1;
-    }
-    const int m = date.month() - 1 + months + extra;
-    // Floor division, so that a month count taking the date back a year works too.
-    const int yearShift = m >= 0 ? m / 12 : -((11 - m) / 12);
-    const int month = m - yearShift * 12 + 1;
-    return QDate(date.year() + yearShift, month, day);
+    // QDate::addMonths keeps the day, or takes the target month's last day when it is shorter.
+    return date.addMonths(months);
 }
 
 std::optional<int> controlInterval(const QVariant& storedMonths)

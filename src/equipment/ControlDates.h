@@ -7,10 +7,10 @@
 
 namespace tvx::equipment {
 
-/// `date` plus `months` as the laboratory's control schedule counts them: a
-/// day after the 28th becomes the 1st of the month after the target month
-/// (31.01.2024 + 1 → 01.03.2024), so a due date never falls on a day some
-/// months lack; other days keep their day (15.06.2024 + 18 → 15.12.2025).
+/// `date` plus `months`: the interval ends on the same day of the target
+/// month (15.06.2024 + 18 → 15.12.2025, 30.04.2024 + 12 → 30.04.2025), or on
+/// that month's last day when it has no such day (31.01.2024 + 1 →
+/// 29.02.2024, 31.01.2025 + 1 → 28.02.2025), never past the interval's end.
 QDate addControlMonths(const QDate& date, int months);
 
 /// The interval in months a control takes: a stored whole number above 0.

@@ -33,6 +33,16 @@ QString fileNamePart(QString name)
     return name.trimmed();
 }
 
+/// `first` and `second` as one text, a space between them unless one is
+/// empty or `first` already ends with a blank ("Badania zawartości pyłu." and
+/// "Pył całkowity" read "…pyłu. Pył całkowity").
+QString joinedWithSpace(const QString& first, const QString& second)
+{
+    if (first.isEmpty() || second.isEmpty() || first.back().isSpace())
+        return first + second;
+    return first + QLatin1Char(' ') + second;
+}
+
 } // namespace
 
 OrderReview loadOrderReview(data::Connection& connection, const QVariant& orderKey)
@@ -119,7 +129,7 @@ RegisterExportForm orderReviewExport(std::shared_ptr<const OrderReview> review)
         e.rowValues = [review](int index) {
             const OrderReview::Line& l = review->lines[index];
             rtf::Placeholders p;
-            p.text(s("<METODABADAN>"), reviewDomainText(l.domain) + l.agent)
+            p.text(s("<METODABADAN>"), joinedWithSpace(reviewDomainText(l.domain), l.agent))
                 .text(s("<NORMY>"), l.norms.join(s(", ")));
             return p;
         };

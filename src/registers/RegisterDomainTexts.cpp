@@ -66,7 +66,7 @@ const ReviewTexts kReview[] = {
      "Badania zawartości pyłu. Oznaczanie pyłu całkowitego i respirabilnego na stanowiskach pracy metodą "
      "stacjonarną."},
     {"PW", "Badania zawartości pyłu całkowitego i włókien respirabilnych.",
-     "Badania zawartości pyłu.Oznaczanie pyłu całkowitego i włókien respirabilnych metodą dozymetrii "
+     "Badania zawartości pyłu. Oznaczanie pyłu całkowitego i włókien respirabilnych metodą dozymetrii "
      "indywidualnej"},
     {"HS", "Akustyka. Wyznaczanie ekspozycji zawodowej na hałas.",
      "Akustyka. Wyznaczanie ekspozycji zawodowej na hałas."},

@@ -2,13 +2,15 @@
 
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
+#include "platform/data/Schema.h"
 #include "platform/data/SqlErrors.h"
 #include "reports/ReportContext.h"
 #include "reports/ReportDocument.h"
+#include "reports/ReportFieldFormats.h"
 #include "reports/ReportSettings.h"
 #include "reports/ReportValues.h"
-#include "reports/TableSequences.h"
 #include "reports/TDMSprawozdanie.h"
+#include "reports/TableSequences.h"
 
 namespace tvx::reports {
 
@@ -105,6 +107,18 @@ DomainTables::DomainTables(ReportContext& context, const DomainDescription& doma
         positions_ = detailOf(conn, domain_.positionTable, kKey, acrossAgents_.get(), QStringLiteral("Pozycja"));
     } else {
         positions_ = detailOf(conn, domain_.positionTable, QStringLiteral("NrZleceniaZakr"), &c_.data.QWynikZakresZlec);
+    }
+    const data::Schema& schema = conn.schema();
+    positionPlaceholders_ =
+        decidedFormats(domain_.reportTables.position, domain_, schema, {domain_.positionTable}, false);
+    for (auto it = domain_.reportTables.rows.cbegin(); it != domain_.reportTables.rows.cend(); ++it) {
+        // A row reads its table, the tables it belongs to and the position.
+        QStringList tables;
+        for (const DetailTable* d = domain_.detail(it.key().section(QLatin1Char('/'), 0, 0)); d;
+             d = domain_.detail(d->master))
+            tables << d->table;
+        tables << domain_.positionTable;
+        rowPlaceholders_.insert(it.key(), decidedFormats(it.value(), domain_, schema, tables, true));
     }
     for (const DetailTable& d : domain_.details) {
         if (d.master == domain_.positionTable) {
@@ -257,6 +271,14 @@ void apply(Placeholders& v, const QList<measure::ReportValue>& list, const QList
         data::DataSet* from = holder(sources, r.field);
         if (!from)
             from = sources.last();
+        if (r.format == ReportFormat::Typed && from->hasField(r.field)) {
+            // A typed measurement reads like the others of its table.
+            measure::ReportValue column = r;
+            column.format = ReportFormat::Value;
+            column.decimals = values::typedDecimals(*from, r.field, r.decimals);
+            v.text(r.placeholder, values::formatted(column, from->field(r.field), places));
+            continue;
+        }
         v.text(r.placeholder, values::formatted(r, from->field(r.field), places));
     }
 }
@@ -286,7 +308,7 @@ Placeholders DomainTables::positionValues(int lp) const
         if (p.hasField(field))
             v.text(QLatin1String(s.placeholder), values::formatted({QString(), field, s.format, {}}, p.field(field), places));
     }
-    apply(v, domain_.reportTables.position, {&p, &lines}, places);
+    apply(v, positionPlaceholders_, {&p, &lines}, places);
     return v;
 }
 
@@ -305,7 +327,7 @@ Placeholders DomainTables::rowValues(const QString& table, const Placeholders& p
         if (rows_.contains(d->master))
             sources << rows_.value(d->master).get();
     sources << positions_.get() << &scope();
-    apply(v, domain_.reportTables.rows.value(table), sources, placesOf(scope()));
+    apply(v, rowPlaceholders_.value(table), sources, placesOf(scope()));
     return v;
 }
 

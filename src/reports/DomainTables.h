@@ -79,6 +79,9 @@ private:
     std::unique_ptr<data::Query> acrossAgents_; ///< the positions as scope rows, when ordered across agents
     std::unique_ptr<data::Query> positions_;
     QHash<QString, std::shared_ptr<data::Query>> rows_;
+    /// The description's placeholders with their general formats decided (ReportFieldFormats.h).
+    QList<measure::ReportValue> positionPlaceholders_;
+    QHash<QString, QList<measure::ReportValue>> rowPlaceholders_;
     QStringList rowTables_;
     QHash<QString, QString> nestedLink_;
 };

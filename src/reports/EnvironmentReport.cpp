@@ -291,6 +291,8 @@ ReportResult assembleEnvironmentReport(data::Connection& connection, const Repor
     Placeholders base = placeholders.body(1);
     describe(base, emission);
     body(context, run.tables, base, emission);
+    // Its one table of results, which the last page counts as every report counts its tables.
+    context.tablesWritten = 1;
     assembler.lastPage(1);
     context.percent(100);
 

@@ -63,6 +63,14 @@ void GeneratedTables::equipment(const QString& domain, const QString& head, cons
     c_.doc.copy(end);
 }
 
+bool GeneratedTables::hasEquipment(const QString& domain)
+{
+    data::Query& items = domain.isEmpty() ? c_.data.QWypZleceniaFul : c_.data.QWypZlecenia;
+    items.setParam(QStringLiteral("ParD"), domain);
+    reopen(items);
+    return !items.isEmpty();
+}
+
 void GeneratedTables::scopeAndMethods()
 {
     data::Query& methods = c_.data.QZakresA;

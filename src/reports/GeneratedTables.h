@@ -21,6 +21,8 @@ public:
     /// The same with the fragments `head`, `row` and `end` (the environmental
     /// noise report's own equipment table).
     void equipment(const QString& domain, const QString& head, const QString& row, const QString& end);
+    /// Whether equipment(`domain`) would write a table.
+    bool hasEquipment(const QString& domain);
     /// "<ZAKRESIMETODA>": each method with its standards.
     void scopeAndMethods();
     /// "<WARTOSCIDOP>": the limit values of the agents and domains reported.

@@ -3,6 +3,7 @@
 #include "db/DatabaseModule.h"
 #include "reports/EnvironmentReport.h"
 #include "reports/ReportAssembler.h"
+#include "reports/ReportRefusal.h"
 #include "reports/ReportRun.h"
 
 namespace tvx::reports {
@@ -12,6 +13,11 @@ ReportResult assembleReport(data::Connection& connection, const ReportTarget& ta
 {
     if (target.environmentalNoise)
         return assembleEnvironmentReport(connection, target, path, progress);
+    if (target.scopeLine) {
+        const QString refusal = lineReportRefusal(connection, *target.scopeLine);
+        if (!refusal.isEmpty())
+            throw ReportRefused(refusal);
+    }
     ReportRun run(connection, target, progress);
     // Written to its file as it is made: checked and encoded on the way,
     // never held whole in memory.

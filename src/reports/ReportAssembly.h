@@ -33,8 +33,9 @@ struct ReportResult {
 /// at `path` is replaced only by a complete document; asking the user before
 /// overwriting is the caller's part.
 ///
-/// Throws RtfError (a missing fragment, a file that cannot be written) or
-/// DatabaseError; nothing is written then.
+/// Throws ReportRefused for one scope line of a domain without this report
+/// (lineReportRefusal), RtfError (a missing fragment, a file that cannot be
+/// written) or DatabaseError; nothing is written then.
 ReportResult assembleReport(data::Connection& connection, const ReportTarget& target, const QString& path,
                             const ReportProgress& progress = {});
 ReportResult assembleReport(db::DatabaseModule& database, const ReportTarget& target, const QString& path,

@@ -8,6 +8,7 @@
 #include "reports/ReportDefaults.h"
 #include "reports/ReportFileName.h"
 #include "reports/ReportGaps.h"
+#include "reports/ReportRefusal.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -220,16 +221,9 @@ void showScopeLineReport(db::DatabaseModule& database, QProgressBar* statusBar, 
     data::Table& lines = database.scopeLines();
     if (!lines.isOpen() || lines.isEmpty())
         return;
-    const QString domain = lines.field(QStringLiteral("Dziedzina")).asString();
-    if (domain == QLatin1String("IC")) {
-        interaction().inform(
-            QStringLiteral("Program nie drukuje sprawozdania z badań dla oporności cieplnej odzieży."));
-        return;
-    }
-    if (domain == QLatin1String("HZ")) {
-        interaction().inform(
-            QStringLiteral("Sprawozdanie z badań emisji hałasu od instalacji i urządzeń wydrukuj "
-                           "z formularza \"Emisja hałasu do środowiska\"."));
+    const QString refusal = lineReportRefusal(lines.field(QStringLiteral("Dziedzina")).asString());
+    if (!refusal.isEmpty()) {
+        interaction().inform(refusal);
         return;
     }
     ReportBuilderForm form(database,

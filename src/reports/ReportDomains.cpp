@@ -39,6 +39,15 @@ QStringList excluded()
     return out;
 }
 
+QStringList withoutInstruments()
+{
+    QStringList out;
+    for (const DomainDescription* d : domainCatalog().all())
+        if (!d->usesInstruments)
+            out << d->code;
+    return out;
+}
+
 QStringList methodologyOrder()
 {
     return domainCatalog().orderedBy(&DomainDescription::methodologyRank);

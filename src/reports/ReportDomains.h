@@ -18,6 +18,11 @@ bool isChemical(const QString& code);
 /// their own or none): environmental noise HZ and clothing insulation IC.
 QStringList excluded();
 
+/// Domains whose results come from tables rather than measuring instruments
+/// (energy expenditure by tables, clothing insulation): their scope lines
+/// need no equipment.
+QStringList withoutInstruments();
+
 /// The methodology subsections, in the order they are written.
 QStringList methodologyOrder();
 /// The fragment name prefix of a domain's methodology ("CHDI" for CD, "HS" for HS).

@@ -8,8 +8,11 @@
 #include "reports/ReportSettings.h"
 #include "reports/ReportValues.h"
 #include "reports/TDMSprawozdanie.h"
+#include "reports/TableAnnouncement.h"
 
 #include <QImage>
+
+#include <tuple>
 
 namespace tvx::reports {
 
@@ -158,15 +161,34 @@ ReportPlaceholders::ReportPlaceholders(ReportContext& context, GeneratedTables& 
     };
     for (const auto& m : memos)
         body.memo(QLatin1String(m.key), m.record->text(QLatin1String(m.field)));
+    // A text that announces a table says nothing of it where the table will be empty.
+    const auto withoutRows = [](data::Query& q) {
+        q.close();
+        q.open();
+        const bool empty = q.isEmpty();
+        q.close();
+        return empty;
+    };
+    for (const auto& [key, field, table] :
+         {std::tuple{"<METODYKATEXT>", "MetodykaBadanText", &d.QZakresA},
+          std::tuple{"<OCENAWYNIKOWTXT>", "OcenaWynikowText", &d.QOcenaStan}}) {
+        const QString text = b.text(QLatin1String(field));
+        if (announcesTable(text) && withoutRows(*table))
+            body.memo(QLatin1String(key), withoutTableAnnouncement(text));
+    }
     body.rtf(QStringLiteral("<ZAKRESBADAN>"), tables_.scopeList());
 
+    const QSet<QString> present = d.presentDomains();
     for (const QString& domain : domains::methodologyOrder()) {
         const QString l = domains::placeholderLetters(domain);
         const SettingsRecord& m = c_.settings.method(domain);
+        const QString equipmentText = m.text(QStringLiteral("AparaturaPomiarowaText"));
         body.memo(QLatin1Char('<') + l + QStringLiteral("OPISTEXT>"),
                   m.text(QStringLiteral("OpisMetodyText")))
             .memo(QLatin1Char('<') + l + QStringLiteral("APARATURAOPIS>"),
-                  m.text(QStringLiteral("AparaturaPomiarowaText")))
+                  present.contains(domain) && announcesTable(equipmentText) && !tables_.hasEquipment(domain)
+                      ? withoutTableAnnouncement(equipmentText)
+                      : equipmentText)
             .memo(QLatin1Char('<') + l + QStringLiteral("WARUNKITXT>"), m.text(QStringLiteral("WarunkiText")))
             .memo(QLatin1Char('<') + l + QStringLiteral("PODWYKONASTWOTXT>"),
                   m.text(QStringLiteral("PodwykonastwoText")))

@@ -6,6 +6,7 @@
 #include "platform/widgets/DbRadioGroup.h"
 #include "platform/widgets/ErrorHandling.h"
 #include "platform/widgets/RecordForm.h"
+#include "reports/LayoutExample.h"
 #include "reports/ReportDefaults.h"
 #include "reports/ReportDomainTabs.h"
 #include "reports/ReportSettingsRules.h"
@@ -140,10 +141,17 @@ void ReportSettingsForm::browseDirectory()
 
 void ReportSettingsForm::showLayoutExample()
 {
+    // The real tables of the chosen layout, filled from the domain's sample
+    // positions; the database keeps nothing of them.
     const ReportDomainTab& tab = reportDomainTabs().at(shownDomain_);
-    const QString example = layoutExample(tab, storedLayout(methods_.field(QStringLiteral("Dane1A")).asString()));
-    if (!example.isEmpty())
-        tvx::interaction().openWithShell(paths::helpDocument(example));
+    const int layout = storedLayout(methods_.field(QStringLiteral("Dane1A")).asString());
+    if (layoutExample(tab, layout).isEmpty())
+        return;
+    const QString path = QDir(paths::tempDir())
+                             .filePath(QStringLiteral("Przyklad_tabeli_%1_%2.rtf").arg(tab.code).arg(layout));
+    writeLayoutExample(connection_, tab.code, layout, methods_.field(QStringLiteral("StrPionowa")).asBool(),
+                       path);
+    tvx::interaction().openWithShell(path);
 }
 
 void ReportSettingsForm::apply()

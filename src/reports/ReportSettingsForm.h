@@ -51,7 +51,9 @@ public:
     WordMode chosenWordMode() const;
     /// "..." of the report directory.
     void browseDirectory();
-    /// "Pokaż": the example document of the current domain's layout.
+    /// "Pokaż": the current domain's result tables in its chosen layout,
+    /// filled from its sample positions, written to the TEMP folder and opened
+    /// (writeLayoutExample); throws when they cannot be made.
     void showLayoutExample();
     /// "Zastosuj": posts the tables with changes and saves the report directory.
     void apply();

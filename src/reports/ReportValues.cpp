@@ -1,5 +1,6 @@
 #include "reports/ReportValues.h"
 
+#include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/system/Formats.h"
 
@@ -30,6 +31,18 @@ QString uncertainty(std::optional<double> value, int decimals, int oblNiepRozsz,
     return QStringLiteral("±") + number;
 }
 
+int typedDecimals(const data::DataSet& rows, const QString& field, int minimum)
+{
+    const int column = rows.fieldIndex(field);
+    QList<double> typed;
+    for (int r = 0; column >= 0 && r < rows.recordCount(); ++r) {
+        const QVariant v = rows.valueAt(r, column);
+        if (!v.isNull())
+            typed << v.toDouble();
+    }
+    return formats::commonDecimals(typed, minimum, measure::kMostTypedDecimals);
+}
+
 QString general(std::optional<double> value, const QString& nullText)
 {
     return value ? formats::general(*value) : nullText;
@@ -58,8 +71,13 @@ QString formatted(const measure::ReportValue& r, const data::Field& f, const Pla
         return null;
     switch (r.format) {
     case ReportFormat::Text:
-    case ReportFormat::Stored:
-        return f.asString();
+    case ReportFormat::Stored: {
+        const QString text = f.asString();
+        if (text.trimmed().isEmpty())
+            return null;
+        const QString unit = r.suffix.trimmed();
+        return unit.isEmpty() || text.trimmed().endsWith(unit) ? text : text.trimmed() + r.suffix;
+    }
     case ReportFormat::Date:
         return date(f.asDate(), null);
     case ReportFormat::Integer:
@@ -72,6 +90,12 @@ QString formatted(const measure::ReportValue& r, const data::Field& f, const Pla
         return measured(of(f), places.multiple, null);
     case ReportFormat::General:
         return general(of(f), null);
+    case ReportFormat::Pattern:
+        return formats::number(f.asFloat(), r.pattern);
+    case ReportFormat::Typed: // alone; a table's writer gives the decimals of its column (typedDecimals)
+        return measured(
+            of(f), std::max(r.decimals, formats::decimalsNeeded(f.asFloat(), measure::kMostTypedDecimals)),
+            null);
     case ReportFormat::YesNo:
         return f.asBool() ? r.trueText : r.falseText;
     case ReportFormat::Display:

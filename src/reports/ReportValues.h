@@ -8,8 +8,9 @@
 #include <optional>
 
 namespace tvx::data {
+class DataSet;
 class Field;
-}
+} // namespace tvx::data
 
 /// The texts the test report writes for numbers and dates. Every number goes
 /// through tvx::formats (decimal comma, rounding half away from zero); a
@@ -28,6 +29,10 @@ QString measured(std::optional<double> value, int decimals, const QString& nullT
 /// expanded uncertainty), "±0,5" otherwise; `nullText` when missing.
 QString uncertainty(std::optional<double> value, int decimals, int oblNiepRozsz,
                     const QString& nullText = kNull);
+/// The decimals of the typed measurements `field` of `rows`: those its most
+/// precise value needs, at least `minimum` (ReportFormat::Typed).
+int typedDecimals(const data::DataSet& rows, const QString& field, int minimum);
+
 /// A number in its shortest exact form ("G"), e.g. a limit value.
 QString general(std::optional<double> value, const QString& nullText = kNull);
 /// A date "dd.MM.yyyy"; `nullText` for a null date.

@@ -1,9 +1,10 @@
 #include "app/ModuleWiring.h"
-#include "reports/ReportAssembly.h"
 #include "db/DatabaseModule.h"
 #include "platform/system/AppSettings.h"
 #include "platform/system/Paths.h"
 #include "platform/system/ScriptedInteraction.h"
+#include "reports/ReportAssembly.h"
+#include "reports/ReportRefusal.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempHome.h"
 
@@ -166,6 +167,43 @@ TEST_F(PrintCommandTest, ReportIsTheSameDocumentTheBuilderWritesAndLeavesTheData
                      &err),
               1);
     EXPECT_EQ(runCli({QStringLiteral("report"), QStringLiteral("--out"), home.file("y.rtf")}), 2);
+}
+
+// A scope line of clothing insulation or environmental noise has no test
+// report of the general shape: the command refuses it with the program's own
+// message and status 1, and writes no file, as the main window does.
+TEST_F(PrintCommandTest, ReportOfAClothingOrEnvironmentalNoiseLineIsRefusedWithTheProgramsMessage)
+{
+    QList<std::pair<QString, qint64>> lines;
+    {
+        tvx::db::DatabaseModule module;
+        tvx::app::registerModules(module);
+        module.connectLocal();
+        for (const QString& code : {QStringLiteral("IC"), QStringLiteral("HZ")}) {
+            QSqlQuery q = module.connection().exec(
+                QStringLiteral(
+                    "SELECT z.NumerRec FROM ZAKRESZLECENIA z JOIN METODYBADLAB m ON m.NumerRec = z.NrMetody "
+                    "WHERE m.Dziedzina = ? ORDER BY z.NumerRec LIMIT 1"),
+                {code});
+            ASSERT_TRUE(q.next()) << code.toStdString();
+            lines.append({code, q.value(0).toLongLong()});
+        }
+    }
+    const QByteArray before = digest(database);
+    for (const auto& [code, line] : lines) {
+        const QString out = home.file(code + QStringLiteral(".rtf"));
+        QByteArray err;
+        EXPECT_EQ(runCli({QStringLiteral("report"), QStringLiteral("--home"), home.path(),
+                          QStringLiteral("--scope"), QString::number(line), QStringLiteral("--out"), out},
+                         &err),
+                  1)
+            << code.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(err).contains(tvx::reports::lineReportRefusal(code)))
+            << code.toStdString() << ": " << err.toStdString();
+        EXPECT_FALSE(tvx::reports::lineReportRefusal(code).isEmpty());
+        EXPECT_FALSE(QFile::exists(out)) << code.toStdString();
+    }
+    EXPECT_EQ(digest(database), before);
 }
 
 TEST_F(PrintCommandTest, FullDiskEndsWithStatusOneAndKeepsThePreviousFile)

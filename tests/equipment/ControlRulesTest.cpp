@@ -44,9 +44,36 @@ TEST_P(ControlRulesTest, TheNextDateIsTheControlDatePlusTheItemsInterval)
     EXPECT_EQ(post(tvx::equipment::calibrationControl(), item, QDate(2024, 4, 30)), QString());
     EXPECT_EQ(post(tvx::equipment::maintenanceControl(), item, QDate(2024, 7, 10)), QString());
     EXPECT_EQ(post(tvx::equipment::periodicCheckControl(), item, QDate(2024, 1, 31)), QString());
-    EXPECT_EQ(storedNext(tvx::equipment::calibrationControl(), item).toString(), QStringLiteral("2025-05-01"));
+    EXPECT_EQ(storedNext(tvx::equipment::calibrationControl(), item).toString(),
+              QStringLiteral("2025-04-30"));
     EXPECT_EQ(storedNext(tvx::equipment::maintenanceControl(), item).toString(), QStringLiteral("2025-01-10"));
-    EXPECT_EQ(storedNext(tvx::equipment::periodicCheckControl(), item).toString(), QStringLiteral("2025-02-01"));
+    EXPECT_EQ(storedNext(tvx::equipment::periodicCheckControl(), item).toString(),
+              QStringLiteral("2025-01-31"));
+}
+
+// A next date stored a day late (01.05.2025 for a calibration of 30.04.2024
+// every 12 months) stays as stored until its record is saved again, which
+// computes it anew.
+TEST_P(ControlRulesTest, AStoredNextDateIsComputedAnewWhenItsRecordIsSaved)
+{
+    const qint64 item = makeItem({.name = QStringLiteral("Miernik"),
+                                  .inventory = QStringLiteral("L/2"),
+                                  .calibrated = true,
+                                  .calibrationMonths = 12});
+    ASSERT_EQ(post(tvx::equipment::calibrationControl(), item, QDate(2024, 4, 30)), QString());
+    connection().exec(QStringLiteral("UPDATE WZORCOWANIA SET DataNextW = '2025-05-01' WHERE NumerWyp = ?"),
+                      {item});
+    EXPECT_EQ(storedNext(tvx::equipment::calibrationControl(), item).toString(),
+              QStringLiteral("2025-05-01"));
+
+    tvx::data::Table t(connection(), tvx::equipment::calibrationControl().table);
+    t.open();
+    ASSERT_TRUE(t.locate(QStringLiteral("NumerWyp"), item));
+    t.edit();
+    t.field(QStringLiteral("NrSwiadectwa")).setValue(QStringLiteral("GUM/2"));
+    t.post();
+    EXPECT_EQ(storedNext(tvx::equipment::calibrationControl(), item).toString(),
+              QStringLiteral("2025-04-30"));
 }
 
 TEST_P(ControlRulesTest, AnItemSubjectToAControlWithoutAnIntervalIsRefusedAndNothingIsSaved)

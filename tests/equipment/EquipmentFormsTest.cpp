@@ -83,7 +83,7 @@ TEST_F(EquipmentFormsTest, ACalibrationAddedOnItsTabGetsItsNextDate)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(tab->controls().recordCount(), before + 1);
     tab->controls().last(); // oldest first
-    EXPECT_EQ(tab->controls().field(QStringLiteral("DataNextW")).asDate(), QDate(2029, 2, 1));
+    EXPECT_EQ(tab->controls().field(QStringLiteral("DataNextW")).asDate(), QDate(2029, 1, 30));
 }
 
 TEST_F(EquipmentFormsTest, AControlRefusedForAMissingIntervalLeavesNothingBehind)

@@ -5,6 +5,9 @@
 #include "equipment/EquipmentQueries.h"
 #include "platform/data/Query.h"
 #include "platform/data/Table.h"
+#include "platform/print/ReportLayout.h"
+#include "platform/print/TextDump.h"
+#include "platform/system/Cp1250.h"
 #include "platform/system/Paths.h"
 #include "registers/OrderRegister.h"
 #include "registers/OrderReview.h"
@@ -96,6 +99,26 @@ TEST_P(OrderRegisterTest, ThePeriodAndTheSortChooseTheOrders)
     EXPECT_EQ(numbers({.to = QDate(2026, 2, 1)}), (QStringList{QStringLiteral("C/3"), QStringLiteral("B/2")}));
 }
 
+// The printed register keeps every word of its column headings whole: a
+// column is at least as wide as the longest word of its heading.
+TEST_P(OrderRegisterTest, ThePrintoutBreaksNoColumnHeadingInsideAWord)
+{
+    scope(order(QStringLiteral("A/1"), QDate(2026, 3, 1)), QStringLiteral("HS"), QStringLiteral("Hałas"));
+    const OrderRegisterQuery q = orderRegisterQuery({}, connection().dialect());
+    tvx::data::Query orders(connection(), q.sql);
+    for (auto it = q.params.constBegin(); it != q.params.constEnd(); ++it)
+        orders.setParam(it.key(), it.value());
+    orders.open();
+    const tvx::print::PreparedReport prepared =
+        tvx::print::ReportLayout::prepare(*orderRegisterReport(orders, connection()));
+    const QString dump = tvx::print::TextDump::of(prepared);
+    for (const char* heading :
+         {"Nr zlecenia", "Data przyjęcia", "Osoba kontaktowa", "Sposób zgłoszenia", "Zakres zlecenia",
+          "Termin realizacji", "Nr sprawozdania", "Data sprawozdania"})
+        EXPECT_TRUE(dump.contains(QString::fromUtf8(heading))) << heading << "\n" << dump.toStdString();
+    EXPECT_TRUE(prepared.overflows.isEmpty());
+}
+
 TEST_P(OrderRegisterTest, TheExportWritesEachOrderWithItsScope)
 {
     const qint64 first = order(QStringLiteral("Z/1"), QDate(2026, 2, 1));
@@ -161,6 +184,22 @@ TEST_F(OrderReviewTest, SubcontractingIsListedOncePerRunOfTheSameSubcontractor)
               (QStringList{QStringLiteral("Substancje chemiczne.  Podwykonawstwo oznaczeń: Lab A"),
                            QStringLiteral("Badania zawartości pyłu. Podwykonawstwo oznaczeń: Lab B"),
                            QStringLiteral("Substancje chemiczne.  Podwykonawstwo oznaczeń: Lab A")}));
+}
+
+// The domain's text and the agent are two sentences joined with a space.
+TEST_F(OrderReviewTest, TheReviewJoinsTheDomainTextAndTheAgentWithASpace)
+{
+    const qint64 key = order(QStringLiteral("Z/6"), QDate(2026, 5, 4));
+    scope(key, QStringLiteral("PD"), QStringLiteral("Pył całkowity"));
+    const QString path = home.file(QStringLiteral("TEMP/przeglad_pyl.rtf"));
+    writeRegisterExport(
+        orderReviewExport(std::make_shared<const OrderReview>(loadOrderReview(connection(), key))).content(),
+        path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString rtf = tvx::fromCp1250(file.readAll());
+    EXPECT_TRUE(rtf.contains(QStringLiteral("Badania zawartości pyłu. Pył całkowity"))) << rtf.toStdString();
+    EXPECT_FALSE(rtf.contains(QStringLiteral("pyłu.Pył")));
 }
 
 TEST_F(OrderReviewTest, TheReviewExportShowsTheOrderItsScopeAndNorms)

@@ -101,7 +101,7 @@ TEST_F(DustTablesTest, PersonalLayoutOneWritesEveryFilterOnceInItsFamily)
     EXPECT_EQ(total[1], QStringLiteral("Szlifowanie odlewów"));
     EXPECT_EQ(total[2], QStringLiteral("całkowity"));
     EXPECT_EQ(total[3], QStringLiteral("P/01/1"));
-    EXPECT_EQ(total[4], QStringLiteral("12,35"));
+    EXPECT_EQ(total[4], QStringLiteral("12,350")); // the masses of a table alike, to the balance's 0,001 mg
     EXPECT_TRUE(total[5].isEmpty());
     EXPECT_EQ(total[6], QStringLiteral("1,79"));
     EXPECT_TRUE(total[7].isEmpty());
@@ -109,7 +109,7 @@ TEST_F(DustTablesTest, PersonalLayoutOneWritesEveryFilterOnceInItsFamily)
     EXPECT_EQ(respirable[2], QStringLiteral("respirabilny"));
     EXPECT_EQ(respirable[3], QStringLiteral("P/01/R1"));
     EXPECT_TRUE(respirable[4].isEmpty());
-    EXPECT_EQ(respirable[5], QStringLiteral("12,41"));
+    EXPECT_EQ(respirable[5], QStringLiteral("12,410"));
     EXPECT_TRUE(respirable[6].isEmpty());
     EXPECT_EQ(respirable[7], QStringLiteral("0,53"));
     // The sandblaster has no respirable index.

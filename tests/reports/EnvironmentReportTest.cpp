@@ -7,6 +7,7 @@
 #include "platform/system/Formats.h"
 #include "reports/ReportAssembly.h"
 #include "reports/ReportFragments.h"
+#include "reports/ReportRefusal.h"
 #include "support/LibreOffice.h"
 
 using tvx::reports::assembleReport;
@@ -107,6 +108,19 @@ TEST_P(EnvironmentReportTest, SampleLineGivesItsFragmentsInOrderAndABalancedDocu
     EXPECT_TRUE(text.contains(lhd)) << lhd.toStdString();
 }
 
+// The last page counts the report's one table of results, as every test
+// report counts its tables, never "0" under Table 1.
+TEST_P(EnvironmentReportTest, TheLastPageCountsItsTableOfResults)
+{
+    ASSERT_GT(line, 0);
+    const ReportResult result = build();
+    ASSERT_TRUE(result.fragments.contains(QStringLiteral("OSTATNIAZAWARTOSC.rtf")))
+        << result.fragments.join(QLatin1Char(' ')).toStdString();
+    const QString text = readReport(reportPath(QStringLiteral("emisja.rtf")));
+    EXPECT_TRUE(text.contains(QStringLiteral("liczba tabel wynik\\'f3w: 1.")))
+        << text.mid(text.indexOf(QStringLiteral("liczba tabel")), 40).toStdString();
+}
+
 TEST_P(EnvironmentReportTest, DatesAndStaffComeFromItsOwnScopeLine)
 {
     // The order's other lines were measured on other days by other people.
@@ -145,10 +159,19 @@ TEST_P(EnvironmentReportTest, EachMeasurementIsOneRowAndEmptyEntriesAddNone)
     EXPECT_TRUE(text.contains(QStringLiteral("{56\\cell}"))) << "the letter dropped";
 }
 
+// The general report of the line alone is refused with the program's message
+// (its report is made from its description form), nothing written; the
+// order's collective report leaves the line out.
 TEST_P(EnvironmentReportTest, TheGeneralReportStillLeavesTheLineOut)
 {
-    const ReportResult result = assembleReport(connection(), ReportTarget::line(order, line), reportPath());
-    EXPECT_FALSE(result.fragments.contains(QStringLiteral("HSRTABNAG.rtf")));
+    const QString alone = reportPath(QStringLiteral("linia.rtf"));
+    try {
+        assembleReport(connection(), ReportTarget::line(order, line), alone);
+        ADD_FAILURE() << "the general report of an environmental noise line was made";
+    } catch (const tvx::reports::ReportRefused& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), tvx::reports::lineReportRefusal(QStringLiteral("HZ")));
+    }
+    EXPECT_FALSE(QFile::exists(alone));
     const ReportResult whole = assembleReport(connection(), ReportTarget::wholeOrder(order), reportPath());
     EXPECT_FALSE(whole.fragments.contains(QStringLiteral("HSROWSTEPA.rtf")));
 }

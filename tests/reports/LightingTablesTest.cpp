@@ -9,6 +9,7 @@
 #include "measure/kit/DomainCatalog.h"
 #include "reports/DomainTables.h"
 #include "reports/GeneratedTables.h"
+#include "reports/ReportAssembly.h"
 #include "reports/ReportContext.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportSettings.h"
@@ -113,6 +114,22 @@ protected:
     QTemporaryDir dir;
     qint64 order = 0, os = 0, oe = 0;
 };
+
+// The lighting domains have one layout of their tables: a layout number of
+// the report settings other than 1 (one imported from another installation)
+// still writes them, never leaves them out of the report.
+TEST_F(LightingTablesTest, TablesAreWrittenWhateverLayoutTheSettingsHold)
+{
+    for (const char* layout : {"1", "2", "3", "7", ""}) {
+        exec(QStringLiteral("UPDATE RaportMetody SET Dane1A = ? WHERE Dziedzina IN ('OS', 'OE')"),
+             {QString::fromLatin1(layout)});
+        const ReportResult result = assembleReport(*module, ReportTarget::wholeOrder(order), reportPath());
+        for (const char* code : {"OS", "OE"})
+            EXPECT_TRUE(result.fragments.contains(fragments(code).first()))
+                << code << " with layout " << layout << ": "
+                << result.fragments.join(QLatin1Char(' ')).toStdString();
+    }
+}
 
 TEST_F(LightingTablesTest, WorkplaceZonesAreWrittenWithTheirValuesAndJudgements)
 {

@@ -3,9 +3,10 @@
 // calibration of each listed instrument. The sample data leaves nothing out.
 #include "ReportsFixture.h"
 
+#include "platform/system/Formats.h"
 #include "reports/ReportAssembly.h"
-#include "reports/ReportGaps.h"
 #include "reports/ReportBuilderForm.h"
+#include "reports/ReportGaps.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -93,6 +94,67 @@ TEST_F(ReportGapsTest, OnlyTheEquipmentOfTheReportedLinesCounts)
     const qint64 other = makeOrder(QStringLiteral("Zakład Inny"), QStringLiteral("9/2027"));
     for (const QString& gap : gaps(ReportTarget::wholeOrder(other)))
         EXPECT_FALSE(gap.contains(QStringLiteral("Luksomierz"))) << gap.toStdString();
+}
+
+// A scope line measured with instruments but without equipment is named;
+// energy expenditure by tables needs none.
+TEST_F(ReportGapsTest, AScopeLineWithoutEquipmentIsNamed)
+{
+    const qint64 noise = scopeLine(order, QStringLiteral("HS"));
+    const qint64 tables = scopeLine(order, QStringLiteral("WL"));
+    ASSERT_GT(noise, 0);
+    ASSERT_GT(tables, 0);
+    exec(QStringLiteral("DELETE FROM WYPZLEC WHERE NrZlecZakr IN (?, ?)"), {noise, tables});
+    const QStringList whole = gaps(ReportTarget::wholeOrder(order));
+    ASSERT_EQ(whole.size(), 1) << joined(whole).toStdString();
+    EXPECT_TRUE(whole.first().contains(QStringLiteral("„Hałas” nie ma przypisanego wyposażenia")))
+        << whole.first().toStdString();
+    EXPECT_EQ(gaps(ReportTarget::line(order, noise)), whole);
+    EXPECT_TRUE(gaps(ReportTarget::line(order, tables)).isEmpty());
+}
+
+// Equipment whose calibrations were none of them valid on a day it measured
+// is named with those days; a calibration valid that day is enough.
+TEST_F(ReportGapsTest, EquipmentWhoseCalibrationHadExpiredOnTheTestDateIsNamed)
+{
+    // The noise meter measured on the days of the noise positions, 8-hour and weekly.
+    const QString days =
+        QStringLiteral("(SELECT DataBadan FROM HALZLEC UNION SELECT DataBadan FROM HALWIKZLEC) D");
+    const QDate first = QDate::fromString(
+        value(QStringLiteral("SELECT min(DataBadan) FROM ") + days).toString(), Qt::ISODate);
+    const QDate last = QDate::fromString(
+        value(QStringLiteral("SELECT max(DataBadan) FROM ") + days).toString(), Qt::ISODate);
+    ASSERT_TRUE(first.isValid() && last.isValid());
+    const QString meter =
+        QStringLiteral("(SELECT NumerRec FROM WYPOSAZENIE WHERE NrEwidencyjny = 'LAB/001')");
+    const struct {
+        QDate calibrated, until;
+        bool named;
+    } cases[] = {
+        {first.addYears(-3), first.addDays(-1), true}, // expired the day before
+        {first.addYears(-2), last, false},             // valid to the end of the last day
+        {last.addDays(1), last.addYears(1), true},     // calibrated only after the tests
+        {first.addYears(-1), QDate(), false},          // no end of validity stored
+    };
+    for (const auto& c : cases) {
+        tvx::data::Transaction undo(connection()); // rolled back at the end of the case
+        exec(QStringLiteral("UPDATE WZORCOWANIA SET DataWzorcow = ?, DataNextW = ? WHERE NumerWyp = ") +
+                 meter,
+             {c.calibrated.toString(Qt::ISODate),
+              c.until.isValid() ? QVariant(c.until.toString(Qt::ISODate)) : QVariant()});
+        const QStringList found = gaps(ReportTarget::wholeOrder(order));
+        if (!c.named) {
+            EXPECT_TRUE(found.isEmpty()) << joined(found).toStdString();
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1) << joined(found).toStdString();
+        EXPECT_TRUE(
+            found.first().startsWith(QStringLiteral("Wyposażenie z nieważnym wzorcowaniem w dniu badań ")))
+            << found.first().toStdString();
+        EXPECT_TRUE(found.first().contains(tvx::formats::date(first))) << found.first().toStdString();
+        EXPECT_TRUE(
+            found.first().contains(QStringLiteral("Miernik poziomu dźwięku klasy 1 (nr fabryczny A10234)")));
+    }
 }
 
 TEST_F(ReportGapsTest, TheBuilderShowsTheGapsBeforeItStartsAndHeadsItsProgressListWithThem)

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -343,17 +344,48 @@ TEST_P(SettingsFormTest, ADomainRecordThatCannotBePostedKeepsTheUserOnItsTab)
               QStringLiteral("1"));
 }
 
-TEST_P(SettingsFormTest, ShowOpensTheExampleOfTheChosenLayoutAndADomainWithoutLayoutsHasNone)
+// "Pokaż" shows the real tables of the chosen layout, filled from the
+// domain's sample positions and computed, not placeholder figures; the
+// database keeps nothing of them. A domain without layouts shows nothing.
+TEST_P(SettingsFormTest, ShowOpensTheRealTableOfTheChosenLayoutFilledFromTheSamplePositions)
 {
+    const tvx::measure::DomainDescriptor* weekly = tvx::measure::builtDomains().find(QStringLiteral("HW"));
+    ASSERT_NE(weekly, nullptr);
+    const QString position =
+        weekly->samplePositions().first().position.value(QStringLiteral("Stanowisko")).toString();
+    const QStringList tables{QStringLiteral("KLIENT"), QStringLiteral("ZLECENIE"),
+                             QStringLiteral("ZAKRESZLECENIA"), QStringLiteral("HALWIKZLEC"),
+                             QStringLiteral("HALWIKWYNIKI")};
+    QStringList before;
+    for (const QString& t : tables)
+        before << value(QStringLiteral("SELECT count(*) FROM %1").arg(t)).toString();
+
     auto form = openForm();
     const int hw = domainIndex(QStringLiteral("HW"));
     form->domainTabs()->setCurrentIndex(hw);
     form->layoutGroup(hw)->button(1)->click(); // "Szczegółowa"
-    form->showLayoutExample();
+    QPushButton* show = nullptr;
+    for (QPushButton* b : form->domainTabs()->widget(hw)->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Pokaż"))
+            show = b;
+    ASSERT_NE(show, nullptr);
+    show->click();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(ui.shown().size(), 1);
     EXPECT_EQ(ui.shown().first().kind, tvx::ScriptedInteraction::Shown::Kind::Shell);
-    EXPECT_EQ(ui.shown().first().text,
-              QDir(tvx::paths::helpDir()).filePath(QStringLiteral("HALASW_SZCZEGOLY.pdf")));
+    const QString path = ui.shown().first().text;
+    EXPECT_TRUE(path.endsWith(QStringLiteral(".rtf"))) << path.toStdString();
+    const QString example = readReport(path);
+    EXPECT_TRUE(example.contains(position)) << position.toStdString();
+    EXPECT_TRUE(
+        example.contains(QStringLiteral("Pomiary L{\\sub A,max"))); // the detailed layout's own column
+    EXPECT_FALSE(example.contains(QStringLiteral("00,0")));
+    EXPECT_FALSE(QRegularExpression(QStringLiteral("<[A-Z][A-Z0-9]+>")).match(example).hasMatch());
+    QStringList after;
+    for (const QString& t : tables)
+        after << value(QStringLiteral("SELECT count(*) FROM %1").arg(t)).toString();
+    EXPECT_EQ(after, before) << "the example's rows are left in the database";
+
     EXPECT_EQ(form->layoutGroup(domainIndex(QStringLiteral("OS"))), nullptr);
     ui.clear();
     form->domainTabs()->setCurrentIndex(domainIndex(QStringLiteral("OS")));

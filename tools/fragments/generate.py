@@ -116,7 +116,9 @@ def row(widths, cells, header=False, size=18, aligns=None, borders=True, keep=Fa
         x += w
         lines.append('%s%s\\clvertalc\\cellx%d' % (BORDER if borders else '', '\\clcbpat3' if header else '', x))
     for cell, align in zip(cells, aligns):
-        prefix = '\\pard\\plain\\intbl\\%s\\f16\\fs%d\\lang1045' % (align, size)
+        # A head row keeps with the row after it (\\keepn in its cells, which word processors
+        # honour for a row), so a table's head never ends a page alone.
+        prefix = '\\pard\\plain\\intbl%s\\%s\\f16\\fs%d\\lang1045' % ('\\keepn' if header else '', align, size)
         if cell_groups:
             lines.append('%s{%s\\cell }' % (prefix, cell))
         else:
@@ -1123,7 +1125,7 @@ def dust_family(prefix, title, assess_rows, notes):
 
 
 PD_WKK = para(t('Zawartość wolnej krystalicznej krzemionki: w pyle całkowitym ') + '<WKKCALKOWITY>' +
-              t(' %, w pyle respirabilnym ') + '<WKKRESPIRABILNY>' + t(' %.'), align='ql', size=18, raw=True)
+              t(', w pyle respirabilnym ') + '<WKKRESPIRABILNY>' + t('.'), align='ql', size=18, raw=True)
 dust_family('PYLCADOTAB', 'Wyniki badań pyłu całkowitego metodą dozymetrii indywidualnej', [PD_ASSESS_C],
             [para(t('Czas pobierania próbek T') + sub('p') + t(' = ') + '<TEH>' + t(' min.'), align='ql', size=18,
                   raw=True), PD_WKK] + NOTES[1:])
@@ -1184,7 +1186,7 @@ PS_LIMITS_C = [t('Pył całkowity – przedział ufności DG') + sub('w') + t(' 
 PS_LIMITS_R = [t('Pył respirabilny – przedział ufności DG') + sub('w') + t(' – GG') + sub('w'),
                '<DGWR> ' + t('–') + ' <GGWR>', '', '', '']
 PS_WKK = para(t('Zawartość wolnej krystalicznej krzemionki: w pyle całkowitym ') + '<WKKCALKOWITY>' +
-              t(' %, w pyle respirabilnym ') + '<WKKRESPIRABILNY>' + t(' %.'), align='ql', size=18, raw=True)
+              t(', w pyle respirabilnym ') + '<WKKRESPIRABILNY>' + t('.'), align='ql', size=18, raw=True)
 
 
 def stationary_dust_family(prefix, title, assess_rows, notes):

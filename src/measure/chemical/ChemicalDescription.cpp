@@ -61,6 +61,9 @@ DomainDescription chemicalPersonalDescription()
     d.multipleFields = {QStringLiteral("KCw"), QStringLiteral("KCwChP"), QStringLiteral("KCwChD")};
     d.rowResultFields = {QStringLiteral("XC"), QStringLiteral("XCh"), QStringLiteral("UXCh")};
     d.rowFineFields = {QStringLiteral("MoC"), QStringLiteral("MoCh")};
+    // The masses of the samples as the analysis gave them, mg: three decimals
+    // at least, and as many as the most precise sample of the table needs.
+    d.typedFields = {{QStringLiteral("MoC"), 3}, {QStringLiteral("MoCh"), 3}};
     d.mainResultField = QStringLiteral("Cw");
     d.calculate = static_cast<CalcOutcome (*)(const CalcRequest&)>(&computeChemicalPersonal);
     // The source list every chemical and dust results copy shares, in its order.

@@ -123,6 +123,7 @@ DomainDescription chemicalStationaryDescription()
     d.positionInputs = fields({"PrzeplywC", "PrzeplywCh", "PrzeliczajNaNorm", "Temp", "Cisn"});
     d.rowResultFields = fields({"Xg", "GG", "DG", "UXg", "X"});
     d.rowFineFields = fields({"Mo"});
+    d.typedFields = {{QStringLiteral("Mo"), 3}}; // the samples' masses as analysed, mg
     d.calculate = static_cast<CalcOutcome (*)(const CalcRequest&)>(&computeChemicalStationary);
     d.reportTables = chemicalStationaryReportTables();
     d.samplePositions = [] { return QList<SamplePosition>{samplePosition(sampleChemicalStationaryPosition())}; };

@@ -33,6 +33,17 @@ QString withUnit(const PrintRecord& p, const char* field)
     return text.isEmpty() ? text : text + QStringLiteral(" mg/m3");
 }
 
+// Which values the conversion to 20 °C and 1013 hPa changed: the position's
+// indices and the short-term processes, never the activities' means nor the
+// samples, which stay as sampled so that each mean matches its samples.
+QString normalisedValuesNote()
+{
+    return QStringLiteral("Przeliczono do warunków normalnych (20 °C, 1013 hPa): wskaźniki Xgw, DGw, GGw, "
+                          "X1 (15), X2 (15) oraz Xgi i niepewność Xgi procesów ocenianych względem NDSCh. "
+                          "Xgi, DGi i GGi czynności ocenianych względem NDS oraz stężenia Xi próbek podano "
+                          "w warunkach pobierania próbek.");
+}
+
 void ndsAssessment(ReportLines& out, const PrintRecord& p, const MethodSettings& m, bool stationary)
 {
     out.heading(QStringLiteral("OCENA NARAŻENIA ZAWODOWEGO - ocena zgodności warunków pracy z NDS"));
@@ -54,6 +65,8 @@ void ndsAssessment(ReportLines& out, const PrintRecord& p, const MethodSettings&
         normal += QStringLiteral(", T = ") + valueWithUnit(p, QStringLiteral("Temp"), QStringLiteral("st. C")) +
                   QStringLiteral(", p = ") + valueWithUnit(p, QStringLiteral("Cisn"), QStringLiteral("hPa"));
     out.labelValue(QStringLiteral("Wskaźnik narażenia odniesiony do warunków normalnych:"), normal);
+    if (p.value(QStringLiteral("PrzeliczajNaNorm")).toBool())
+        out.text(normalisedValuesNote());
 }
 
 void shortTermAssessment(ReportLines& out, const PrintRecord& p, const MethodSettings& m, bool stationary)

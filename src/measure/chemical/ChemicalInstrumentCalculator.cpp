@@ -69,7 +69,7 @@ double relativeUncertainty(const MethodSettings& m, double c, const GeometricMea
     const double mg = c * g.Xg;
     return std::sqrt(std::pow(m.NiepewnoscAwJedn / mg, 2) + std::pow(m.NiepewnoscAwProc / 100.0, 2) +
                      std::pow(m.NiepewnoscBwProc / 100.0, 2) + std::pow(m.NiepewnoscBwJedn / mg, 2) +
-                     std::pow(g.sg / mg, 2));
+                     std::pow(g.relativeSpread, 2));
 }
 
 std::optional<CalcError> checkRange(const ChemicalInstrumentResult& r)

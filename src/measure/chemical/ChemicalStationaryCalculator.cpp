@@ -101,7 +101,7 @@ std::optional<CalcError> activityStatistics(const MethodSettings& m, const Part&
     const double n = double(concentrations.size());
     const double meanMass = massSum / n;
     const double meanVolume = volumeSum / n;
-    double u2 = std::pow(out.g.sg / out.g.Xg, 2) + std::pow(m.NiepewnoscAwProc / 100.0, 2) +
+    double u2 = std::pow(out.g.relativeSpread, 2) + std::pow(m.NiepewnoscAwProc / 100.0, 2) +
                 std::pow(m.NiepewnoscBwProc / 100.0, 2);
     if (meanMass != 0)
         u2 += std::pow(m.NiepewnoscAwJedn / meanMass, 2);
@@ -208,10 +208,12 @@ ChemicalStationaryOutcome computeChemicalStationary(const ChemicalStationaryInpu
             everyInterval = everyInterval && s.g.GG && s.g.DG;
             sumGT += s.g.GG.value_or(0) * T;
             sumDT += s.g.DG.value_or(0) * T;
+            // An activity keeps its mean and limits as sampled, the mean of the
+            // samples listed under it; only the position's index is normalised.
             StationaryActivityResult out;
-            out.Xg = r.f * s.g.Xg;
-            out.GG = scaled(s.g.GG, r.f);
-            out.DG = scaled(s.g.DG, r.f);
+            out.Xg = s.g.Xg;
+            out.GG = s.g.GG;
+            out.DG = s.g.DG;
             out.u = s.u;
             out.quantified = s.quantified;
             out.X = s.X;

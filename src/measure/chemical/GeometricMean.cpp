@@ -45,8 +45,8 @@ std::optional<GeometricMean> geometricMean(const QList<double>& values)
         g.GG = std::pow(10.0, g.meanLog + t * g.spread);
         g.DG = std::pow(10.0, g.meanLog - t * g.spread);
     }
-    const double sg = std::pow(10.0, g.spread);
-    g.sg = sg == 1.0 ? 0.0 : sg;
+    // Xg = 10^L, so a standard uncertainty s of L is ln(10) s of Xg relative to it.
+    g.relativeSpread = std::log(10.0) * g.spread;
     return g;
 }
 

@@ -28,8 +28,11 @@ struct GeometricMean {
     /// has no interval (never the 1 = 10^0 of an empty interval).
     std::optional<double> GG;
     std::optional<double> DG;
-    /// 10^s, and 0 when it is 1 (a single value or equal values).
-    double sg = 0;
+    /// The relative standard uncertainty of Xg that the spread of the values
+    /// gives: ln(10) s, the natural logarithm of the geometric spread factor
+    /// 10^s. Dimensionless, so it adds to the method's relative terms; 0 for a
+    /// single value or equal values.
+    double relativeSpread = 0;
 };
 
 /// The geometric mean of `values` with its confidence limits. Empty for no

@@ -42,6 +42,7 @@ DomainDescription clothingDescription()
     d.calculate = computeClothingFields;
     d.assessed = false;
     d.measurementCards = false;
+    d.usesInstruments = false; // the garments' insulation is read from a list
     d.samplePositions = sampleClothingPositions;
     return d;
 }

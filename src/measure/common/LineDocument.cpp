@@ -35,6 +35,7 @@ std::unique_ptr<print::Report> LineDocument::toReport(const QString& title, Line
         band.setCondition(
             [doc, current, id] { return doc->lineCount() > 0 && doc->layoutOf(*current) == id; });
         band.setNewPageBefore(layout.newPage);
+        band.setKeepWithNext(layout.keepWithNext);
         for (int c = 0; c < layout.cells.size(); ++c) {
             const LineCell& cell = layout.cells[c];
             print::TextStyle style = cell.style;

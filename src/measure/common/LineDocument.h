@@ -23,12 +23,15 @@ struct LineCell {
 };
 
 /// How the lines of one kind are printed: their cells, a minimum height,
-/// frames around every cell, and whether such a line begins a new page.
+/// frames around every cell, whether such a line begins a new page and
+/// whether it keeps with the line after it.
 struct LineLayout {
     QList<LineCell> cells;
     double height = 5;
     bool framed = false;
     bool newPage = false;
+    /// A heading or a table's head: it stays on the page of the line after it.
+    bool keepWithNext = false;
 };
 
 /// A printout as a sequence of lines, each printed with one of a few

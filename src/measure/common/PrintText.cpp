@@ -10,8 +10,11 @@ QString valueWithUncertainty(const PrintRecord& position, const QString& value, 
 {
     if (position.isNull(value) || position.text(value).isEmpty())
         return {};
-    return position.text(value) + QStringLiteral(" ") + method.sign() + position.text(uncertainty) +
-           QStringLiteral(")");
+    // A value without its uncertainty stands alone, never with an empty "(±)".
+    const QString u = position.text(uncertainty);
+    if (u.isEmpty())
+        return position.text(value);
+    return position.text(value) + QStringLiteral(" ") + method.sign() + u + QStringLiteral(")");
 }
 
 QString valueWithUnit(const PrintRecord& record, const QString& field, const QString& unit)

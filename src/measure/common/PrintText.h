@@ -9,7 +9,8 @@ struct MethodSettings;
 
 /// "87,4 (±1,2)": a position's value and its uncertainty as the printouts
 /// show them, in the fields' display formats and with the method's
-/// uncertainty sign; empty when the value is.
+/// uncertainty sign; the value alone when it has no uncertainty, empty when
+/// the value is.
 QString valueWithUncertainty(const PrintRecord& position, const QString& value, const QString& uncertainty,
                              const MethodSettings& method);
 

@@ -17,10 +17,17 @@ const print::TextStyle kValueStyle{.size = 9};
 
 ReportLines::ReportLines(LineDocument& document) : doc_(document)
 {
+    // Titles and headings keep with what they head, never ending a page alone.
     title_ = doc_.addLayout(
-        {{{0, kWidth, {.size = 14, .bold = true, .align = Qt::AlignHCenter | Qt::AlignTop}}}, 8});
-    subtitle_ = doc_.addLayout({{{0, kWidth, {.size = 11, .align = Qt::AlignHCenter | Qt::AlignTop}}}, 7});
-    heading_ = doc_.addLayout({{{0, kWidth, {.size = 10, .bold = true}, true}}, 7});
+        {.cells = {{0, kWidth, {.size = 14, .bold = true, .align = Qt::AlignHCenter | Qt::AlignTop}}},
+         .height = 8,
+         .keepWithNext = true});
+    subtitle_ =
+        doc_.addLayout({.cells = {{0, kWidth, {.size = 11, .align = Qt::AlignHCenter | Qt::AlignTop}}},
+                        .height = 7,
+                        .keepWithNext = true});
+    heading_ = doc_.addLayout(
+        {.cells = {{0, kWidth, {.size = 10, .bold = true}, true}}, .height = 7, .keepWithNext = true});
     labelValue_ = doc_.addLayout(
         {{{0, kLabelWidth, kLabelStyle, true}, {kLabelWidth, kWidth - kLabelWidth, kValueStyle}}, 5});
     text_ = doc_.addLayout({{{kLabelWidth, kWidth - kLabelWidth, {.size = 9}}}, 5});
@@ -79,6 +86,7 @@ int ReportLines::tableLayout(const QList<double>& widths, bool header, bool rich
     LineLayout layout;
     layout.framed = true;
     layout.height = 5;
+    layout.keepWithNext = header; // a table's head stays with its first row
     double x = 0;
     for (double w : widths) {
         layout.cells.append(

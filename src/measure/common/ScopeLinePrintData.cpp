@@ -105,6 +105,7 @@ void readPositions(PositionSession& session, ScopeLinePrintData& out)
         const auto rows = detailRows(c, domain, detail, line);
         applyDisplayFormats(domain, out.method, positions, rows.get());
         rows->open();
+        fitTypedDecimals(domain, *rows);
         const auto rowFields = fieldsOf(*rows);
         const int link = rows->fieldIndex(detail.linkField);
         const int rowKey = rows->fieldIndex(QStringLiteral("NumerRec"));

@@ -23,6 +23,16 @@ QStringList fields(std::initializer_list<const char*> names)
     return out;
 }
 
+/// Filter masses as weighed, mg: printed to the balance's 0,001 mg at least,
+/// and to the most precise weighing of their table.
+QHash<QString, int> filterMasses(std::initializer_list<const char*> names)
+{
+    QHash<QString, int> out;
+    for (const char* n : names)
+        out.insert(QLatin1String(n), 3);
+    return out;
+}
+
 ExposureIndex index(const char* suffix, const char* caption, const char* symbol = "Cw")
 {
     ExposureIndex i;
@@ -67,6 +77,7 @@ DomainDescription dustPersonalDescription()
     d.resultFields = fields({"UCwC", "UCwR"});
     d.multipleFields = fields({"KCwC", "KCwR"});
     d.rowResultFields = fields({"XC", "XR"});
+    d.typedFields = filterMasses({"MoC", "MkC", "MoR", "MkR", "Mo", "Mk"});
     d.mainResultField = QStringLiteral("CwC");
     d.calculate = static_cast<CalcOutcome (*)(const CalcRequest&)>(&computeDustPersonal);
     d.resultsCopySources = fields({"PS", "PD", "CS", "GT", "CD", "PW"});
@@ -123,6 +134,7 @@ DomainDescription dustStationaryDescription()
     d.multipleFields = fields({"KXgC", "KXgR"});
     d.rowResultFields = fields({"XgC", "GGC", "DGC", "XgR", "GGR", "DGR", "X"});
     d.rowFineFields = fields({"Mo", "Mk"});
+    d.typedFields = filterMasses({"Mo", "Mk"});
     d.mainResultField = QStringLiteral("XgC");
     d.calculate = static_cast<CalcOutcome (*)(const CalcRequest&)>(&computeDustStationary);
     d.resultsCopySources = fields({"PS", "PD", "CS", "GT", "CD", "PW"});
@@ -168,6 +180,7 @@ DomainDescription fibreDescription()
     d.resultFields = fields({"UCwC", "UCwR"});
     d.multipleFields = fields({"KCwC", "KCwR"});
     d.rowResultFields = fields({"XC"});
+    d.typedFields = filterMasses({"MoC", "MkC", "Mo", "Mk"});
     d.mainResultField = QStringLiteral("CwC");
     d.calculate = static_cast<CalcOutcome (*)(const CalcRequest&)>(&computeFibres);
     d.resultsCopySources = fields({"PS", "PD", "CS", "GT", "CD", "PW"});

@@ -46,9 +46,12 @@ QList<ReportValue> positionValues(const char* silica, const char* index)
          {std::tuple{"C", "CALKOWITY", "<TEH>"}, std::tuple{"R", "RESPIRABILNY", "<TEHR>"}}) {
         const QString f = QLatin1String(fraction);
         const QString i = QLatin1String(index) + f;
-        v << reportValue(QStringLiteral("<WKK") + QLatin1String(name) + QLatin1Char('>'),
-                         QLatin1String(silica) + f, F::Text)
-          << reportValue(QStringLiteral("<CW") + f + QLatin1Char('>'), i, F::Stored, kDashes)
+        // The silica content with its unit, or what the reader should know when none was determined.
+        ReportValue content =
+            reportValue(QStringLiteral("<WKK") + QLatin1String(name) + QLatin1Char('>'),
+                        QLatin1String(silica) + f, F::Text, QStringLiteral("nie oznaczano"));
+        content.suffix = QStringLiteral(" %");
+        v << content << reportValue(QStringLiteral("<CW") + f + QLatin1Char('>'), i, F::Stored, kDashes)
           << reportValue(QStringLiteral("<UCW") + f + QLatin1Char('>'), QLatin1Char('U') + i, F::Uncertainty)
           << reportValue(QStringLiteral("<KNDS") + f + QLatin1Char('>'), QLatin1Char('K') + i, F::Multiple,
                          kDashes)

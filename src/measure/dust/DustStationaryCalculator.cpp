@@ -99,7 +99,7 @@ std::optional<CalcError> statistics(const MethodSettings& m, const Fraction& f, 
     }
     out.g = *chemical::geometricMean(concentrations);
     const double meanMass = massSum / double(concentrations.size());
-    out.u = std::sqrt(std::pow(out.g.sg / out.g.Xg, 2) + std::pow(m.NiepewnoscAwProc / 100.0, 2) +
+    out.u = std::sqrt(std::pow(out.g.relativeSpread, 2) + std::pow(m.NiepewnoscAwProc / 100.0, 2) +
                       std::pow(m.NiepewnoscBwProc / 100.0, 2) + std::pow(m.NiepewnoscAwJedn / meanMass, 2) +
                       std::pow(m.NiepewnoscBwJedn / Q, 2));
     return std::nullopt;

@@ -73,9 +73,7 @@ void fibreTable(ReportLines& out, const QList<PrintRecord>& rows)
     for (const PrintRecord& r : rows)
         out.row(line, {r.text(QStringLiteral("OpisCzynnosci")), r.text(QStringLiteral("NrProbkiC")),
                        r.text(QStringLiteral("CzasPobieraniaC")), r.text(QStringLiteral("LC")),
-                       r.isNull(QStringLiteral("XC"))
-                           ? QString()
-                           : formats::general(r.value(QStringLiteral("XC")).toDouble())});
+                       r.text(QStringLiteral("XC"))});
 }
 
 } // namespace
@@ -100,7 +98,7 @@ ProtocolContent FibreProtocol::content()
                        formats::general(m.GranicaOznaczalnosci) + QStringLiteral(" mg"));
         out.labelValue(QStringLiteral("Granica oznaczalności włókien:"),
                        formats::general(m.PrzelicznikPPMnaMG) + QStringLiteral(" wł./mm2 (") +
-                           formats::general(m.PrzelicznikPPMnaMG * kFibreFilterArea) +
+                           formats::fixed(m.PrzelicznikPPMnaMG * kFibreFilterArea, 0) +
                            QStringLiteral(" wł./sączek)"));
         out.labelValue(QStringLiteral("Czas trwania dnia roboczego:"),
                        valueWithUnit(p, QStringLiteral("CzasTrwaniaDniaRob"), QStringLiteral("min")));

@@ -125,6 +125,17 @@ struct DomainDescription {
     QStringList resultFields;     ///< position fields shown with WynikMiejsc decimals
     QStringList fineFields;       ///< position fields shown with two decimals more (Icl in m2K/W)
     QStringList multipleFields;   ///< position fields shown with KrotnoscMiejsc decimals
+    /// Computed position fields whose decimals suit their quantity rather than
+    /// the method: field -> display pattern ("0.0" for a percentage of
+    /// dissatisfied, "0.#" for a time in minutes, see tvx::formats::number).
+    QHash<QString, QString> fixedFields;
+    /// The same for the computed fields of the rows of every detail table.
+    QHash<QString, QString> rowFixedFields;
+    /// Typed measurements of the rows that print as a table's column (a
+    /// filter's mass, mg): field -> the fewest decimals. A table writes all its
+    /// values with the decimals its most precise one needs ("12,300" beside
+    /// "12,405"), so the column reads alike and no typed digit is lost.
+    QHash<QString, int> typedFields;
     QString mainResultField;      ///< filled once "Oblicz" has run
     Calculation calculate;
 
@@ -137,6 +148,10 @@ struct DomainDescription {
     /// Whether the domain prints a measurement card per position besides its
     /// protocol (the lighting domains print the protocol only).
     bool measurementCards = true;
+    /// Whether its results come from measuring instruments, so that a scope
+    /// line of it without equipment lacks something (energy expenditure by
+    /// tables and clothing insulation read tables instead).
+    bool usesInstruments = true;
 
     // Description copy.
     bool inDescriptionCopy = true;

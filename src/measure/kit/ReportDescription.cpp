@@ -14,6 +14,22 @@ ReportValue reportValue(const char* placeholder, const char* field, ReportFormat
     return reportValue(QLatin1String(placeholder), QLatin1String(field), format, std::move(nullText));
 }
 
+ReportValue patternValue(const char* placeholder, const char* field, const char* pattern,
+                         std::optional<QString> nullText)
+{
+    ReportValue v = reportValue(placeholder, field, ReportFormat::Pattern, std::move(nullText));
+    v.pattern = QLatin1String(pattern);
+    return v;
+}
+
+ReportValue typedValue(const char* placeholder, const char* field, int minimumDecimals,
+                       std::optional<QString> nullText)
+{
+    ReportValue v = reportValue(placeholder, field, ReportFormat::Typed, std::move(nullText));
+    v.decimals = minimumDecimals;
+    return v;
+}
+
 QStringList fragmentNames(const QString& prefix, std::initializer_list<const char*> roles)
 {
     QStringList out;

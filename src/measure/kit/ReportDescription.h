@@ -15,6 +15,10 @@
 /// placeholder in which format. Data only; the report's writers read it.
 namespace tvx::measure {
 
+/// The most decimals a typed measurement is written with in a table, on a
+/// printout or in the report.
+constexpr int kMostTypedDecimals = 6;
+
 /// How the report writes a value (the report's format codes).
 enum class ReportFormat {
     Text,        ///< T: the text, escaped
@@ -24,7 +28,14 @@ enum class ReportFormat {
     Value,       ///< V: the method's WynikMiejsc decimals
     Uncertainty, ///< U: "±" or "(+…)" by the method's OblNiepRozsz, WynikMiejsc decimals
     Multiple,    ///< K: the method's KrotnoscMiejsc decimals
-    General,     ///< G: the shortest exact decimal form
+    General,     ///< G: the shortest exact decimal form (a typed value, a limit)
+    /// A number in the value's `pattern` ("0.#" for a time in minutes), for
+    /// quantities whose decimals do not follow the method.
+    Pattern,
+    /// A typed measurement of a table's rows (a sample's mass): written with
+    /// the decimals its most precise value in the table needs, at least
+    /// `decimals`, so the column reads alike ("12,300" beside "12,405").
+    Typed,
     /// A judgement: "TAK" when the field is at least the `limitField` (a
     /// required minimum met), "NIE" below it; `nullText` ("--") when either
     /// is empty, so a missing requirement or result never reads as met.
@@ -57,6 +68,11 @@ struct ReportValue {
     /// YesNo: the texts of true and false.
     QString trueText = {};
     QString falseText = {};
+    /// Pattern: the display pattern.
+    QString pattern = {};
+    /// Text: what follows a value that is not empty (its unit, " %"), unless
+    /// the value already ends with it.
+    QString suffix = {};
 };
 
 /// A domain's result tables in the test report.
@@ -109,6 +125,14 @@ ReportValue reportValue(const QString& placeholder, const QString& field, Report
                         std::optional<QString> nullText = {});
 ReportValue reportValue(const char* placeholder, const char* field, ReportFormat format,
                         std::optional<QString> nullText = {});
+
+/// A placeholder written from `field` in the display `pattern` ("0.#").
+ReportValue patternValue(const char* placeholder, const char* field, const char* pattern,
+                         std::optional<QString> nullText = {});
+/// A placeholder written from a typed measurement of a table's rows with the
+/// decimals the table's values need, at least `minimumDecimals`.
+ReportValue typedValue(const char* placeholder, const char* field, int minimumDecimals,
+                       std::optional<QString> nullText = {});
 
 /// The fragment files of a layout: `prefix`, each role and ".rtf", in order
 /// ("PYLDOTAB" with "NAG", "OZN" gives PYLDOTABNAG.rtf, PYLDOTABOZN.rtf).

@@ -41,11 +41,18 @@ void insertSamplePositions(data::Connection& c, const DomainDescription& domain)
     if (!line.next())
         return;
     const QVariant lineKey = line.value(0);
-    QDate received = QDate::fromString(line.value(1).toString(), Qt::ISODate);
+    const QDate received = QDate::fromString(line.value(1).toString(), Qt::ISODate);
     line.finish();
+    insertSamplePositions(c, domain, lineKey, received);
+}
+
+void insertSamplePositions(data::Connection& c, const DomainDescription& domain, const QVariant& lineKey,
+                           QDate received)
+{
+    if (!domain.isBuilt() || !domain.samplePositions)
+        return;
     if (!received.isValid())
         received = QDate::currentDate();
-
     for (const SamplePosition& sample : domain.samplePositions()) {
         FieldValues position = sample.position;
         position.insert(QStringLiteral("NrZleceniaZakr"), lineKey);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QDate>
+#include <QVariant>
+
 namespace tvx::data {
 class Connection;
 }
@@ -16,5 +19,10 @@ struct DomainDescription;
 /// transaction; throws DatabaseError on failure, also when a sample does not
 /// compute.
 void insertSamplePositions(data::Connection& connection, const DomainDescription& domain);
+
+/// The same on scope line `lineKey` of an order accepted on `received`
+/// (today when null).
+void insertSamplePositions(data::Connection& connection, const DomainDescription& domain,
+                           const QVariant& lineKey, QDate received);
 
 } // namespace tvx::measure

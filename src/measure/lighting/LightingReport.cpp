@@ -38,6 +38,7 @@ ReportTables workplaceLightingReportTables()
     ReportTables t;
     t.sequence = QStringLiteral("rows");
     t.layouts[1] = fragmentNames("OSWTAB", {"NAG", "WY", "WYEND"});
+    t.anyLayout = true; // one layout, whatever number the report settings hold
     t.position = {reportValue("<OSWIETLENIEOGOLNE>", "OswietlenieOg", F::Text),
                   reportValue("<OSWOETLENIEMIEJSCOWE>", "OswietlenieMi", F::Text),
                   reportValue("<WSKAZNIKRA>", "WskaznikRa", F::Text)};
@@ -64,6 +65,7 @@ ReportTables emergencyLightingReportTables()
     t.sequence = QStringLiteral("zonesWithPoints");
     t.layouts[1] =
         fragmentNames("OSWEWTAB", {"NAG", "OPR", "OPREND", "WYNAG", "WYSTREFA", "WY", "WYSCAL", "WYEND"});
+    t.anyLayout = true;
     t.position = {reportValue("<BADANEPOMIESZCZENIE>", "MiejscePomiarow", F::Text),
                   reportValue("<CZASZADZIALANIA>", "CzasZadzialania", F::Text),
                   reportValue("<CZASSTOSOWANIA>", "CzasDzialania", F::Text)};

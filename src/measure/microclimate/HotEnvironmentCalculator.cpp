@@ -157,7 +157,7 @@ HotOutcome computeHotEnvironment(const HotInput& in)
         outcome.notes << QStringLiteral(
                              "Podstawa czasu do obliczenia średniej wartości wskaźnika WBGT, powinna "
                              "wynosić 60 min. Wprowadzone wartości dają czas ekspozycji równy = ") +
-                             formats::general(r.Te) +
+                             formats::number(r.Te, QStringLiteral("0.#")) +
                              QStringLiteral(
                                  "min. Obliczona wartość wskaźnika WBGT jest poprawna jeśli zachowano "
                                  "proporcję.");

@@ -85,6 +85,14 @@ DomainDescription moderateEnvironmentDescription()
     d.positionOutputs = list({"Var", "To", "PMV", "UPMV", "PPD", "UPPD", "Te"});
     d.resultFields = list({"PMV", "UPMV"});
     d.rowResultFields = list({"Ta", "Tg", "RH", "Va", "To", "Tr", "Var", "PMV", "UPMV"});
+    // Percentages of dissatisfied, with their uncertainties, to a tenth whatever the method.
+    const QString tenth = QStringLiteral("0.0");
+    d.fixedFields = {{QStringLiteral("PPD"), tenth}, {QStringLiteral("UPPD"), tenth}};
+    d.rowFixedFields = {{QStringLiteral("PPD"), tenth},
+                        {QStringLiteral("UPPD"), tenth},
+                        {QStringLiteral("PDa"), tenth},
+                        {QStringLiteral("PDr"), tenth},
+                        {QStringLiteral("DR"), tenth}};
     d.mainResultField = QStringLiteral("PMV");
     d.calculate = static_cast<CalcOutcome (*)(const CalcRequest&)>(&computeModerateEnvironmentFields);
     d.resultsCopySources = kCopySources;

@@ -218,10 +218,10 @@ void coldResults(ReportLines& out, const PrintedPosition& position, const ScopeL
             valueWithUncertainty(r, QStringLiteral("IREQm"), QStringLiteral("UIREQm"), data.method);
         const QString ireqSi =
             valueWithUncertainty(r, QStringLiteral("IREQm2J"), QStringLiteral("UIREQm2J"), data.method);
+        // The value beside a label is plain text: the unit carries its own superscript two.
         out.labelValue(QStringLiteral("Wskaźnik IREQ<sub>min</sub>"),
                        ireq.isEmpty() ? kNull
-                                      : escapeMarkup(ireq) + QStringLiteral(" clo; ") + escapeMarkup(ireqSi) +
-                                            QStringLiteral(" m<sup>2</sup>K/W"));
+                                      : ireq + QStringLiteral(" clo; ") + ireqSi + QStringLiteral(" m²K/W"));
         out.labelValue(QStringLiteral("Wskaźnik IREQ<sub>neutral</sub>"),
                        orNull(valueWithUnit(r, QStringLiteral("IREQn"), QStringLiteral("clo"))));
         out.labelValue(QStringLiteral("I<sub>cl,r</sub> dla IREQ<sub>min</sub>; dla IREQ<sub>neutral</sub>"),
@@ -230,7 +230,7 @@ void coldResults(ReportLines& out, const PrintedPosition& position, const ScopeL
         const QString twc =
             valueWithUncertainty(r, QStringLiteral("Twc"), QStringLiteral("UTwc"), data.method);
         out.labelValue(QStringLiteral("Temperatura t<sub>WC</sub>"),
-                       twc.isEmpty() ? kNull : escapeMarkup(twc) + QStringLiteral(" °C"));
+                       twc.isEmpty() ? kNull : twc + QStringLiteral(" °C"));
         out.labelValue(QStringLiteral("Dopuszczalny czas narażenia"), exposureText(r));
     }
 }

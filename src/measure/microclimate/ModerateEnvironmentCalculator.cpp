@@ -183,7 +183,8 @@ ModerateOutcome computeModerateEnvironment(const ModerateInput& in)
     r.position.Tg = sums[1] / r.Te;
     r.position.RH = sums[2] / r.Te;
     r.position.Va = sums[3] / r.Te;
-    if (auto e = thermalState(r.position, person, m, false, r.k, 0)) {
+    // The laboratory's own uncertainty, when it has one, replaces the budget for the position too.
+    if (auto e = thermalState(r.position, person, m, m.NiepWlasnaLab, r.k, 0)) {
         outcome.error = e;
         return outcome;
     }
@@ -191,7 +192,7 @@ ModerateOutcome computeModerateEnvironment(const ModerateInput& in)
         outcome.notes << QStringLiteral(
                              "Podstawa czasu do obliczenia średniej wartości wskaźnika PMV, powinna "
                              "wynosić 60 min. Wprowadzone wartości dają podstawę czasu odniesienia = ") +
-                             formats::general(r.Te) +
+                             formats::number(r.Te, QStringLiteral("0.#")) +
                              QStringLiteral(
                                  "min. Obliczona wartość wskaźnika PMV jest poprawna jeśli zachowano "
                                  "proporcję.");

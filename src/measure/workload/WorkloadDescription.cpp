@@ -78,6 +78,7 @@ DomainDescription tableMethodDescription()
     d.calculate = computeTableMethodFields;
     d.reportTables = tableMethodReportTables();
     d.samplePositions = sampleTableMethodPositions;
+    d.usesInstruments = false; // the metabolic rate is read from tables
     return d;
 }
 

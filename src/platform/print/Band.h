@@ -65,6 +65,16 @@ public:
     Band& setPagePerRecord(bool on = true) { return setNewPageBefore(on); }
     bool newPageBefore() const { return newPage_; }
 
+    /// The band stays on the page of the band printed after it: a heading or
+    /// a table's head never ends a page alone. When the next band needs a new
+    /// page, this band moves there with it (unless it began the page itself).
+    Band& setKeepWithNext(bool on = true)
+    {
+        keepWithNext_ = on;
+        return *this;
+    }
+    bool keepWithNext() const { return keepWithNext_; }
+
     /// Called when the band is about to print (after its condition held), before
     /// its items are evaluated: the place to add up a running total.
     Band& setBeforePrint(std::function<void()> hook)
@@ -105,6 +115,7 @@ private:
     bool stretch_ = false;
     bool once_ = false;
     bool newPage_ = false;
+    bool keepWithNext_ = false;
     std::function<bool()> condition_;
     std::function<void()> beforePrint_;
     std::deque<BandItem> items_;

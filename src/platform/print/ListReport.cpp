@@ -1,6 +1,9 @@
 #include "ListReport.h"
 
+#include "TextMetrics.h"
 #include "platform/data/DataSet.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -12,6 +15,34 @@ const TextStyle kHeading{.size = 12, .bold = true, .align = Qt::AlignHCenter | Q
 const TextStyle kAbout{.size = 9};
 constexpr double kLineMm = 4.2;
 constexpr double kCellFontSize = 7.5;
+
+/// The columns' widths on a line `width` wide: each as asked, but at least
+/// as wide as the longest word of its heading (a heading never breaks inside
+/// a word); columns wider together than the line give up their room above
+/// that least width in proportion.
+QList<double> columnWidths(const QList<ListColumn>& columns, const TextStyle& headStyle, double width)
+{
+    QList<double> widths, least;
+    for (const ListColumn& c : columns) {
+        double longest = 0;
+        for (const QString& word :
+             c.heading.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            longest = std::max(longest, TextMetrics::width(word, headStyle));
+        least << longest + 2 * TextMetrics::kTextPadding + 0.2;
+        widths << std::max(c.width, least.last());
+    }
+    double total = 0, slack = 0;
+    for (qsizetype i = 0; i < widths.size(); ++i) {
+        total += widths[i];
+        slack += widths[i] - least[i];
+    }
+    if (total > width && slack > 0) {
+        const double share = std::min(1.0, (total - width) / slack);
+        for (qsizetype i = 0; i < widths.size(); ++i)
+            widths[i] -= (widths[i] - least[i]) * share;
+    }
+    return widths;
+}
 
 } // namespace
 
@@ -26,10 +57,9 @@ std::unique_ptr<Report> listReport(const ListLayout& setup, data::DataSet& rows)
     if (setup.rowNumbers)
         columns.prepend({QStringLiteral("Lp"), 8, [&rows] { return QString::number(rows.recNo()); },
                          Qt::AlignHCenter});
-    double total = 0;
-    for (const ListColumn& c : columns)
-        total += c.width;
-    const double scale = total > width ? width / total : 1.0;
+    const TextStyle headStyle{
+        .size = kCellFontSize, .bold = true, .align = Qt::AlignCenter, .wordWrap = true, .frame = true};
+    const QList<double> widths = columnWidths(columns, headStyle, width);
 
     int headingLines = 1;
     int groupLines = 0;
@@ -38,8 +68,6 @@ std::unique_ptr<Report> listReport(const ListLayout& setup, data::DataSet& rows)
         if (!c.group.isEmpty())
             groupLines = std::max(groupLines, int(c.group.count(QLatin1Char('\n'))) + 1);
     }
-    const TextStyle headStyle{
-        .size = kCellFontSize, .bold = true, .align = Qt::AlignCenter, .wordWrap = true, .frame = true};
     const TextStyle cellStyle{.size = kCellFontSize, .wordWrap = true, .frame = true};
     const double groupHeight = 3.6 * groupLines;
     // The title, what the list is of, and the column heads head every page.
@@ -52,14 +80,14 @@ std::unique_ptr<Report> listReport(const ListLayout& setup, data::DataSet& rows)
     double x = 0;
     for (qsizetype i = 0; i < columns.size(); ++i) {
         const ListColumn& c = columns[i];
-        const double w = c.width * scale;
+        const double w = widths[i];
         if (c.group.isEmpty()) {
             head.text(x, top, w, groupHeight + 3.6 * headingLines, c.heading, headStyle).setStretchWithBand();
         } else {
             if (i == 0 || columns[i - 1].group != c.group) {
                 double span = 0;
                 for (qsizetype j = i; j < columns.size() && columns[j].group == c.group; ++j)
-                    span += columns[j].width * scale;
+                    span += widths[j];
                 head.text(x, top, span, groupHeight, c.group, headStyle);
             }
             head.text(x, top + groupHeight, w, 3.6 * headingLines, c.heading, headStyle).setStretchWithBand();

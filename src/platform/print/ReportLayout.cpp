@@ -72,16 +72,45 @@ private:
         if (!mayPrint(band))
             return;
         band.runBeforePrint();
-        if (band.newPageBefore() && pastTitle_)
+        if (band.newPageBefore() && pastTitle_) {
+            kept_.clear();
             newPage();
+        }
         const BandEvaluator::Result e = BandEvaluator::evaluate(band);
         if (bodyUsed_ && y_ + e.height > bodyBottom_ + kEpsilon)
-            newPage();
+            newPageTakingKeptBands();
+        const int first = int(out_.pages.last().items.size());
+        const double top = y_;
         place(e, y_);
         y_ += e.height;
         bodyUsed_ = true;
         pastTitle_ = pastTitle_ || band.kind() != BandKind::Title;
         printed_.insert(&band);
+        if (band.keepWithNext())
+            kept_.append({e, first, top});
+        else
+            kept_.clear();
+    }
+
+    // The bands that keep with the next one move to the new page with it,
+    // unless they are all the page holds besides its headers.
+    void newPageTakingKeptBands()
+    {
+        QList<Kept> moving;
+        if (!kept_.isEmpty() && kept_.first().top > firstBodyTop_ + kEpsilon)
+            moving = kept_;
+        kept_.clear();
+        if (!moving.isEmpty()) {
+            const int page = int(out_.pages.size()) - 1;
+            out_.pages.last().items.resize(moving.first().firstItem);
+            numbers_.removeIf(
+                [&](const PendingNumber& n) { return n.page == page && n.item >= moving.first().firstItem; });
+        }
+        newPage();
+        for (const Kept& k : std::as_const(moving)) {
+            place(k.band, y_);
+            y_ += k.band.height;
+        }
     }
 
     void rows()
@@ -149,6 +178,7 @@ private:
             y_ += e.height;
             printed_.insert(b);
         }
+        firstBodyTop_ = y_;
     }
 
     void finishPage()
@@ -192,9 +222,18 @@ private:
                 QStringList{QString(n.pattern).arg(n.page + 1).arg(count)};
     }
 
+    /// A band placed that keeps with the next: what it printed and where.
+    struct Kept {
+        BandEvaluator::Result band;
+        int firstItem; ///< its first item on the page
+        double top;
+    };
+
     Report& report_;
     const QRectF content_;
     double bodyBottom_ = 0;
+    double firstBodyTop_ = 0; ///< below the page headers
+    QList<Kept> kept_;        ///< the bands at the foot of the page that keep with the next
     double y_ = 0;
     bool bodyUsed_ = false;  ///< a band other than page headers is on the page
     bool pastTitle_ = false; ///< a band other than page headers and title is on the page

@@ -125,6 +125,22 @@ QString fixed(double value, int decimals)
     return out;
 }
 
+int decimalsNeeded(double value, int maximum)
+{
+    if (!std::isfinite(value))
+        return 0;
+    const auto d = detail::toDecimalDigits(value);
+    return std::clamp(int(d.digits.size()) - d.exponent, 0, std::max(maximum, 0));
+}
+
+int commonDecimals(const QList<double>& values, int minimum, int maximum)
+{
+    int decimals = minimum;
+    for (double v : values)
+        decimals = std::max(decimals, decimalsNeeded(v, maximum));
+    return std::min(decimals, std::max(maximum, minimum));
+}
+
 QString general(double value)
 {
     if (!std::isfinite(value))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QTime>
 
@@ -34,6 +35,17 @@ std::optional<QTime> parseTime(const QString& text);
 /// Exactly `decimals` decimals (negative counts as 0) with the decimal comma;
 /// "0,13" for 0.125 at two places. A value that rounds to zero has no sign.
 QString fixed(double value, int decimals);
+
+/// How many decimals `value` needs to be written exactly as it reads (its
+/// 15-significant-digit form without trailing zeros): 0 for 12, 3 for 12,305.
+/// At most `maximum`; 0 for infinite and NaN values.
+int decimalsNeeded(double value, int maximum);
+
+/// The decimals that write every one of `values` exactly and all of them
+/// alike, as a table's column of typed measurements is printed ("12,300"
+/// beside "12,405"): decimalsNeeded() of the most precise value, at least
+/// `minimum`, at most `maximum`.
+int commonDecimals(const QList<double>& values, int minimum, int maximum);
 
 /// The general number text: up to 15 significant digits, no trailing zeros,
 /// decimal comma; magnitudes from 1e-5 up to (not including) 1e15 never use an

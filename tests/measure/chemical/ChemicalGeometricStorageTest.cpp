@@ -11,6 +11,9 @@
 #include "measure/kit/PositionCalculation.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Table.h"
+#include "platform/system/Formats.h"
+
+#include <cmath>
 
 namespace {
 
@@ -334,18 +337,58 @@ protected:
 TEST_F(ChemicalGeometricPrintoutsTest, ProtocolsShowTheActivitiesTheirSamplesAndTheIndices)
 {
     const QString stationary = print(QStringLiteral("CS"), tvx::measure::Printout::Kind::Protocol);
-    for (const char* s : {"czynników chemicznych metodą stacjonarną", "Wskaźnik narażenia Xgw:", "20,66 (±2,93) mg/m3",
-                          "Wskaźnik GGw:", "Laminowanie ręczne kadłuba", "POBRANE PRÓBKI POWIETRZA", "S/02/7",
-                          "S/02/11", "Wskaźnik narażenia X1 (15):", "76,47 (±12,15) mg/m3"})
+    for (const char* s :
+         {"czynników chemicznych metodą stacjonarną", "Wskaźnik narażenia Xgw:", "20,66 (±3,39) mg/m3",
+          "Wskaźnik GGw:", "Laminowanie ręczne kadłuba", "POBRANE PRÓBKI POWIETRZA", "S/02/7", "S/02/11",
+          "Wskaźnik narażenia X1 (15):", "76,47 (±16,20) mg/m3"})
         EXPECT_TRUE(stationary.contains(QString::fromUtf8(s))) << s << "\n" << stationary.toStdString();
     const QString instrument = print(QStringLiteral("GT"), tvx::measure::Printout::Kind::Protocol);
-    for (const char* s : {"przyrządami o bezpośrednim odczycie", "18 22 25; 20 19", "Granica oznaczalności:", "1 ppm",
-                          "19,1 (±2,3) mg/m3", "Wymiana butli LPG"})
+    for (const char* s : {"przyrządami o bezpośrednim odczycie", "18 22 25; 20 19",
+                          "Granica oznaczalności:", "1 ppm", "19,1 (±2,6) mg/m3", "Wymiana butli LPG"})
         EXPECT_TRUE(instrument.contains(QString::fromUtf8(s))) << s << "\n" << instrument.toStdString();
     EXPECT_FALSE(instrument.contains(QStringLiteral("POBRANE PRÓBKI")));
     const QString cards = print(QStringLiteral("GT"), tvx::measure::Printout::Kind::Cards);
-    for (const char* s : {"Tlenek węgla", "56,0 (±6,9) mg/m3", "0,83", "0,48"})
+    for (const char* s : {"Tlenek węgla", "56,0 (±8,0) mg/m3", "0,83", "0,48"})
         EXPECT_TRUE(cards.contains(QString::fromUtf8(s))) << s << "\n" << cards.toStdString();
+}
+
+// An activity of the stationary method prints the geometric mean of the
+// samples listed under it, as sampled; the conversion to 20 °C and 1013 hPa
+// changes the position's indices only, and the protocol says so.
+TEST_F(ChemicalGeometricPrintoutsTest,
+       StationaryActivitiesShowTheMeanOfTheirSamplesAndTheNormalisedValuesAreNamed)
+{
+    const QString protocol = print(QStringLiteral("CS"), tvx::measure::Printout::Kind::Protocol);
+    QSqlQuery q = module->connection().exec(QStringLiteral(
+        "SELECT A.NumerRec, A.Xg, M.WynikMiejsc, P.PrzeliczajNaNorm FROM CHEMSTWYNIKI A "
+        "JOIN CHEMSTZLEC P ON (A.NrChemStZlec = P.NumerRec) JOIN ZAKRESZLECENIA Z ON (P.NrZleceniaZakr = "
+        "Z.NumerRec) "
+        "JOIN METODYBADLAB M ON (Z.NrMetody = M.NumerRec) WHERE M.Dziedzina = 'CS' ORDER BY A.NumerRec"));
+    int activities = 0;
+    bool normalised = false;
+    while (q.next()) {
+        ++activities;
+        normalised = normalised || q.value(3).toBool();
+        QSqlQuery samples = module->connection().exec(
+            QStringLiteral("SELECT X FROM CHEMSTMAS WHERE NrChemStWyniki = ? ORDER BY NumerRec"),
+            {q.value(0)});
+        double logs = 0;
+        int n = 0;
+        while (samples.next()) {
+            logs += std::log10(samples.value(0).toDouble());
+            ++n;
+        }
+        ASSERT_GT(n, 0);
+        const double mean = std::pow(10.0, logs / n);
+        EXPECT_NEAR(q.value(1).toDouble(), mean, 1e-9 * mean) << "activity " << activities;
+        const QString meanText = tvx::formats::fixed(mean, q.value(2).toInt());
+        EXPECT_TRUE(protocol.contains(meanText)) << meanText.toStdString() << "\n" << protocol.toStdString();
+    }
+    ASSERT_GT(activities, 0);
+    ASSERT_TRUE(normalised) << "the sample position converts to reference conditions";
+    EXPECT_TRUE(protocol.contains(
+        QStringLiteral("Przeliczono do warunków normalnych (20 °C, 1013 hPa): wskaźniki Xgw")))
+        << protocol.toStdString();
 }
 
 } // namespace

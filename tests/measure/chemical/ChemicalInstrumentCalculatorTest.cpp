@@ -49,7 +49,8 @@ ChemicalInstrumentOutcome run(const ChemicalInstrumentInput& in)
 
 // Hand-computed: readings 2 and 8 ppm have the geometric mean 4 ppm = 8 mg/m3
 // with limits 4·2^±t ppm; over 480 min Xgw = 8 mg/m3, KXg = 0,4;
-// u = sqrt((sg / (c Xg))^2 + 0,1^2) = sqrt((2/8)^2 + 0,01), UXg = c u Xg.
+// the spread of the readings, s = log10 2, gives the mean a relative standard
+// uncertainty ln(10) s = ln 2: u = sqrt((ln 2)^2 + 0,1^2), UXg = c u Xg.
 TEST(ChemicalInstrumentCalculatorTest, GeometricMeanConvertedToMilligrams)
 {
     const ChemicalInstrumentOutcome o = run(input({row(480, "2 8")}, {row(15, "10; 40")}));
@@ -61,12 +62,12 @@ TEST(ChemicalInstrumentCalculatorTest, GeometricMeanConvertedToMilligrams)
     EXPECT_NEAR(r.activities[0].Xg, 8, 1e-12);
     EXPECT_NEAR(*r.activities[0].GG, 8 * std::pow(2.0, kT2), 1e-6);
     EXPECT_NEAR(*r.DG, 8 / std::pow(2.0, kT2), 1e-12);
-    const double u = std::sqrt(std::pow(2.0 / 8.0, 2) + 0.01);
+    const double u = std::sqrt(std::pow(std::log(2.0), 2) + 0.01);
     EXPECT_NEAR(*r.UXg, 2 * u * 4, 1e-12);
-    // The process: 10 and 40 ppm give 20 ppm = 40 mg/m3, sg = 2.
+    // The process: 10 and 40 ppm give 20 ppm = 40 mg/m3 with the same spread.
     EXPECT_EQ(r.X1Ch, QStringLiteral("40,00"));
     EXPECT_NEAR(*r.KX1Ch, 1.0, 1e-12);
-    EXPECT_NEAR(*r.UX1Ch, std::sqrt(std::pow(2.0 / 40.0, 2) + 0.01) * 40, 1e-12);
+    EXPECT_NEAR(*r.UX1Ch, u * 40, 1e-12);
     EXPECT_TRUE(r.X2Ch.isEmpty());
 }
 

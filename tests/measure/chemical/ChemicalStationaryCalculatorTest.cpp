@@ -14,7 +14,8 @@ namespace {
 constexpr double kT2 = 12.706; // Student factor of two samples
 
 // Determination 10 %, nothing else: a mean's relative uncertainty is
-// sqrt((sg / Xg)^2 + 0,1^2). k = 1, NDS 10, NDSCh 20.
+// sqrt((ln(10) s)^2 + 0,1^2), s the spread of its log10 concentrations.
+// k = 1, NDS 10, NDSCh 20.
 MethodSettings method()
 {
     MethodSettings m;
@@ -67,9 +68,9 @@ CalcError refused(const ChemicalStationaryInput& in)
 } // namespace
 
 // Hand-computed: activity 1 (240 min) has samples of 2 and 8 mg/m3, mean 4
-// with sg = 2 and limits 4·2^±t; activity 2 (240 min) two samples of 5.
+// with spread s = log10 2 and limits 4·2^±t; activity 2 (240 min) two samples of 5.
 // Xgw = (4·240 + 5·240) / 480 = 4,5; GGw and DGw time-weighted alike;
-// UXg = sqrt((u1·4·240)^2 + (u2·5·240)^2) / 480 with u1 = sqrt(0,5^2 + 0,1^2), u2 = 0,1.
+// UXg = sqrt((u1·4·240)^2 + (u2·5·240)^2) / 480 with u1 = sqrt((ln 2)^2 + 0,1^2), u2 = 0,1.
 TEST(ChemicalStationaryCalculatorTest, TimeWeightedGeometricMeansOfTwoActivities)
 {
     const ChemicalStationaryResult r = computed(input({activity(240, {0.02, 0.08}), activity(240, {0.05, 0.05})}));
@@ -79,7 +80,7 @@ TEST(ChemicalStationaryCalculatorTest, TimeWeightedGeometricMeansOfTwoActivities
     EXPECT_NEAR(*r.KXg, 0.45, 1e-12);
     EXPECT_NEAR(*r.GG, (4 * std::pow(2.0, kT2) + 5) / 2, 1e-6);
     EXPECT_NEAR(*r.DG, (4 / std::pow(2.0, kT2) + 5) / 2, 1e-12);
-    const double u1 = std::sqrt(0.25 + 0.01);
+    const double u1 = std::sqrt(std::pow(std::log(2.0), 2) + 0.01);
     EXPECT_NEAR(*r.UXg, std::hypot(u1 * 4 * 240, 0.1 * 5 * 240) / 480, 1e-12);
     ASSERT_EQ(r.activities.size(), 2);
     EXPECT_NEAR(*r.activities[0].Xg, 4, 1e-12);
@@ -89,6 +90,40 @@ TEST(ChemicalStationaryCalculatorTest, TimeWeightedGeometricMeansOfTwoActivities
     EXPECT_NEAR(*r.activities[0].X[0], 2, 1e-12);
     EXPECT_NEAR(*r.activities[0].X[1], 8, 1e-12);
     EXPECT_FALSE(r.X1Ch.size()); // no process
+}
+
+// The spread of an activity's samples adds ln(10) s, the relative standard
+// uncertainty of a geometric mean, to the method's relative terms: two
+// samples that nearly agree add almost nothing and equal samples nothing. The
+// samples of 0,0006 and 0,00061 mg (12 min at 1 dm3/min, determination 6 %,
+// calibration 5 %, k = 2) once gave 0,050 ± 2,017 mg/m3 from a spread factor
+// divided by the concentration; hand-computed, U = 2 Xg sqrt((ln(61/60)/2)^2
+// + 0,06^2 + 0,05^2).
+TEST(ChemicalStationaryCalculatorTest, SpreadOfTheSamplesAddsTheRelativeUncertaintyOfTheGeometricMean)
+{
+    const struct {
+        QList<double> masses;
+        double Xg, UXg;
+    } cases[] = {
+        {{0.0006, 0.00061}, 0.0504149449, 0.0079190337},
+        {{0.0006, 0.0006}, 0.05, 0.0078102497},
+        {{0.0006, 0.0012}, 0.0707106781, 0.0502420647}, // spread ln(2)/2
+        {{0.0006}, 0.05, 0.0078102497},                 // a single sample has no spread
+    };
+    for (const auto& c : cases) {
+        StationaryActivity a;
+        a.CzasNarazenia = 480;
+        for (double mg : c.masses)
+            a.samples << StationarySample{12, mg};
+        ChemicalStationaryInput in = input({a});
+        in.method.NiepewnoscAwProc = 6;
+        in.method.NiepewnoscBwProc = 5;
+        in.method.OblNiepRozsz = 2;
+        const ChemicalStationaryResult r = computed(in);
+        EXPECT_NEAR(*r.XgValue, c.Xg, 1e-10) << c.masses.size();
+        EXPECT_NEAR(*r.UXg, c.UXg, 1e-10) << c.masses.size();
+        EXPECT_LT(*r.UXg, *r.XgValue);
+    }
 }
 
 // Activities summing to less than the shift contribute only their share; the
@@ -120,8 +155,9 @@ TEST(ChemicalStationaryCalculatorTest, SingleSampleActivityHasNoConfidenceLimits
 }
 
 // The volumes at 20 °C and 1013 hPa: f = (t + 273) 1013 / (p 293) scales the
-// index and the activities' means; each sample keeps its concentration at the
-// sampling place.
+// index and the short-term processes; an activity's mean and limits, like each
+// sample's concentration, stay as sampled, so the mean an activity shows is
+// the geometric mean of the samples listed under it.
 TEST(ChemicalStationaryCalculatorTest, ReferenceConditionsScaleTheMeans)
 {
     const struct {
@@ -135,8 +171,11 @@ TEST(ChemicalStationaryCalculatorTest, ReferenceConditionsScaleTheMeans)
         const ChemicalStationaryResult r = computed(in);
         EXPECT_NEAR(r.f, c.f, 1e-15);
         EXPECT_NEAR(*r.XgValue, 4 * c.f, 1e-12);
-        EXPECT_NEAR(*r.activities[0].Xg, 4 * c.f, 1e-12);
+        EXPECT_NEAR(*r.activities[0].Xg, 4, 1e-12);
+        EXPECT_NEAR(*r.activities[0].GG, 4 * std::pow(2.0, kT2), 1e-6);
+        EXPECT_NEAR(*r.activities[0].DG, 4 / std::pow(2.0, kT2), 1e-12);
         EXPECT_NEAR(*r.activities[0].X[1], 8, 1e-12);
+        EXPECT_NEAR(*r.GG, 4 * std::pow(2.0, kT2) * c.f, 1e-6);
         EXPECT_NEAR(*r.processes[0].Xg, 5 * c.f, 1e-12);
         EXPECT_NEAR(*r.UX1Ch, 0.1 * 5 * c.f, 1e-12);
     }

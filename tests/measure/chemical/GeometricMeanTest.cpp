@@ -67,8 +67,9 @@ TEST(GeometricMeanTest, StudentFactorOutsideTheTable)
 // concentrations gives the geometric mean, and its limits are the mean log
 // plus and minus Student's t for 0,95 and n - 1 degrees of freedom times the
 // spread of the mean log. Hand-computed: {2, 8} has mean log log10 4 and spread exactly log10 2, so
-// the limits are 4 times and divided by 2^t(1 df); {1, 10, 100} has mean log
-// 1 and spread sqrt(2 / 6).
+// the limits are 4 times and divided by 2^t(1 df) and the relative uncertainty
+// of the mean is ln(10) log10 2 = ln 2; {1, 10, 100} has mean log 1 and spread
+// sqrt(2 / 6).
 TEST(GeometricMeanTest, MeanAndConfidenceLimitsOfHandComputedSets)
 {
     const double t2 = 12.706;
@@ -76,12 +77,19 @@ TEST(GeometricMeanTest, MeanAndConfidenceLimitsOfHandComputedSets)
     const double s3 = std::sqrt(1.0 / 3.0);
     const struct {
         QList<double> values;
-        double Xg, GG, DG, sg;
+        double Xg, GG, DG, relativeSpread;
     } cases[] = {
-        {{2, 8}, 4, 4 * std::pow(2.0, t2), 4 / std::pow(2.0, t2), 2},
-        {{8, 2}, 4, 4 * std::pow(2.0, t2), 4 / std::pow(2.0, t2), 2},
-        {{1, 10, 100}, 10, std::pow(10.0, 1 + t3 * s3), std::pow(10.0, 1 - t3 * s3), std::pow(10.0, s3)},
-        {{3, 3, 3}, 3, 3, 3, 0}, // equal values: an interval of no width, sg = 1 kept as 0
+        {{2, 8}, 4, 4 * std::pow(2.0, t2), 4 / std::pow(2.0, t2), std::log(2.0)},
+        {{8, 2}, 4, 4 * std::pow(2.0, t2), 4 / std::pow(2.0, t2), std::log(2.0)},
+        {{1, 10, 100}, 10, std::pow(10.0, 1 + t3 * s3), std::pow(10.0, 1 - t3 * s3), std::log(10.0) * s3},
+        {{3, 3, 3}, 3, 3, 3, 0}, // equal values: an interval of no width and no spread
+        // Masses of 0,0006 and 0,00061 mg in equal volumes: log10(61/60) / 2 is
+        // the spread, ln(61/60) / 2 = 0,0082647 the relative uncertainty.
+        {{0.05, 0.05 * 61 / 60},
+         0.05 * std::sqrt(61.0 / 60),
+         0.05 * std::sqrt(61.0 / 60) * std::pow(61.0 / 60, t2 / 2),
+         0.05 * std::sqrt(61.0 / 60) / std::pow(61.0 / 60, t2 / 2),
+         0.0082646510},
     };
     for (const auto& c : cases) {
         const std::optional<GeometricMean> g = geometricMean(c.values);
@@ -90,7 +98,7 @@ TEST(GeometricMeanTest, MeanAndConfidenceLimitsOfHandComputedSets)
         ASSERT_TRUE(g->GG && g->DG);
         EXPECT_NEAR(*g->GG, c.GG, 1e-9 * c.GG);
         EXPECT_NEAR(*g->DG, c.DG, 1e-9 * c.DG);
-        EXPECT_NEAR(g->sg, c.sg, 1e-12);
+        EXPECT_NEAR(g->relativeSpread, c.relativeSpread, 1e-8);
     }
 }
 
@@ -102,7 +110,7 @@ TEST(GeometricMeanTest, SingleValueHasNoInterval)
     EXPECT_DOUBLE_EQ(g->Xg, 5);
     EXPECT_FALSE(g->GG);
     EXPECT_FALSE(g->DG);
-    EXPECT_EQ(g->sg, 0);
+    EXPECT_EQ(g->relativeSpread, 0);
     EXPECT_EQ(g->spread, 0);
 }
 

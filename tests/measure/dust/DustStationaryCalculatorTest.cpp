@@ -68,8 +68,9 @@ const double kL = std::log10(4.0);
 const double kS = std::log10(2.0);
 const double kGG = std::pow(10.0, kL + 12.706 * kS);
 const double kDG = std::pow(10.0, kL - 12.706 * kS);
-// u = sqrt((sg / Xg)^2 + 0,05^2) with sg = 10^s = 2 and Xg = 4.
-const double kU = std::sqrt(0.25 + 0.0025);
+// u = sqrt((ln(10) s)^2 + 0,05^2): the spread of the samples as the relative
+// standard uncertainty of their geometric mean, ln(10) log10 2 = ln 2.
+const double kU = std::sqrt(std::pow(std::log(2.0), 2) + 0.0025);
 
 } // namespace
 
@@ -104,7 +105,7 @@ TEST(DustStationaryCalculator, ShorterActivitiesContributeTheirShareAndASingleSa
     EXPECT_FALSE(r.total.activities[1].DG.has_value());
     EXPECT_FALSE(r.total.GG.has_value());
     EXPECT_FALSE(r.total.DG.has_value());
-    // One sample: sg = 0, so u = 0,05; S = sqrt((kU 4 240)^2 + (0,05 3 120)^2) / 480.
+    // One sample has no spread, so u = 0,05; S = sqrt((kU 4 240)^2 + (0,05 3 120)^2) / 480.
     const double S = std::sqrt(std::pow(kU * 4 * 240, 2) + std::pow(0.05 * 3 * 120, 2)) / 480;
     EXPECT_NEAR(*r.total.UXg, 2 * S, 1e-12);
 }

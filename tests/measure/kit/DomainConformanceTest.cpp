@@ -4,6 +4,9 @@
 // tables render. A new domain gets these checks by registering itself.
 #include "../MeasureFixture.h"
 
+#include "measure/common/DisplayFormats.h"
+#include "measure/common/FormattedTable.h"
+#include "measure/common/MethodSettings.h"
 #include "measure/common/PositionsListForm.h"
 #include "measure/kit/PositionCalculation.h"
 #include "measure/kit/SamplePositions.h"
@@ -12,6 +15,7 @@
 #include "platform/system/Paths.h"
 #include "reports/ReportAssembly.h"
 #include "reports/ReportDefaults.h"
+#include "reports/ReportFieldFormats.h"
 #include "reports/ReportSettingsSchema.h"
 
 #include <QDir>
@@ -282,6 +286,59 @@ TEST_P(DomainConformanceTest, ReportTablesAndAssessmentRowsRender)
         EXPECT_TRUE(again.fragments.contains(layout1.first()))
             << again.fragments.join(QLatin1Char(' ')).toStdString();
     }
+}
+
+// No computed number reaches a form, printout or report in the shortest exact
+// form of a double ("1963,33333333333"): each computed field of the position
+// and of its rows has its decimals (the method's or its quantity's own), and
+// the report writes none of them in the general format.
+TEST_P(DomainConformanceTest, EveryComputedNumberHasItsDecimals)
+{
+    tvx::measure::MethodSettings method;
+    method.WynikMiejsc = 2;
+    method.KrotnoscMiejsc = 2;
+    tvx::data::Connection& c = module->connection();
+    tvx::measure::FormattedTable positions(c, domain->positionTable);
+    QStringList computed;
+    const auto undecided = [&computed](const tvx::data::Table& t, const QStringList& fields) {
+        for (const QString& f : fields) {
+            const int i = t.fieldIndex(f);
+            if (i < 0)
+                continue;
+            const tvx::data::FieldDef& def = t.fieldDefs().at(i);
+            if (def.type == tvx::data::FieldType::Float && def.displayFormat.isEmpty())
+                computed << t.tableName() + QLatin1Char('.') + f;
+        }
+    };
+    tvx::measure::applyDisplayFormats(*domain, method, positions, nullptr);
+    positions.open();
+    undecided(positions, domain->positionOutputs);
+    for (const tvx::measure::DetailTable& d : domain->details) {
+        tvx::measure::FormattedTable rows(c, d.table);
+        tvx::measure::applyDisplayFormats(*domain, method, positions, &rows);
+        rows.open();
+        undecided(rows, d.computedFields);
+    }
+    EXPECT_TRUE(computed.isEmpty()) << "shown in the general format: "
+                                    << computed.join(QStringLiteral(", ")).toStdString();
+
+    // The report writes a general value as the field table decides it.
+    const tvx::data::Schema& schema = module->schema();
+    QList<tvx::measure::ReportValue> named = tvx::reports::decidedFormats(
+        domain->reportTables.position, *domain, schema, {domain->positionTable}, false);
+    QStringList outputs = domain->positionOutputs;
+    for (const tvx::measure::DetailTable& d : domain->details) {
+        outputs << d.computedFields;
+        named << tvx::reports::decidedFormats(domain->reportTables.rows.value(d.table), *domain, schema,
+                                              {d.table, d.master, domain->positionTable}, true);
+    }
+    named << domain->assessment.cells;
+    QStringList general;
+    for (const tvx::measure::ReportValue& v : named)
+        if (v.format == tvx::measure::ReportFormat::General && outputs.contains(v.field))
+            general << v.placeholder;
+    EXPECT_TRUE(general.isEmpty()) << "written in the general format: "
+                                   << general.join(QStringLiteral(", ")).toStdString();
 }
 
 QStringList registeredCodes()

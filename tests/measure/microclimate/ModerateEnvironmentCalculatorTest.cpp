@@ -117,6 +117,27 @@ TEST(ModerateEnvironmentCalculator, UncertaintyOfPmvAndPpd)
     EXPECT_GT(out.result->rows[0].UPPD, 0);
 }
 
+// A method with the laboratory's own uncertainty and no budget: the position's
+// U(PMV) is k (|PMV| p / 100 + a) like its rows', never the 0 of an empty budget.
+TEST(ModerateEnvironmentCalculator, OwnUncertaintyGivesThePositionItsUncertainty)
+{
+    ModerateInput in = homogeneous({activity(30, 22, 20, 50, 0.1), activity(90, 22, 24, 50, 0.1)});
+    in.method = MethodSettings{};
+    in.method.OblNiepRozsz = 2;
+    in.method.NiepWlasnaLab = true;
+    in.method.NiepWlasnaProc = 10;
+    in.method.NiepWlasnaJedn = 0.05;
+    const ModerateOutcome out = computeModerateEnvironment(in);
+    ASSERT_TRUE(out.ok()) << out.error->message.toStdString();
+    const ModerateState& p = out.result->position;
+    const double u = std::fabs(p.PMV) * 0.1 + 0.05;
+    EXPECT_NEAR(p.UPMV, 2 * u, 1e-12);
+    EXPECT_NEAR(p.UPPD, 2 * dissatisfiedUncertainty(p.PMV, u), 1e-12);
+    EXPECT_GT(p.UPPD, 0);
+    for (const ModerateActivityResult& r : out.result->rows)
+        EXPECT_NEAR(r.UPMV, 2 * (std::fabs(r.PMV) * 0.1 + 0.05), 1e-12);
+}
+
 TEST(ModerateEnvironmentCalculator, PositionUsesTheDurationWeightedConditions)
 {
     const ModerateOutcome two = computeModerateEnvironment(

@@ -164,3 +164,47 @@ TEST(CountLayout, ReportWithoutRowsPrintsTitleAndSummaryOnOnePage)
     const PreparedReport out = ReportLayout::prepare(r);
     EXPECT_EQ(TextDump::of(out), QStringLiteral("--- Strona 1 / 1 ---\nRejestr pusty\nKoniec\n"));
 }
+
+// A heading keeps with the line after it: when that line needs a new page,
+// the heading moves there too instead of ending the page alone; a heading
+// that already begins its page stays, and one that fits with its line stays.
+TEST(CountLayout, HeadingThatKeepsWithNextMovesToThePageOfItsLine)
+{
+    // A4 with 10 mm margins and a 10 mm footer: 267 mm of body, 26 lines of 10 mm.
+    const struct {
+        int headingRow; ///< the row printed as a heading
+        int rows;
+        int pageOfHeading; ///< 1-based
+    } cases[] = {
+        {25, 30, 2}, // the 26th line would end page 1: it moves with its line
+        {20, 30, 1}, // room for both
+        {26, 30, 2}, // already the first line of page 2
+    };
+    for (const auto& c : cases) {
+        int row = -1;
+        Report r;
+        r.setRows(c.rows, [&row](int i) { row = i; });
+        r.detail(10)
+            .setKeepWithNext()
+            .setCondition([&] { return row == c.headingRow; })
+            .text(0, 0, 100, 6, QStringLiteral("Nagłówek"), {.bold = true});
+        r.detail(10).setCondition([&] { return row != c.headingRow; }).text(0, 0, 100, 6, [&] {
+            return QStringLiteral("Wiersz %1").arg(row + 1);
+        });
+        r.pageFooter(10).pageNumber(150, 2, 40, 6);
+        const PreparedReport out = ReportLayout::prepare(r);
+        int page = 0;
+        for (const LaidOutPage& p : out.pages)
+            if (TextDump::pageLines(p).contains(QStringLiteral("Nagłówek")))
+                page = p.number;
+        EXPECT_EQ(page, c.pageOfHeading) << c.headingRow;
+        const QStringList pageLines = TextDump::pageLines(out.pages[c.pageOfHeading - 1]);
+        const qsizetype at = pageLines.indexOf(QStringLiteral("Nagłówek"));
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(pageLines.value(at + 1), QStringLiteral("Wiersz %1").arg(c.headingRow + 2)) << c.headingRow;
+        int lines = 0;
+        for (const LaidOutPage& p : out.pages)
+            lines += int(TextDump::pageLines(p).size()) - 1; // less its page number
+        EXPECT_EQ(lines, c.rows) << "every line printed once";
+    }
+}

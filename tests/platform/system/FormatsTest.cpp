@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QStringList>
 
 #include <optional>
@@ -107,6 +109,39 @@ TEST(Formats, NumberFollowsDisplayPatternsWithDecimalComma)
         SCOPED_TRACE(PrintToString(c.value) + " with " + c.pattern);
         EXPECT_EQ(formats::number(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.expected));
     }
+}
+
+// A typed value's decimals are those its 15-digit form needs, so float
+// noise never counts (0,1 + 0,2 needs one); a column of typed values takes
+// the decimals of its most precise one, within a least and a most.
+TEST(Formats, DecimalsNeededAndCommonDecimalsOfTypedValues)
+{
+    const struct {
+        double value;
+        int maximum, decimals;
+    } needed[] = {
+        {12, 6, 0},
+        {12.3, 6, 1},
+        {12.405, 6, 3},
+        {0.00061, 6, 5},
+        {0.1 + 0.2, 6, 1},
+        {-0.002, 6, 3},
+        {1963.3333333333333, 6, 6},
+        {0.0000001, 6, 6},
+        {1e20, 6, 0},
+    };
+    for (const auto& c : needed)
+        EXPECT_EQ(tvx::formats::decimalsNeeded(c.value, c.maximum), c.decimals) << c.value;
+    EXPECT_EQ(tvx::formats::decimalsNeeded(std::nan(""), 6), 0);
+
+    EXPECT_EQ(tvx::formats::commonDecimals({12.3, 12.405}, 3, 6), 3);
+    EXPECT_EQ(tvx::formats::commonDecimals({12.3, 12.4}, 3, 6), 3);
+    EXPECT_EQ(tvx::formats::commonDecimals({0.0006, 0.00061}, 3, 6), 5);
+    EXPECT_EQ(tvx::formats::commonDecimals({0.1234567}, 3, 6), 6);
+    EXPECT_EQ(tvx::formats::commonDecimals({}, 3, 6), 3);
+    // "12,300" beside "12,405": the same decimals for both.
+    EXPECT_EQ(tvx::formats::fixed(12.3, tvx::formats::commonDecimals({12.3, 12.405}, 2, 6)),
+              QStringLiteral("12,300"));
 }
 
 TEST(Formats, DecimalPlacesPatternGivesZeroOrZeroPointZeros)
