@@ -7,6 +7,7 @@
 #include "MaintenanceCommands.h"
 #include "PrintCommand.h"
 #include "ReportCommand.h"
+#include "platform/print/ShippedFonts.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -69,6 +70,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app = calculationOnly ? std::make_unique<QCoreApplication>(argc, argv)
                                                             : std::make_unique<QApplication>(argc, argv);
+    if (!calculationOnly)
+        tvx::print::registerShippedFonts();
     tvx::cli::ConsoleInteraction console;
     tvx::setInteraction(&console);
     QStringList args = QCoreApplication::arguments().mid(1);
