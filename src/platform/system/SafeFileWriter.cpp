@@ -37,6 +37,8 @@ QString reasonFor(int code, const QString& fallback)
         return QStringLiteral("błąd wejścia-wyjścia dysku");
     case EISDIR:
         return QStringLiteral("pod tą nazwą jest folder");
+    case EBUSY:
+        return QStringLiteral("plik jest otwarty w innym programie");
     default:
         return fallback;
     }
@@ -50,7 +52,7 @@ QString reasonForText(const QString& qtText)
 #ifdef EDQUOT
                      EDQUOT,
 #endif
-                     EFBIG, EACCES, EPERM, ENOENT, ENOTDIR, EROFS, EIO, EISDIR})
+                     EFBIG, EACCES, EPERM, ENOENT, ENOTDIR, EROFS, EIO, EISDIR, EBUSY})
         if (qtText == QString::fromLocal8Bit(std::strerror(code)))
             return reasonFor(code, qtText);
     return qtText;

@@ -63,6 +63,10 @@ int lastError()
         return ENOENT;
     case ERROR_WRITE_PROTECT:
         return EROFS;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_USER_MAPPED_FILE:
+        return EBUSY;
     case ERROR_CRC:
     case ERROR_IO_DEVICE:
     case ERROR_SECTOR_NOT_FOUND:
