@@ -8,6 +8,7 @@
 #include "PrintCommand.h"
 #include "ReportCommand.h"
 #include "platform/print/ShippedFonts.h"
+#include "platform/system/SystemFiles.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -63,6 +64,8 @@ int calc(const QStringList& args)
 
 int main(int argc, char** argv)
 {
+    // The same bytes on every system: the output is compared and checksummed.
+    tvx::sys::prepareStandardStreams();
     // A calculation needs no fonts and no display; reports and printouts
     // measure text with fonts, which needs a GUI application, but never a screen.
     const bool calculationOnly = argc > 1 && qstrcmp(argv[1], "calc") == 0;

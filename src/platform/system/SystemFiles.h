@@ -48,6 +48,12 @@ bool startWriteBack(QFileDevice& file, qint64 offset, qint64 length);
 /// False with lastError() set.
 bool replaceFile(const QString& from, const QString& to);
 
+/// Makes standard output and standard error carry the program's UTF-8 bytes
+/// as written. On Windows the C library would turn each "\n" into "\r\n"
+/// (a command's output would differ from the same command's on Linux), and
+/// the console is told to show UTF-8, so Polish letters read right.
+void prepareStandardStreams();
+
 /// The permissions a new file gets: read and write as the user's settings
 /// (the umask on Linux) allow.
 QFileDevice::Permissions newFilePermissions();

@@ -69,6 +69,11 @@ bool replaceFile(const QString& from, const QString& to)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
+void prepareStandardStreams()
+{
+    // POSIX streams never change line ends.
+}
+
 QFileDevice::Permissions newFilePermissions()
 {
     const mode_t mask = ::umask(0);

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <io.h>
 #include <string>
 #include <windows.h>
@@ -118,6 +120,13 @@ bool replaceFile(const QString& from, const QString& to)
 {
     return ::MoveFileExW(nativePath(from).c_str(), nativePath(to).c_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
+
+void prepareStandardStreams()
+{
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    ::SetConsoleOutputCP(CP_UTF8);
 }
 
 QFileDevice::Permissions newFilePermissions()
