@@ -127,13 +127,17 @@ archive="$work/kopia"
 "$wine" "$pkg/tervenix-cli.exe" archive --home "$(winpath "$home")" --to "$(winpath "$archive")" >"$out/archive.log" 2>&1 || true
 check "archive: kopia powstała" test -s "$archive/Tervenix.sqlite"
 # Archiving again replaces the older copy (a rename over an existing file).
-"$wine" "$pkg/tervenix-cli.exe" archive --home "$(winpath "$home")" --to "$(winpath "$archive")" >>"$out/archive.log" 2>&1
-check "archive: druga kopia zastąpiła pierwszą" test -s "$archive/Tervenix.sqlite"
+rc=0
+"$wine" "$pkg/tervenix-cli.exe" archive --home "$(winpath "$home")" --to "$(winpath "$archive")" >>"$out/archive.log" 2>&1 \
+  || rc=$?
+check "archive: druga kopia zastąpiła pierwszą (kod $rc, bez plików częściowych)" \
+  bash -c "[ $rc = 0 ] && [ -z \"\$(ls -A '$archive' | grep -v '^Tervenix.sqlite\$')\" ]"
 check "archive: kopia cała i z tymi samymi wierszami" python3 - "$home/Dane/Tervenix.sqlite" "$archive/Tervenix.sqlite" <<'PY'
 import sqlite3, sys
 a, b = (sqlite3.connect(p) for p in sys.argv[1:3])
 assert b.execute("PRAGMA integrity_check").fetchone()[0] == "ok"
-tables = [r[0] for r in a.execute("SELECT name FROM sqlite_master WHERE type='table'")]
+# USTAWIENIA records when and where the last archive was written: it changes after the copy.
+tables = [r[0] for r in a.execute("SELECT name FROM sqlite_master WHERE type='table' AND name <> 'USTAWIENIA'")]
 for t in tables:
     qa = a.execute(f'SELECT * FROM "{t}" ORDER BY rowid').fetchall()
     qb = b.execute(f'SELECT * FROM "{t}" ORDER BY rowid').fetchall()
