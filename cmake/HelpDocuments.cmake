@@ -21,11 +21,22 @@ foreach(line IN LISTS tvx_help_lines)
 endforeach()
 file(GLOB_RECURSE TVX_HELP_MARKDOWN CONFIGURE_DEPENDS "${TVX_HELP_SOURCES}/*.md")
 
+# A cross build (Windows) cannot run the tool it builds: it names a Linux
+# tervenix-helpdoc of the same sources instead.
+set(TERVENIX_HOST_HELPDOC "" CACHE FILEPATH "tervenix-helpdoc built for the build machine (cross builds)")
+if(TERVENIX_HOST_HELPDOC)
+  set(tvx_helpdoc_tool "${TERVENIX_HOST_HELPDOC}")
+  set(tvx_helpdoc_target "")
+else()
+  set(tvx_helpdoc_tool $<TARGET_FILE:tervenix-helpdoc>)
+  set(tvx_helpdoc_target tervenix-helpdoc)
+endif()
+
 add_custom_command(
   OUTPUT ${TVX_HELP_OUTPUTS}
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-          $<TARGET_FILE:tervenix-helpdoc> "${TVX_HELP_MANIFEST}" "${TVX_HELP_SOURCES}" "${TERVENIX_BUILD_RESOURCES_DIR}"
-  DEPENDS tervenix-helpdoc "${TVX_HELP_MANIFEST}" ${TVX_HELP_MARKDOWN}
+          ${tvx_helpdoc_tool} "${TVX_HELP_MANIFEST}" "${TVX_HELP_SOURCES}" "${TERVENIX_BUILD_RESOURCES_DIR}"
+  DEPENDS ${tvx_helpdoc_target} "${TVX_HELP_MANIFEST}" ${TVX_HELP_MARKDOWN}
   COMMENT "Dokumenty pomocy (PDF)"
   VERBATIM)
 add_custom_target(tvx_help_documents ALL DEPENDS ${TVX_HELP_OUTPUTS})

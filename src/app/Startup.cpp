@@ -9,6 +9,7 @@
 #include "PasswordDialog.h"
 #include "db/DatabaseModule.h"
 #include "db/ErrorReporter.h"
+#include "platform/print/ShippedFonts.h"
 #include "platform/system/AppSettings.h"
 #include "platform/system/Paths.h"
 #include "platform/system/SingleInstanceGuard.h"
@@ -66,6 +67,7 @@ int runTervenix(QApplication& app, Interaction* scripted, std::function<QString(
     // locale only gives Qt's own widgets (calendar, dialogs) their language.
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     installQtTranslations();
+    print::registerShippedFonts();
 
     widgets::QtInteraction dialogs;
     Interaction& ui = scripted ? *scripted : dialogs;

@@ -18,7 +18,8 @@ const char* const kPrintHelp =
     "Użycie: tervenix-cli print [--home KATALOG] protocol|cards --scope ID --pdf PLIK.pdf\n\n"
     "Przygotowuje protokół z badań (protocol) albo karty badań (cards) pozycji zakresu zlecenia\n"
     "o numerze ID, tak jak \"Drukuj\" listy stanowisk, i zapisuje je jako PDF. Baza danych\n"
-    "katalogu domowego Tervenix (domyślnie ~/.local/share/Tervenix) jest otwierana tylko do odczytu.\n";
+    "katalogu domowego Tervenix (domyślnie ~/.local/share/Tervenix, w systemie Windows\n"
+    "%APPDATA%\\Tervenix) jest otwierana tylko do odczytu.\n";
 
 int runPrintCommand(const QStringList& args)
 {

@@ -4,13 +4,44 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
 #include <cstdio>
+
+#ifdef _WIN32
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStringList>
+#else
+#include <cerrno>
 #include <cstring>
 #include <unistd.h>
 #include <vector>
+#endif
 
 namespace tvx::cli {
+
+#ifdef _WIN32
+
+int launchPrintCommand(int argc, char** argv)
+{
+    // Windows has no exec that keeps the process: the print program runs as a
+    // child sharing this console, and its exit status becomes this one's.
+    QCoreApplication app(argc, argv);
+    const QString program = QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                            + QString::fromLatin1(kPrintProgram) + QStringLiteral(".exe");
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.setInputChannelMode(QProcess::ForwardedInputChannel);
+    child.start(program, QCoreApplication::arguments().mid(2));
+    if (!child.waitForStarted(-1)) {
+        std::fprintf(stderr, "Nie można uruchomić programu %s: %s\n", QFile::encodeName(program).constData(),
+                     child.errorString().toLocal8Bit().constData());
+        return 1;
+    }
+    child.waitForFinished(-1);
+    return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : 1;
+}
+
+#else
 
 namespace {
 
@@ -36,5 +67,7 @@ int launchPrintCommand(int argc, char** argv)
     std::fprintf(stderr, "Nie można uruchomić programu %s: %s\n", program.constData(), std::strerror(errno));
     return 1;
 }
+
+#endif
 
 } // namespace tvx::cli

@@ -8,6 +8,7 @@
 #include "PrintLauncher.h"
 #include "ReportCommand.h"
 #include "compliance/ComplianceCommand.h"
+#include "platform/system/SystemFiles.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -62,6 +63,8 @@ int calc(const QStringList& args)
 
 int main(int argc, char** argv)
 {
+    // The same bytes on every system: the output is compared and checksummed.
+    tvx::sys::prepareStandardStreams();
     // Printouts lay text out with fonts and Qt's widgets: a program of their
     // own, so the other commands start without loading them.
     if (argc > 1 && qstrcmp(argv[1], "print") == 0)

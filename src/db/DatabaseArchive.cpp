@@ -4,6 +4,7 @@
 #include "DatabaseModule.h"
 #include "platform/data/DatabaseError.h"
 #include "platform/data/SqliteBackup.h"
+#include "platform/system/SystemFiles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -13,10 +14,6 @@
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace tvx::db {
 
@@ -28,17 +25,6 @@ QString canonical(const QString& path)
 {
     const QFileInfo info(path);
     return info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
-}
-
-/// Forces a file or a folder's entries to the disk.
-bool syncToDisk(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
 }
 
 int percentOf(qint64 done, qint64 total)
@@ -131,11 +117,11 @@ QString archiveDatabase(data::Connection& live, const data::Schema& schema, cons
     QFile::remove(partial);
     try {
         writeArchive(live, schema, partial, progress);
-        if (!syncToDisk(partial))
+        if (!sys::syncToDisk(partial))
             throw DatabaseError(QStringLiteral("Nie można zapisać kopii na dysku: %1").arg(partial));
-        if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0)
+        if (!sys::replaceFile(partial, target))
             throw DatabaseError(QStringLiteral("Nie można zapisać kopii pod nazwą %1.").arg(target));
-        syncToDisk(folder);
+        sys::syncToDisk(folder);
     } catch (...) {
         QFile::remove(partial);
         throw;

@@ -6,6 +6,7 @@
 #include "import/FieldConversion.h"
 #include "import/ParadoxFile.h"
 #include "platform/data/DatabaseError.h"
+#include "platform/system/SystemFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,6 @@
 #include <QHash>
 #include <QSet>
 
-#include <cstdio>
 #include <memory>
 
 namespace tvx::import {
@@ -325,7 +325,7 @@ ImportReport importParadoxToFile(const QString& directory, const QString& file, 
         QFile::remove(partial);
         return report;
     }
-    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(file).constData()) != 0) {
+    if (!sys::replaceFile(partial, file)) {
         QFile::remove(partial);
         refuse(report, QStringLiteral("nie można zapisać pliku %1.").arg(file));
     }

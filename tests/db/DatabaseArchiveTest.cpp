@@ -219,6 +219,8 @@ TEST_P(DatabaseArchiveTest, WithAnotherComputerConnectedRestoreRepairAndPackStop
             EXPECT_EQ(clientNames(), before);
             EXPECT_EQ(module->clients().recordCount(), before.size());
         }
+        // Refused, this computer still has the database open: the other one is refused as well.
+        EXPECT_EQ(messageOf([&] { other.restore(file); }), QString::fromUtf8(DatabaseModule::kNotExclusive));
     }
     // Once the other computer has left, the database is this one's to restore.
     module->restore(file);

@@ -8,10 +8,6 @@
 #include <QFileInfo>
 #include <QSqlError>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 namespace tvx::data {
 
 Connection::Connection(QString name) : name_(std::move(name)) {}
@@ -136,17 +132,12 @@ void Connection::takePresence(const QString& file)
 {
     // Best effort: where the lock file cannot be made (a read-only folder)
     // the database still opens, without the guard.
-    const QByteArray path = QFile::encodeName(file + QStringLiteral(".uzytkownicy"));
-    presence_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (presence_ < 0)
-        return;
-    if (::flock(presence_, LOCK_SH | LOCK_NB) != 0) {
-        ::close(presence_);
-        presence_ = -1;
-        throw DatabaseError(QStringLiteral("Baza danych %1 jest właśnie przywracana, naprawiana albo pakowana na "
-                                           "innym komputerze. Spróbuj ponownie za chwilę.")
-                                .arg(file));
-    }
+    const auto taken = presence_.acquireShared(file + QStringLiteral(".uzytkownicy"));
+    if (taken == sys::SharedFileLock::Result::Busy)
+        throw DatabaseError(
+            QStringLiteral("Baza danych %1 jest właśnie przywracana, naprawiana albo pakowana na "
+                           "innym komputerze. Spróbuj ponownie za chwilę.")
+                .arg(file));
 }
 
 bool Connection::tryExclusiveUse()
@@ -157,24 +148,19 @@ bool Connection::tryExclusiveUse()
                                           "AND pid <> pg_backend_pid()"));
         return q.next() && q.value(0).toLongLong() == 0;
     }
-    return presence_ < 0 || ::flock(presence_, LOCK_EX | LOCK_NB) == 0;
+    return presence_.tryExclusive();
 }
 
 void Connection::endExclusiveUse()
 {
-    if (presence_ >= 0)
-        ::flock(presence_, LOCK_SH);
+    presence_.backToShared();
 }
 
 void Connection::close()
 {
     // Kept statements go first: a connection is removed only when no query uses it.
     kept_.clear();
-    if (presence_ >= 0) {
-        ::flock(presence_, LOCK_UN);
-        ::close(presence_);
-        presence_ = -1;
-    }
+    presence_.release();
     if (qtName_.isEmpty())
         return;
     {

@@ -4,6 +4,7 @@
 #include "RecordGuards.h"
 #include "Schema.h"
 #include "SqlDialect.h"
+#include "platform/system/SharedFileLock.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -146,7 +147,7 @@ private:
     QString name_;
     QString qtName_; ///< the Qt connection this one registered; empty while closed
     QString file_;
-    int presence_ = -1; ///< the open lock file beside a SQLite database, -1 when none
+    sys::SharedFileLock presence_; ///< the lock file beside a SQLite database, held shared while open
     bool readOnly_ = false;
     int depth_ = 0;
     SqlDialect dialect_;

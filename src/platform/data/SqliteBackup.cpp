@@ -1,6 +1,7 @@
 #include "SqliteBackup.h"
 
 #include "DatabaseError.h"
+#include "platform/system/SystemFiles.h"
 
 #include <QFile>
 #include <QSqlDriver>
@@ -9,11 +10,7 @@
 
 #include <sqlite3.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <vector>
 
 namespace tvx::data {
@@ -73,52 +70,38 @@ private:
 
 class OutputFile {
 public:
-    explicit OutputFile(const QString& path)
-        : path_(path), fd_(::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644))
+    explicit OutputFile(const QString& path) : file_(path)
     {
-        if (fd_ < 0)
+        if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
             throw DatabaseError(QStringLiteral("Nie można utworzyć pliku %1.").arg(path));
-    }
-    ~OutputFile()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
     }
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
-    void write(const char* data, size_t size)
+    void write(const char* data, qint64 size)
     {
-        while (size > 0) {
-            const ssize_t n = ::write(fd_, data, size);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                throw DatabaseError(QStringLiteral("Nie można zapisać pliku %1 (brak miejsca na dysku?).").arg(path_));
-            data += n;
-            size -= size_t(n);
-            written_ += n;
-        }
+        if (file_.write(data, size) != size)
+            throw DatabaseError(
+                QStringLiteral("Nie można zapisać pliku %1 (brak miejsca na dysku?).").arg(file_.fileName()));
+        written_ += size;
         // Hand what is written to the disk while copying goes on, so that the
         // caller's final flush waits only for the last part.
         if (written_ - handedOver_ >= kHandOver) {
-            ::sync_file_range(fd_, handedOver_, written_ - handedOver_, SYNC_FILE_RANGE_WRITE);
+            sys::startWriteBack(file_, handedOver_, written_ - handedOver_);
             handedOver_ = written_;
         }
     }
     void close()
     {
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0)
-            throw DatabaseError(QStringLiteral("Nie można zapisać pliku %1.").arg(path_));
+        file_.close();
+        if (file_.error() != QFileDevice::NoError)
+            throw DatabaseError(QStringLiteral("Nie można zapisać pliku %1.").arg(file_.fileName()));
     }
 
 private:
-    static constexpr off_t kHandOver = 8 << 20;
-    QString path_;
-    int fd_;
-    off_t written_ = 0;
-    off_t handedOver_ = 0;
+    static constexpr qint64 kHandOver = 8 << 20;
+    QFile file_;
+    qint64 written_ = 0;
+    qint64 handedOver_ = 0;
 };
 
 // Small enough to stay in the processor's cache between reading and writing:
@@ -151,7 +134,7 @@ bool copySqliteFile(const QSqlDatabase& from, const QString& target, const Backu
         if (rc != SQLITE_OK)
             throw DatabaseError(QStringLiteral("Odczyt bazy danych nie powiódł się: %1")
                                     .arg(QString::fromUtf8(sqlite3_errstr(rc))));
-        out.write(buffer.data(), size_t(count));
+        out.write(buffer.data(), count);
         offset += count;
         if (progress)
             progress(kib(offset), kib(size));

@@ -1,6 +1,7 @@
 #include "platform/system/Paths.h"
 
 #include "platform/system/ResourceSync.h"
+#include "platform/system/SystemFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,13 +28,13 @@ QString inHome(const char* relative)
 
 const char* const homeFolders[] = {"Dane", "TEMP", "SZABLONY", "Help", "POMOC"};
 
-// The installed layout: the program in <prefix>/bin, its resources in
-// <prefix>/share/tervenix. Empty when no application object exists yet.
+// The installed layout (see sys::installedResourcesDir). Empty when no
+// application object exists yet.
 QString besideInstalledProgram()
 {
     if (!QCoreApplication::instance())
         return {};
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tervenix"));
+    return sys::installedResourcesDir(QCoreApplication::applicationDirPath());
 }
 
 bool isDir(const QString& path)
@@ -48,7 +49,7 @@ QString home()
     const QString fromEnvironment = environmentPath("TERVENIX_HOME");
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
-    return QDir(QDir::homePath()).filePath(QStringLiteral(".local/share/Tervenix"));
+    return sys::defaultHome();
 }
 
 QString dataDir()

@@ -9,7 +9,8 @@
 /// environment on each call, so a test can point TERVENIX_HOME elsewhere.
 namespace tvx::paths {
 
-/// $TERVENIX_HOME when set and not empty, else ~/.local/share/Tervenix.
+/// $TERVENIX_HOME when set and not empty, else ~/.local/share/Tervenix
+/// (%APPDATA%\Tervenix on Windows).
 QString home();
 /// home()/Dane: the local database.
 QString dataDir();
@@ -27,10 +28,11 @@ QString iniFile();
 QString engineIniFile();
 /// The folders that hold the shipped resources (SZABLONY, reference, Help,
 /// POMOC), searched in this order: $TERVENIX_RESOURCES alone when set and not
-/// empty; else <program folder>/../share/tervenix alone when it exists (the
-/// installed program); else the repository's resources and the build's
-/// generated ones (help documents), then the installation folder chosen at
-/// build time. Never empty.
+/// empty; else <program folder>/../share/tervenix (on Windows
+/// <program folder>/share/tervenix) alone when it exists (the installed
+/// program); else the repository's resources and the build's generated ones
+/// (help documents), then the installation folder chosen at build time.
+/// Never empty.
 QStringList resourceRoots();
 /// The shipped folder `tree` ("SZABLONY", "reference", "Help"): the first root
 /// that holds it, else where the first root would hold it.

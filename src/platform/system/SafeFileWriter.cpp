@@ -1,15 +1,13 @@
 #include "platform/system/SafeFileWriter.h"
 
+#include "platform/system/SystemFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <fcntl.h>
-#include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tvx {
 
@@ -21,7 +19,9 @@ QString reasonFor(int code, const QString& fallback)
 {
     switch (code) {
     case ENOSPC:
+#ifdef EDQUOT
     case EDQUOT:
+#endif
         return QStringLiteral("brak miejsca na dysku");
     case EFBIG:
         return QStringLiteral("plik przekracza dopuszczalny rozmiar");
@@ -37,6 +37,8 @@ QString reasonFor(int code, const QString& fallback)
         return QStringLiteral("błąd wejścia-wyjścia dysku");
     case EISDIR:
         return QStringLiteral("pod tą nazwą jest folder");
+    case EBUSY:
+        return QStringLiteral("plik jest otwarty w innym programie");
     default:
         return fallback;
     }
@@ -46,37 +48,15 @@ QString reasonFor(int code, const QString& fallback)
 /// system error by the system's own words for its code.
 QString reasonForText(const QString& qtText)
 {
-    for (int code : {ENOSPC, EDQUOT, EFBIG, EACCES, EPERM, ENOENT, ENOTDIR, EROFS, EIO, EISDIR})
+    for (int code : {ENOSPC,
+#ifdef EDQUOT
+                     EDQUOT,
+#endif
+                     EFBIG, EACCES, EPERM, ENOENT, ENOTDIR, EROFS, EIO, EISDIR, EBUSY})
         if (qtText == QString::fromLocal8Bit(std::strerror(code)))
             return reasonFor(code, qtText);
     return qtText;
 }
-
-/// The permissions a new file gets: read and write as the user's umask allows.
-QFileDevice::Permissions newFilePermissions()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    const mode_t mode = 0666 & ~mask;
-    QFileDevice::Permissions p;
-    if (mode & S_IRUSR)
-        p |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
-    if (mode & S_IWUSR)
-        p |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
-    if (mode & S_IRGRP)
-        p |= QFileDevice::ReadGroup;
-    if (mode & S_IWGRP)
-        p |= QFileDevice::WriteGroup;
-    if (mode & S_IROTH)
-        p |= QFileDevice::ReadOther;
-    if (mode & S_IWOTH)
-        p |= QFileDevice::WriteOther;
-    return p;
-}
-
-} // namespace
-
-namespace {
 
 /// The file a write to `target` must replace: a symbolic link (an ini file
 /// kept elsewhere, say) is followed, so the link stays a link.
@@ -101,10 +81,12 @@ SafeFileWriter::~SafeFileWriter() = default;
 
 qint64 SafeFileWriter::TempFile::writeData(const char* data, qint64 len)
 {
-    errno = 0;
+    sys::clearLastError();
     const qint64 written = QTemporaryFile::writeData(data, len);
-    if (written != len && failedWrite == 0)
-        failedWrite = errno != 0 ? errno : -1;
+    if (written != len && failedWrite == 0) {
+        const int code = sys::lastError();
+        failedWrite = code > 0 ? code : -1;
+    }
     return written;
 }
 
@@ -138,8 +120,7 @@ void SafeFileWriter::startWriteBack()
         return;
     const qint64 written = temp_.pos();
     // Only a hint: where the system cannot, commit()'s flush does it all.
-    if (written > handedOver_ &&
-        ::sync_file_range(temp_.handle(), handedOver_, written - handedOver_, SYNC_FILE_RANGE_WRITE) == 0)
+    if (written > handedOver_ && sys::startWriteBack(temp_, handedOver_, written - handedOver_))
         handedOver_ = written;
 }
 
@@ -152,8 +133,8 @@ bool SafeFileWriter::commit(const Check& check)
         return fail(reasonFor(temp_.failedWrite, QStringLiteral("zapisano tylko część pliku")));
     if (!temp_.flush() || temp_.error() != QFileDevice::NoError)
         return fail(reasonForText(temp_.errorString()));
-    if (::fsync(temp_.handle()) != 0)
-        return fail(reasonFor(errno, QStringLiteral("zapis na dysk nie powiódł się")));
+    if (!sys::flushToDisk(temp_))
+        return fail(reasonFor(sys::lastError(), QStringLiteral("zapis na dysk nie powiódł się")));
     temp_.close();
     if (check) {
         const QString problem = check(temp_.fileName());
@@ -161,11 +142,9 @@ bool SafeFileWriter::commit(const Check& check)
             return fail(problem);
     }
     const QFileInfo existing(target_);
-    temp_.setPermissions(existing.exists() ? QFile::permissions(target_) : newFilePermissions());
-    // rename() replaces the target in one step; QFile::rename would refuse an existing target.
-    if (std::rename(QFile::encodeName(temp_.fileName()).constData(),
-                    QFile::encodeName(target_).constData()) != 0)
-        return fail(reasonFor(errno, QStringLiteral("nie można zastąpić poprzedniego pliku")));
+    temp_.setPermissions(existing.exists() ? QFile::permissions(target_) : sys::newFilePermissions());
+    if (!sys::replaceFile(temp_.fileName(), target_))
+        return fail(reasonFor(sys::lastError(), QStringLiteral("nie można zastąpić poprzedniego pliku")));
     temp_.setAutoRemove(false);
     error_.clear();
     return true;

@@ -1,6 +1,6 @@
 #include "platform/system/SingleInstanceGuard.h"
 
-#include <QStandardPaths>
+#include "platform/system/SystemFiles.h"
 
 namespace tvx {
 
@@ -15,17 +15,9 @@ SingleInstanceGuard::SingleInstanceGuard(const QString& directory)
     acquired_ = lock_.tryLock(0);
 }
 
-} // namespace tvx
-
-namespace tvx {
-
 QString SingleInstanceGuard::userRuntimeDir()
 {
-    // Qt checks that $XDG_RUNTIME_DIR belongs to the user and is private, and
-    // otherwise makes the user's own folder runtime-<user> in the temporary
-    // folder, so the guard never lies in a place another user shares.
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return dir.isEmpty() ? QDir::tempPath() : dir;
+    return sys::userRuntimeDir();
 }
 
 } // namespace tvx

@@ -32,7 +32,8 @@ public:
     bool acquired() const { return acquired_; }
 
     /// The user's runtime folder ($XDG_RUNTIME_DIR, or a private folder of
-    /// the user in the temporary folder when the session has none).
+    /// the user in the temporary folder when the session has none; on
+    /// Windows the user's own temporary folder).
     static QString userRuntimeDir();
 
     /// The path of the lock file.

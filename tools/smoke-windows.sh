@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# Smoke test of the Windows package under Wine (Debian's wine64) and Xvfb,
+# against the Linux build of the same sources:
+#   1. tervenix-cli.exe calc on every file of docs/examples prints exactly
+#      what the Linux tervenix-cli prints;
+#   2. tervenix.exe starts on a fresh home (%APPDATA%\Tervenix of a fresh Wine
+#      prefix), creates the database with its sample data and shows its main
+#      window: a picture of the virtual screen is saved, and the program's own
+#      pictures of its windows;
+#   3. tervenix-cli.exe report of the sample order writes the same RTF bytes as
+#      the Linux tervenix-cli on the same database;
+#   4. archive and restore round-trip: an archive, a change to the database,
+#      a restore of the archive, and the report is the one before the change;
+#   5. the installer installs and uninstalls silently.
+# Usage: tools/smoke-windows.sh [PACKAGE.zip] [OUT_FOLDER]
+# Needs the package of tools/package-windows.sh; builds the Linux tervenix-cli.
+# Not part of .ci/run: the package needs the long Qt build.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/tools/windows/common.sh"
+zip="${1:-$(ls -t "$root"/build-windows/tervenix-*-windows-x64.zip 2>/dev/null | head -1)}"
+[ -f "$zip" ] || { echo "Brak paczki: najpierw tools/package-windows.sh" >&2; exit 2; }
+out="${2:-$root/build-windows/smoke}"
+
+"$root/tools/deps.sh"
+needed=(wine64 xvfb xauth imagemagick unzip)
+missing=()
+for p in "${needed[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+"$root/tools/build.sh" --target tervenix-cli
+linux_cli="${TERVENIX_BUILD_DIR:-$root/build}/src/cli/tervenix-cli"
+
+rm -rf "$out" && mkdir -p "$out"
+work="$(mktemp -d)"
+xvfb_pid=""
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  WINEPREFIX="$work/wine" /usr/lib/wine/wineserver -k 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+unzip -q "$zip" -d "$work"
+pkg="$work/Tervenix"
+
+export WINEPREFIX="$work/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+unset TERVENIX_HOME TERVENIX_RESOURCES
+wine=/usr/lib/wine/wine64
+winpath() { printf 'Z:%s' "${1//\//\\}"; }
+passed=0 failed=0
+check() { # check NAME COMMAND...: counts and reports one check
+  local name=$1; shift
+  if "$@"; then echo "ok: $name"; passed=$((passed + 1)); else echo "NIEZGODNOŚĆ: $name"; failed=$((failed + 1)); fi
+}
+timed() { local s=$(date +%s%N); "$@"; echo "  ($(( ($(date +%s%N) - s) / 1000000 )) ms)" >&2; }
+
+echo "== Wine: $("$wine" --version), prefiks $WINEPREFIX"
+timed "$wine" wineboot --init >/dev/null 2>&1 || true
+
+# 1. calc: the same output, byte for byte, for every example.
+for f in "$root"/docs/examples/*.json; do
+  domain=$(basename "$f" .json)
+  set +e
+  "$linux_cli" calc "$domain" "$f" >"$out/calc-$domain.linux.json" 2>&1; rl=$?
+  "$wine" "$pkg/tervenix-cli.exe" calc "$domain" "$(winpath "$f")" >"$out/calc-$domain.wine.json" 2>"$out/calc-$domain.wine.err"; rw=$?
+  set -e
+  check "calc $domain (kod wyjścia $rl)" cmp -s "$out/calc-$domain.linux.json" "$out/calc-$domain.wine.json"
+  [ "$rl" = "$rw" ] || { echo "  kod wyjścia: Linux $rl, Windows $rw"; failed=$((failed + 1)); }
+done
+
+# 2. The program on a fresh home: the default home of a Windows user.
+appdata="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming"
+home="$appdata/Tervenix"
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+sleep 2
+# First start: the program's start-up probe answers the start messages,
+# pictures its windows into the folder given, then ends.
+start=$(date +%s)
+set +e
+TERVENIX_NO_START_PAUSE=1 TERVENIX_SCREENSHOTS="$(winpath "$out/okna")" timeout 600 "$wine" "$pkg/tervenix.exe" \
+  >"$out/tervenix-start.log" 2>&1
+rc=$?
+set -e
+echo "  pierwsze uruchomienie: $(( $(date +%s) - start )) s, kod $rc"
+check "tervenix.exe utworzył bazę w %APPDATA%\\Tervenix" test -s "$home/Dane/Tervenix.sqlite"
+check "tervenix.exe pokazał okno główne (okna/okno-glowne.png)" test -s "$out/okna/okno-glowne.png"
+# Second start as a user sees it: the picture of the whole virtual screen.
+TERVENIX_NO_START_PAUSE=1 "$wine" "$pkg/tervenix.exe" >"$out/tervenix-drugi.log" 2>&1 &
+gui_pid=$!
+sleep "${TERVENIX_SMOKE_WAIT:-25}"
+/usr/bin/import -display "$display" -window root "$out/ekran.png" || true
+check "zrzut ekranu (ekran.png)" test -s "$out/ekran.png"
+kill "$gui_pid" 2>/dev/null || true
+"/usr/lib/wine/wineserver" -k 2>/dev/null || true
+wait "$gui_pid" 2>/dev/null || true
+
+# 3. The report of the sample order: the same RTF bytes from both builds.
+order=$(python3 - "$home/Dane/Tervenix.sqlite" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+row = db.execute("SELECT NumerEwidencyjnyZlecania FROM ZLECENIE WHERE coalesce(NumerSprawozdania,'') <> '' "
+                 "ORDER BY rowid DESC LIMIT 1").fetchone()
+print(row[0] if row else "")
+PY
+)
+echo "  zlecenie przykładowe: $order"
+report() { # report WHICH OUT
+  if [ "$1" = linux ]; then
+    "$linux_cli" report --home "$home" --order "$order" --out "$2"
+  else
+    "$wine" "$pkg/tervenix-cli.exe" report --home "$(winpath "$home")" --order "$order" --out "$(winpath "$2")"
+  fi
+}
+report wine "$out/sprawozdanie.wine.rtf" 2>"$out/report-wine.err" || true
+report linux "$out/sprawozdanie.linux.rtf" 2>"$out/report-linux.err" || true
+check "report: plik RTF powstał" test -s "$out/sprawozdanie.wine.rtf"
+check "report: te same bajty RTF co w systemie Linux" cmp -s "$out/sprawozdanie.linux.rtf" "$out/sprawozdanie.wine.rtf"
+
+# 4. Archive, change, restore: the report comes back as it was.
+archive="$work/kopia"
+"$wine" "$pkg/tervenix-cli.exe" archive --home "$(winpath "$home")" --to "$(winpath "$archive")" >"$out/archive.log" 2>&1 || true
+check "archive: kopia powstała" test -s "$archive/Tervenix.sqlite"
+# Archiving again replaces the older copy (a rename over an existing file).
+rc=0
+"$wine" "$pkg/tervenix-cli.exe" archive --home "$(winpath "$home")" --to "$(winpath "$archive")" >>"$out/archive.log" 2>&1 \
+  || rc=$?
+check "archive: druga kopia zastąpiła pierwszą (kod $rc, bez plików częściowych)" \
+  bash -c "[ $rc = 0 ] && [ -z \"\$(ls -A '$archive' | grep -v '^Tervenix.sqlite\$')\" ]"
+check "archive: kopia cała i z tymi samymi wierszami" python3 - "$home/Dane/Tervenix.sqlite" "$archive/Tervenix.sqlite" <<'PY'
+import sqlite3, sys
+a, b = (sqlite3.connect(p) for p in sys.argv[1:3])
+assert b.execute("PRAGMA integrity_check").fetchone()[0] == "ok"
+# USTAWIENIA records when and where the last archive was written: it changes after the copy.
+tables = [r[0] for r in a.execute("SELECT name FROM sqlite_master WHERE type='table' AND name <> 'USTAWIENIA'")]
+for t in tables:
+    qa = a.execute(f'SELECT * FROM "{t}" ORDER BY rowid').fetchall()
+    qb = b.execute(f'SELECT * FROM "{t}" ORDER BY rowid').fetchall()
+    assert qa == qb, t
+print(len(tables), "tabel zgodnych")
+PY
+python3 - "$home/Dane/Tervenix.sqlite" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("UPDATE KLIENT SET NazwaPelna = 'ZMIENIONO PO KOPII', Adres = 'ZMIENIONO'")
+db.commit()
+PY
+report wine "$out/sprawozdanie-zmienione.rtf" 2>/dev/null || true
+check "po zmianie sprawozdanie jest inne" bash -c "! cmp -s '$out/sprawozdanie.wine.rtf' '$out/sprawozdanie-zmienione.rtf'"
+"$wine" "$pkg/tervenix-cli.exe" restore --home "$(winpath "$home")" --from "$(winpath "$archive")" --yes \
+  >"$out/restore.log" 2>&1 || true
+report wine "$out/sprawozdanie-przywrocone.rtf" 2>/dev/null || true
+check "restore: sprawozdanie takie jak przed zmianą" cmp -s "$out/sprawozdanie.wine.rtf" "$out/sprawozdanie-przywrocone.rtf"
+
+# 5. The installer, when there is one: a silent install puts the program
+# folder in place, a silent uninstall takes it away.
+installer="${zip%.zip}-instalator.exe"
+if [ -f "$installer" ]; then
+  target="$WINEPREFIX/drive_c/Tervenix-instalacja"
+  "$wine" "$installer" /S "/D=C:\\Tervenix-instalacja" >/dev/null 2>&1 || true
+  check "instalator: program zainstalowany" test -f "$target/tervenix.exe" -a -f "$target/share/tervenix/SZABLONY/$(ls "$pkg/share/tervenix/SZABLONY" | head -1)"
+  "$wine" "$target/odinstaluj.exe" /S >/dev/null 2>&1 || true
+  for _ in $(seq 30); do [ -e "$target/tervenix.exe" ] || break; sleep 1; done
+  check "instalator: program odinstalowany" test ! -e "$target/tervenix.exe"
+fi
+
+echo "$passed passed, $failed failed"
+echo "Wyniki i zrzuty: $out"
+[ "$failed" -eq 0 ]
