@@ -135,6 +135,49 @@ int SqlDialect::tableLockKey(const QString& table)
     return static_cast<int>(h & 0x7fffffffu);
 }
 
+namespace {
+
+/// True when no other connection holds the record lock of the row; the lock
+/// is then this transaction's until it ends, so no edit can begin on a row
+/// being deleted.
+QString recordLockFree(const QString& table)
+{
+    return QStringLiteral("pg_try_advisory_xact_lock(%1, CAST(rowid AS integer))")
+        .arg(SqlDialect::tableLockKey(table));
+}
+
+} // namespace
+
+QString SqlDialect::masterRowSql(const QString& table, const QString& condition) const
+{
+    return QStringLiteral("SELECT 1 FROM %1 WHERE %2%3")
+        .arg(quoted(table), condition, isPostgres() ? QStringLiteral(" FOR KEY SHARE") : QString());
+}
+
+QString SqlDialect::lockForDeletionSql(const QString& table) const
+{
+    return isPostgres() ? QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ? FOR UPDATE").arg(quoted(table))
+                        : QString();
+}
+
+QString SqlDialect::dependantsForDeletionSql(const QString& table, const QString& linkField) const
+{
+    if (isPostgres())
+        return QStringLiteral("SELECT rowid AS tvx_rowid, %3 AS %4, * FROM %1 WHERE %2 = ? FOR UPDATE")
+            .arg(quoted(table), quoted(linkField), recordLockFree(table), QString::fromLatin1(kFreeColumn));
+    return QStringLiteral("SELECT rowid AS tvx_rowid, 1 AS %3, * FROM %1 WHERE %2 = ?")
+        .arg(quoted(table), quoted(linkField), QString::fromLatin1(kFreeColumn));
+}
+
+QString SqlDialect::deleteDependantsSql(const QString& table, const QString& linkField) const
+{
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(table), quoted(linkField));
+    if (!isPostgres())
+        return sql;
+    return sql + QStringLiteral(" RETURNING rowid AS tvx_rowid, %1 AS %2")
+                     .arg(recordLockFree(table), QString::fromLatin1(kFreeColumn));
+}
+
 QString SqlDialect::tableNamesSql() const
 {
     if (isPostgres())

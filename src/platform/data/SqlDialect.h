@@ -65,6 +65,32 @@ public:
     /// A stable number of a table for the record locks.
     static int tableLockKey(const QString& table);
 
+    /// Keeping a new row and the deletion of its master apart. SQLite's write
+    /// transactions exclude each other, so its statements only read; on the
+    /// server they hold rows until the transaction ends:
+    /// - `masterRowSql`: the master rows matching `condition` (its values
+    ///   bound), held against deletion (FOR KEY SHARE: editing the master
+    ///   stays free) while the new row is written;
+    /// - `lockForDeletionSql`: the row about to be deleted (bound value: its
+    ///   rowid), held before its dependants are read, so that a dependant
+    ///   written meanwhile is seen and deleted, and a later one waits and then
+    ///   finds its master gone.
+    QString masterRowSql(const QString& table, const QString& condition) const;
+    QString lockForDeletionSql(const QString& table) const;
+    /// The dependants of one parent that a cascade deletes (bound value: the
+    /// parent's value of `linkField`), held like the row above: columns
+    /// `tvx_rowid`, `tvx_wolny` (false when another computer holds the row's
+    /// record lock, which this transaction then cannot take; see `freeColumn`)
+    /// and every column of the table.
+    QString dependantsForDeletionSql(const QString& table, const QString& linkField) const;
+    /// Deletes the dependants of one parent that have none of their own
+    /// (bound value as above). On the server it returns `tvx_rowid` and
+    /// `tvx_wolny` of each deleted row; on SQLite, which keeps no record
+    /// locks, nothing.
+    QString deleteDependantsSql(const QString& table, const QString& linkField) const;
+    /// The column name of the record-lock verdict above.
+    static constexpr auto kFreeColumn = "tvx_wolny";
+
     /// SQL listing the table names of the database (one column).
     QString tableNamesSql() const;
     /// SQL listing the column names of `table` (one column, bound value: the table name).
