@@ -61,8 +61,8 @@ void CascadeRegistry::deleteDependants(const Connection& c, const QString& paren
             QSqlQuery q =
                 c.exec(dialect.deleteDependantsSql(link.childTable, link.childField), {parentValue});
             while (q.next())
-                if (!q.value(1).toBool())
-                    throw recordLockedError(link.childTable, q.value(0));
+                if (!q.value(freeColumn).toBool())
+                    throw recordLockedError(link.childTable, q.value(QStringLiteral("tvx_rowid")));
             continue;
         }
         // Read (and on the server hold) the children first, then descend: no
@@ -79,7 +79,7 @@ void CascadeRegistry::deleteDependants(const Connection& c, const QString& paren
                 const QString name = rec.fieldName(i);
                 if (name.compare(freeColumn, Qt::CaseInsensitive) == 0) {
                     if (!rec.value(i).toBool())
-                        throw recordLockedError(link.childTable, q.value(0));
+                        throw recordLockedError(link.childTable, rec.value(QStringLiteral("tvx_rowid")));
                     continue;
                 }
                 // Rules name fields as declared; the engine may report them in lower case.

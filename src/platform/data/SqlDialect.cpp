@@ -137,13 +137,21 @@ int SqlDialect::tableLockKey(const QString& table)
 
 namespace {
 
-/// True when no other connection holds the record lock of the row; the lock
-/// is then this transaction's until it ends, so no edit can begin on a row
-/// being deleted.
-QString recordLockFree(const QString& table)
+/// True when no other session holds the record lock of the row whose rowid
+/// is `rowid` (its edit on another computer). Only read from the server's
+/// lock list: taking a lock for each deleted row could fill the server's
+/// lock table in a large cascade. The row itself is already held by then,
+/// so an edit that begins later waits for the deletion (see
+/// Table::rereadForEdit) and finds the record gone before anything is typed.
+QString recordLockFree(const QString& table, const QString& rowid)
 {
-    return QStringLiteral("pg_try_advisory_xact_lock(%1, CAST(rowid AS integer))")
-        .arg(SqlDialect::tableLockKey(table));
+    return QStringLiteral(
+               "NOT EXISTS (SELECT 1 FROM pg_locks l WHERE l.locktype = 'advisory' AND l.granted AND "
+               "l.objsubid = 2 AND CAST(l.classid AS bigint) = %1 AND CAST(l.objid AS bigint) = %2 AND "
+               "l.pid <> pg_backend_pid() AND l.database = (SELECT oid FROM pg_database WHERE datname = "
+               "current_database()))")
+        .arg(SqlDialect::tableLockKey(table))
+        .arg(rowid);
 }
 
 } // namespace
@@ -160,13 +168,22 @@ QString SqlDialect::lockForDeletionSql(const QString& table) const
                         : QString();
 }
 
+QString SqlDialect::rereadForEditLock(const QString& alias) const
+{
+    return isPostgres() ? QStringLiteral(" FOR KEY SHARE OF %1").arg(alias) : QString();
+}
+
 QString SqlDialect::dependantsForDeletionSql(const QString& table, const QString& linkField) const
 {
+    const QString free = QString::fromLatin1(kFreeColumn);
     if (isPostgres())
-        return QStringLiteral("SELECT rowid AS tvx_rowid, %3 AS %4, * FROM %1 WHERE %2 = ? FOR UPDATE")
-            .arg(quoted(table), quoted(linkField), recordLockFree(table), QString::fromLatin1(kFreeColumn));
-    return QStringLiteral("SELECT rowid AS tvx_rowid, 1 AS %3, * FROM %1 WHERE %2 = ?")
-        .arg(quoted(table), quoted(linkField), QString::fromLatin1(kFreeColumn));
+        // Each row is held before its record lock is looked at.
+        return QStringLiteral("WITH h AS MATERIALIZED (SELECT rowid AS tvx_rowid, * FROM %1 WHERE %2 = ? FOR "
+                              "UPDATE) SELECT h.*, %3 AS %4 FROM h")
+            .arg(quoted(table), quoted(linkField), recordLockFree(table, QStringLiteral("h.tvx_rowid")),
+                 free);
+    return QStringLiteral("SELECT rowid AS tvx_rowid, *, 1 AS %3 FROM %1 WHERE %2 = ?")
+        .arg(quoted(table), quoted(linkField), free);
 }
 
 QString SqlDialect::deleteDependantsSql(const QString& table, const QString& linkField) const
@@ -175,7 +192,7 @@ QString SqlDialect::deleteDependantsSql(const QString& table, const QString& lin
     if (!isPostgres())
         return sql;
     return sql + QStringLiteral(" RETURNING rowid AS tvx_rowid, %1 AS %2")
-                     .arg(recordLockFree(table), QString::fromLatin1(kFreeColumn));
+                     .arg(recordLockFree(table, QStringLiteral("rowid")), QString::fromLatin1(kFreeColumn));
 }
 
 QString SqlDialect::tableNamesSql() const

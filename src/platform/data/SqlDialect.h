@@ -77,11 +77,14 @@ public:
     ///   finds its master gone.
     QString masterRowSql(const QString& table, const QString& condition) const;
     QString lockForDeletionSql(const QString& table) const;
+    /// What an edit's first read of its row adds (the row read under
+    /// `alias`): on the server it waits while a deletion holds the row, so an
+    /// edit never begins on a record that is going (it then finds it gone).
+    QString rereadForEditLock(const QString& alias) const;
     /// The dependants of one parent that a cascade deletes (bound value: the
     /// parent's value of `linkField`), held like the row above: columns
-    /// `tvx_rowid`, `tvx_wolny` (false when another computer holds the row's
-    /// record lock, which this transaction then cannot take; see `freeColumn`)
-    /// and every column of the table.
+    /// `tvx_rowid`, every column of the table, and `kFreeColumn` (false when
+    /// another computer holds the row's record lock: it is in edit there).
     QString dependantsForDeletionSql(const QString& table, const QString& linkField) const;
     /// Deletes the dependants of one parent that have none of their own
     /// (bound value as above). On the server it returns `tvx_rowid` and

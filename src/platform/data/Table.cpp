@@ -192,9 +192,10 @@ void Table::releaseLock()
 
 bool Table::rereadForEdit(const QVariant& id)
 {
-    QSqlQuery q = connection().exec(QStringLiteral("SELECT %1, %3.%4 FROM %2 AS %3 WHERE %3.rowid = ?")
+    QSqlQuery q = connection().exec(QStringLiteral("SELECT %1, %3.%4 FROM %2 AS %3 WHERE %3.rowid = ?%5")
                                         .arg(columnList(), quoted(def_.name()), kMain,
-                                             QString::fromLatin1(SqlDialect::kVersionColumn)),
+                                             QString::fromLatin1(SqlDialect::kVersionColumn),
+                                             connection().dialect().rereadForEditLock(kMain)),
                                     {id});
     if (!q.next())
         return false;
