@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -243,7 +244,7 @@ private:
             t.post();
         } catch (const DatabaseError& e) {
             if (e.codes().contains(DatabaseError::RecordDeleted))
-                tally_.count(QString::fromLatin1(kEditLostToDeletion));
+                tally_.count(QString::fromUtf8(kEditLostToDeletion));
             throw;
         }
         tally_.raise(t.tableName(), t.field(QStringLiteral("NumerRec")).asInt64());
@@ -288,10 +289,14 @@ private:
     QString name_;
 };
 
-/// Races one computer until the time is up; gives the steps it made.
-int race(Connection& c, quint32 seed, Tally& tally, Clock::time_point until)
+/// Races one computer for `seconds` from the moment its tables are open
+/// (`ready` is told then); gives the steps it made.
+int race(Connection& c, quint32 seed, Tally& tally, int seconds, const std::function<void()>& ready = {})
 {
     Computer computer(c, seed, tally);
+    if (ready)
+        ready();
+    const auto until = Clock::now() + std::chrono::seconds(seconds);
     int steps = 0;
     while (Clock::now() < until) {
         computer.step();
@@ -360,7 +365,6 @@ TEST_P(TwoComputersStressTest, RandomWorkOfTwoComputersLeavesNoOrphanNoLostUpdat
     const int seconds = raceSeconds();
     const quint32 seed = QRandomGenerator::global()->generate();
     SCOPED_TRACE(QStringLiteral("ziarno %1").arg(seed).toStdString());
-    const auto until = Clock::now() + std::chrono::seconds(seconds);
     int steps = 0;
     if (qEnvironmentVariableIntValue("TERVENIX_STRESS_PROCESSES") == 2) {
         // The second computer is a second process of this program.
@@ -375,7 +379,16 @@ TEST_P(TwoComputersStressTest, RandomWorkOfTwoComputersLeavesNoOrphanNoLostUpdat
         second.start(QCoreApplication::applicationFilePath(),
                      {QStringLiteral("--gtest_filter=SecondProcessTest.RacesTheFirst")});
         ASSERT_TRUE(second.waitForStarted());
-        steps = race(conn, seed, tally, until);
+        // The race begins when both computers have their tables open: a
+        // computer writing without a pause can keep a starting one from
+        // reading a SQLite file for longer than it waits.
+        const QString readyFile = tallyFile + QStringLiteral(".gotowy");
+        const auto startBy = Clock::now() + std::chrono::seconds(60);
+        while (!QFile::exists(readyFile) && Clock::now() < startBy)
+            if (second.waitForFinished(20))
+                break;
+        ASSERT_TRUE(QFile::exists(readyFile)) << "drugi proces nie rozpoczął pracy";
+        steps = race(conn, seed, tally, seconds);
         ASSERT_TRUE(second.waitForFinished(seconds * 1000 + 120000));
         ASSERT_EQ(second.exitCode(), 0);
         QFile f(tallyFile);
@@ -390,10 +403,10 @@ TEST_P(TwoComputersStressTest, RandomWorkOfTwoComputersLeavesNoOrphanNoLostUpdat
             c.setSchema(schema_);
             openDatabase(c);
             addRaceCascades(c);
-            theirSteps = race(c, seed + 1, tally, until);
+            theirSteps = race(c, seed + 1, tally, seconds);
             c.close();
         });
-        steps = race(conn, seed, tally, until);
+        steps = race(conn, seed, tally, seconds);
         second.join();
         steps += theirSteps;
     }
@@ -424,7 +437,7 @@ TEST_P(TwoComputersStressTest, RandomWorkOfTwoComputersLeavesNoOrphanNoLostUpdat
         }
     }
     if (onServer()) {
-        EXPECT_EQ(tally.counts.value(QString::fromLatin1(kEditLostToDeletion)), 0);
+        EXPECT_EQ(tally.counts.value(QString::fromUtf8(kEditLostToDeletion)), 0);
     }
     EXPECT_TRUE(tally.strangeRefusals.isEmpty())
         << tally.strangeRefusals.join(QLatin1Char('\n')).toStdString();
@@ -452,7 +465,6 @@ TEST_F(SecondProcessTest, RacesTheFirst)
     const QString named = QString::fromLocal8Bit(qgetenv(kChildVariable));
     if (named.isEmpty())
         GTEST_SKIP() << "uruchamiany tylko przez wyścig dwóch procesów";
-    const auto until = Clock::now() + std::chrono::seconds(raceSeconds());
     Connection c(QStringLiteral("drugi"));
     c.setSchema(makeSchema());
     if (named.startsWith(QLatin1String("file="))) {
@@ -477,11 +489,17 @@ TEST_F(SecondProcessTest, RacesTheFirst)
     }
     addRaceCascades(c);
     Tally tally;
-    const int steps = race(c, quint32(qEnvironmentVariableIntValue("TERVENIX_STRESS_SEED")), tally, until);
+    const QString tallyFile = QString::fromLocal8Bit(qgetenv("TERVENIX_STRESS_TALLY"));
+    const int steps =
+        race(c, quint32(qEnvironmentVariableIntValue("TERVENIX_STRESS_SEED")), tally, raceSeconds(), [&] {
+            QFile ready(tallyFile + QStringLiteral(".gotowy"));
+            if (!ready.open(QIODevice::WriteOnly))
+                ADD_FAILURE() << "nie można zapisać znaku gotowości";
+        });
     c.close();
     QJsonObject done = tally.toJson();
     done.insert(QStringLiteral("steps"), steps);
-    QFile out(QString::fromLocal8Bit(qgetenv("TERVENIX_STRESS_TALLY")));
+    QFile out(tallyFile);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(QJsonDocument(done).toJson());
 }
