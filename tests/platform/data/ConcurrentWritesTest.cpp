@@ -245,6 +245,48 @@ TEST_P(ConcurrentWritesTest, ACascadeIsRefusedWhileAnotherComputerEditsARecordIt
     }
 }
 
+TEST_P(ConcurrentWritesTest, AnEditBegunWhileItsRecordIsBeingDeletedFindsItGoneAndNothingIsTypedInVain)
+{
+    const qint64 row = addDetail(QStringLiteral("szczegół"));
+    // The other computer shows the row, and begins its edit once this
+    // computer's deletion of the master holds it.
+    std::atomic<bool> shown{false}, deleting{false}, editBegun{false};
+    OtherComputer other(*this, [&](Connection& c, std::atomic<bool>& aboutToWrite) {
+        Table d(c, QStringLiteral("DETAIL"));
+        d.open();
+        ASSERT_TRUE(d.locate(QStringLiteral("NumerRec"), row));
+        shown = true;
+        while (!deleting)
+            std::this_thread::sleep_for(5ms);
+        aboutToWrite = true;
+        d.edit();
+        editBegun = true;
+        d.field(QStringLiteral("Opis")).setValue(QStringLiteral("wpisane na próżno"));
+        d.post();
+    });
+    while (!shown)
+        std::this_thread::sleep_for(5ms);
+    conn.begin();
+    ASSERT_TRUE(master->locate(QStringLiteral("NumerRec"), key));
+    master->remove();
+    deleting = true;
+    other.waitUntilBlocked();
+    conn.commit();
+    const auto error = other.join();
+    ASSERT_TRUE(error) << "an edit of a deleted record was posted";
+    EXPECT_TRUE(error->codes().contains(DatabaseError::RecordDeleted)) << error->what();
+    EXPECT_TRUE(
+        error->message().startsWith(QStringLiteral("Rekord został usunięty przez innego użytkownika")))
+        << error->what();
+    // On the server the edit waits for the deletion and never begins; SQLite
+    // keeps no record locks, so there the post is what is refused.
+    if (onServer()) {
+        EXPECT_FALSE(editBegun);
+    }
+    EXPECT_EQ(countRows(QStringLiteral("DETAIL")), 0);
+    EXPECT_EQ(orphans(), 0);
+}
+
 TEST_P(ConcurrentWritesTest, TheRowsOfAQueryStayWhenOtherStatementsRunWhileTheyAreRead)
 {
     for (int i = 0; i < 5; ++i)
