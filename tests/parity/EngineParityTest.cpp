@@ -351,27 +351,30 @@ protected:
     static inline QString problem;
 };
 
-TEST_F(EngineParityTest, EveryPrintoutOfEveryScopeLineIsTheSame)
+// One test for every kind of document: the two databases are made once
+// for the process, and the suite runs each test in a process of its own.
+TEST_F(EngineParityTest, EveryPrintoutRegisterAndTestReportIsTheSameOnBothEngines)
 {
-    expectSame(onFile.printouts, onServer.printouts);
-    // Each built domain with sample positions printed something.
-    QStringList domains;
-    for (const QString& name : onFile.printouts.keys())
-        if (!domains.contains(name.left(2)))
-            domains << name.left(2);
-    EXPECT_GE(domains.size(), 10) << domains.join(QLatin1Char(' ')).toStdString();
-}
-
-TEST_F(EngineParityTest, EveryRegisterAndEquipmentDocumentIsTheSame)
-{
-    expectSame(onFile.registers, onServer.registers);
-}
-
-TEST_F(EngineParityTest, TheTestReportsAreTheSameBytes)
-{
-    expectSame(onFile.reports, onServer.reports);
-    for (auto it = onFile.reports.cbegin(); it != onFile.reports.cend(); ++it)
-        EXPECT_GT(it.value().size(), 5000) << it.key().toStdString();
+    {
+        SCOPED_TRACE("wydruki zakresów");
+        expectSame(onFile.printouts, onServer.printouts);
+        // Each built domain with sample positions printed something.
+        QStringList domains;
+        for (const QString& name : onFile.printouts.keys())
+            if (!domains.contains(name.left(2)))
+                domains << name.left(2);
+        EXPECT_GE(domains.size(), 10) << domains.join(QLatin1Char(' ')).toStdString();
+    }
+    {
+        SCOPED_TRACE("rejestry i wyposażenie");
+        expectSame(onFile.registers, onServer.registers);
+    }
+    {
+        SCOPED_TRACE("sprawozdania");
+        expectSame(onFile.reports, onServer.reports);
+        for (auto it = onFile.reports.cbegin(); it != onFile.reports.cend(); ++it)
+            EXPECT_GT(it.value().size(), 5000) << it.key().toStdString();
+    }
 }
 
 } // namespace
