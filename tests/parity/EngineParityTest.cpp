@@ -21,6 +21,7 @@
 #include "platform/system/AppSettings.h"
 #include "platform/system/Paths.h"
 #include "platform/system/ScriptedInteraction.h"
+#include "registers/DueDateSearch.h"
 #include "registers/OrderRegister.h"
 #include "registers/OrderReview.h"
 #include "registers/RegisterExport.h"
@@ -76,6 +77,7 @@ public:
     {
         scopeLinePrintouts();
         registers();
+        dueDates();
         equipment();
         methodCards();
         testReports();
@@ -171,6 +173,32 @@ private:
             out_.registers.insert(
                 title + QStringLiteral(" (eksport)"),
                 exported(sampleRegisterExport(*samplesQuery, kind), QStringLiteral("probki")));
+        }
+    }
+
+    /// The clients whose re-testing falls due, as the search's form lists
+    /// them: every field of every row, as the grid shows it.
+    void dueDates()
+    {
+        const tvx::data::Schema& schema = db_.schema();
+        const auto hasTable = [&schema](const QString& table, const QString& field) {
+            const tvx::data::TableDef* def = schema.table(table);
+            return def && def->field(field);
+        };
+        for (const int days : {90, 3650}) {
+            const tvx::registers::DueDateQuery due =
+                tvx::registers::gatherDueLines(c(), QDate::currentDate().addDays(days), hasTable);
+            auto found = query(due.sql, due.params);
+            QStringList lines;
+            for (found->first(); !found->eof(); found->next()) {
+                QStringList fields;
+                for (int i = 0; i < found->fieldCount(); ++i)
+                    fields << found->field(i).displayText();
+                lines << fields.join(QLatin1Char('|'));
+            }
+            out_.registers.insert(
+                QStringLiteral("klienci z mijającym terminem badań w ciągu %1 dni").arg(days),
+                lines.join(QLatin1Char('\n')).toUtf8());
         }
     }
 
@@ -368,6 +396,10 @@ TEST_F(EngineParityTest, EveryPrintoutRegisterAndTestReportIsTheSameOnBothEngine
     {
         SCOPED_TRACE("rejestry i wyposażenie");
         expectSame(onFile.registers, onServer.registers);
+        // Within ten years every sample client with a result falls due.
+        EXPECT_FALSE(
+            onFile.registers.value(QStringLiteral("klienci z mijającym terminem badań w ciągu 3650 dni"))
+                .isEmpty());
     }
     {
         SCOPED_TRACE("sprawozdania");
