@@ -29,6 +29,7 @@ struct ParadoxDirectory {
     QTemporaryDir tables;
     QTemporaryDir out;
     tvx::data::Schema schema; ///< a copy: no module may outlive the application
+    tvx::import::ImportLinks links;
 
     ParadoxDirectory()
     {
@@ -36,6 +37,7 @@ struct ParadoxDirectory {
             tvx::db::DatabaseModule module(QStringLiteral("ImportBench"));
             tvx::app::registerModules(module);
             schema = module.schema();
+            links = module.links();
         }
         {
             tvx::test::ParadoxWriter w(QDir(tables.path()).filePath(QStringLiteral("KLIENT.DB")),
@@ -88,7 +90,7 @@ void BM_ImportParadox10kClients50kOrders(benchmark::State& state)
     for (auto _ : state) {
         QFile::remove(file);
         const tvx::import::ImportReport report =
-            tvx::import::importParadoxToFile(d.tables.path(), file, d.schema);
+            tvx::import::importParadoxToFile(d.tables.path(), file, d.schema, d.links);
         if (report.refused || report.rowsImported() != kClients + kOrders)
             throw std::runtime_error(report.lines().join('\n').toStdString());
     }

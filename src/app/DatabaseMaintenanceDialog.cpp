@@ -191,8 +191,10 @@ bool DatabaseMaintenanceDialog::archive()
         interaction().inform(QStringLiteral("Określ miejsce do którego chcesz skopiować tabele."));
         return false;
     }
+    QString dateNotRecorded;
     try {
-        db_.archive(location_->text(), [this](int p) { setProgress(p); });
+        db_.archive(
+            location_->text(), [this](int p) { setProgress(p); }, &dateNotRecorded);
     } catch (const std::exception& e) {
         interaction().error(QStringLiteral("Wystąpił błąd podczas kopiowania tabel. Tabela %1\r"
                                            "Sprawdź czy inni użytkownicy w sieci nie korzystają z programu.\r\r%2")
@@ -200,6 +202,8 @@ bool DatabaseMaintenanceDialog::archive()
         return false;
     }
     interaction().inform(QStringLiteral("Baza danych została skopiowana."));
+    if (!dateNotRecorded.isEmpty())
+        interaction().message(dateNotRecorded, Interaction::BoxKind::Warning);
     return true;
 }
 

@@ -113,8 +113,8 @@ bool ParadoxImportDialog::run()
     action_->setEnabled(false);
     progress_->setValue(0);
     report_->clear();
-    const import::ImportReport report =
-        import::importParadoxToFile(source, file, db_.schema(), [this](const QString&, int index, int count) {
+    const import::ImportReport report = import::importParadoxToFile(
+        source, file, db_.schema(), db_.links(), [this](const QString&, int index, int count) {
             progress_->setValue(count > 0 ? index * 100 / count : 100);
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });

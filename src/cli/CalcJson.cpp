@@ -121,13 +121,14 @@ double JsonReader::number(const QJsonObject& o, const QString& key, double fallb
     return v.toDouble();
 }
 
-int JsonReader::integer(const QJsonObject& o, const QString& key, int fallback)
+int JsonReader::integer(const QJsonObject& o, const QString& key, int fallback, IntegerRange range)
 {
     const QJsonValue v = o.value(key);
     if (v.isUndefined() || v.isNull())
         return fallback;
-    if (!v.isDouble() || v.toDouble() != double(v.toInt())) {
-        fail(key, QStringLiteral("liczbą całkowitą"));
+    const double d = v.toDouble();
+    if (!v.isDouble() || d != std::floor(d) || d < double(range.lowest) || d > double(range.highest)) {
+        fail(key, QStringLiteral("liczbą całkowitą od %1 do %2").arg(range.lowest).arg(range.highest));
         return fallback;
     }
     return v.toInt();

@@ -39,13 +39,23 @@ std::optional<QString> nonFiniteNumber(const QJsonValue& value, const QString& p
 /// no value is ever printed as null.
 CalcJsonOutcome withFiniteNumbers(CalcJsonOutcome outcome);
 
+/// The whole numbers a field can hold.
+struct IntegerRange {
+    qint64 lowest;
+    qint64 highest;
+};
+inline constexpr IntegerRange kShortRange{-32768, 32767};
+inline constexpr IntegerRange kIntegerRange{-2147483648LL, 2147483647LL};
+
 /// Helpers shared by the domain adapters: strict readers that record what is
 /// wrong instead of guessing.
 class JsonReader {
 public:
     explicit JsonReader(QString context) : context_(std::move(context)) {}
     double number(const QJsonObject& o, const QString& key, double fallback = 0);
-    int integer(const QJsonObject& o, const QString& key, int fallback = 0);
+    /// A whole number within `range` (a value the field cannot hold is wrong).
+    int integer(const QJsonObject& o, const QString& key, int fallback = 0,
+                IntegerRange range = kIntegerRange);
     bool boolean(const QJsonObject& o, const QString& key, bool fallback = false);
     QString text(const QJsonObject& o, const QString& key);
     /// The first problem met, or empty.

@@ -25,6 +25,7 @@ struct MethodField {
     int MethodSettings::*integer = nullptr;
     bool MethodSettings::*flag = nullptr;
     QString MethodSettings::*text = nullptr;
+    bool shortField = false; ///< a short field of the method table: -32768 to 32767
 };
 
 const QList<MethodField>& methodFields()
@@ -39,8 +40,8 @@ const QList<MethodField>& methodFields()
         {"NiepWlasnaLab", nullptr, nullptr, &MethodSettings::NiepWlasnaLab},
         {"NiepWlasnaProc", &MethodSettings::NiepWlasnaProc},
         {"NiepWlasnaJedn", &MethodSettings::NiepWlasnaJedn},
-        {"KrotnoscMiejsc", nullptr, &MethodSettings::KrotnoscMiejsc},
-        {"WynikMiejsc", nullptr, &MethodSettings::WynikMiejsc},
+        {"KrotnoscMiejsc", nullptr, &MethodSettings::KrotnoscMiejsc, nullptr, nullptr, true},
+        {"WynikMiejsc", nullptr, &MethodSettings::WynikMiejsc, nullptr, nullptr, true},
         {"OblNiepRozsz", nullptr, &MethodSettings::OblNiepRozsz},
         {"GranicaOznaczalnosci", &MethodSettings::GranicaOznaczalnosci},
         {"NDS", &MethodSettings::NDS},
@@ -74,7 +75,8 @@ public:
             if (f.number)
                 m.*f.number = read.number(o, name, m.*f.number);
             else if (f.integer)
-                m.*f.integer = read.integer(o, name, m.*f.integer);
+                m.*f.integer =
+                    read.integer(o, name, m.*f.integer, f.shortField ? kShortRange : kIntegerRange);
             else if (f.flag)
                 m.*f.flag = read.boolean(o, name, m.*f.flag);
             else
@@ -148,10 +150,15 @@ private:
             return v.toDouble();
         case data::FieldType::Integer:
         case data::FieldType::Short:
-        case data::FieldType::AutoInc:
-            if (!v.isDouble() || v.toDouble() != std::floor(v.toDouble()) || std::abs(v.toDouble()) > 2147483647.0)
-                return wrong(QStringLiteral("liczbą całkowitą"));
+        case data::FieldType::AutoInc: {
+            // A number the field cannot hold is refused here, as the form refuses it.
+            const IntegerRange range = field.type == data::FieldType::Short ? kShortRange : kIntegerRange;
+            if (!v.isDouble() || v.toDouble() != std::floor(v.toDouble()) ||
+                v.toDouble() < double(range.lowest) || v.toDouble() > double(range.highest))
+                return wrong(
+                    QStringLiteral("liczbą całkowitą od %1 do %2").arg(range.lowest).arg(range.highest));
             return v.toInt();
+        }
         case data::FieldType::Boolean:
             if (!v.isBool())
                 return wrong(QStringLiteral("wartością true lub false"));

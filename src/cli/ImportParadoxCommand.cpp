@@ -20,13 +20,15 @@ const char* const kImportHelp =
     "z plikami memo .MB obok) do pustej bazy danych katalogu domowego --home (baza lokalna, folder\n"
     "sieciowy albo alias QuTervenix, także baza PostgreSQL). Każda tabela i każde pole trafia do\n"
     "tabeli i pola o tej samej nazwie; numery rekordów i powiązania zostają takie jak były, teksty\n"
-    "są przekodowane ze strony kodowej tabeli (1250 albo 852). Wszystko jest zapisywane w jednej\n"
-    "transakcji. Na końcu raport: dla każdej tabeli liczba wierszy odczytanych i zaimportowanych oraz\n"
-    "każdy wiersz, pole albo wartość, których nie przeniesiono, z powodem.\n"
+    "są przekodowane ze strony kodowej tabeli (1250, 852, 850 albo 437). Wszystko, także tabele\n"
+    "bazy, jest zapisywane w jednej transakcji. Na końcu raport: dla każdej tabeli liczba wierszy\n"
+    "odczytanych i zaimportowanych, każdy wiersz, pole albo wartość, których nie przeniesiono, z\n"
+    "powodem, oraz wiersze do sprawdzenia: powiązania z rekordami, których nie ma, i puste pola wymagane.\n"
     "Baza zawierająca dane nie jest zmieniana. Uszkodzona tabela, brak pliku .MB, nieznana strona\n"
-    "kodowa albo katalog bez tabel: import nie jest wykonywany, baza zostaje taka, jaka była.\n"
+    "kodowa, brak pola klucza NumerRec albo katalog bez tabel: import nie jest wykonywany, baza\n"
+    "zostaje taka, jaka była (nowo utworzony plik bazy i katalog Dane są usuwane).\n"
     "Kod wyjścia: 0 - zaimportowano wszystko, 3 - zaimportowano, ale raport wymienia pominięte\n"
-    "wiersze lub wartości, 1 - nie zaimportowano, 2 - błędne argumenty.\n";
+    "wiersze lub wartości albo wiersze do sprawdzenia, 1 - nie zaimportowano, 2 - błędne argumenty.\n";
 
 } // namespace
 
@@ -57,20 +59,22 @@ int runImportParadoxCommand(const QStringList& args)
         useHome(parser.value(QStringLiteral("home")));
         db::DatabaseModule target(QStringLiteral("Import"));
         app::registerModules(target);
-        const bool created = target.connectEmptyTarget(settings(), db::EmptyTargetFor::Import);
-        const QString where = target.connection().filePath();
+        target.connectEmptyTarget(settings(), db::EmptyTargetFor::Import);
         const import::ImportReport report = import::importParadox(
-            from, target.connection(), target.schema(), [&](const QString& file, int index, int count) {
+            from, target.connection(), target.schema(), target.links(),
+            [&](const QString& file, int index, int count) {
                 if (file.isEmpty())
                     return;
                 err << QStringLiteral("[%1/%2] %3\n").arg(index + 1).arg(count).arg(file);
                 err.flush();
             });
-        target.connection().close();
-        // A database file this command made and could not fill goes again,
-        // so the next run finds no half-made database.
-        if (report.refused && created)
-            QFile::remove(where);
+        // What this command made for an import it could not do goes again
+        // (the database file, its lock file, the data folder), so the home
+        // is as it was and the next run finds no half-made database.
+        if (report.refused)
+            target.discardCreatedTarget();
+        else
+            target.connection().close();
         out << report.lines().join(QLatin1Char('\n')) << '\n';
         if (report.refused)
             return 1;

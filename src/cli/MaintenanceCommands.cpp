@@ -20,7 +20,8 @@ const char* const kArchiveHelp =
     "PostgreSQL) w folderze FOLDER jako plik Tervenix.sqlite, także gdy program pracuje na tej bazie.\n"
     "Kopia powstaje pod nazwą tymczasową i dopiero cała zastępuje starszą kopię w tym folderze.\n"
     "Zapisuje datę archiwizacji w ustawieniach programu. Do uruchamiania z cron lub systemd.\n"
-    "Kod wyjścia: 0 - zapisano, 1 - nie zapisano, 2 - błędne argumenty.\n";
+    "Kod wyjścia: 0 - kopia zapisana (gdy nie udało się zapisać daty archiwizacji, uwaga na\n"
+    "standardowym wyjściu błędów), 1 - kopia nie została zapisana, 2 - błędne argumenty.\n";
 
 const char* const kRestoreHelp =
     "Użycie: tervenix-cli restore [--home KATALOG] --from PLIK|FOLDER --yes\n\n"
@@ -96,8 +97,12 @@ int runArchiveCommand(const QStringList& args)
         return p.status;
     try {
         auto database = openHomeDatabase(p.home);
-        const QString file = database->archive(p.path, percentOnStderr());
+        QString dateNotRecorded;
+        const QString file = database->archive(p.path, percentOnStderr(), &dateNotRecorded);
         QTextStream(stderr) << QStringLiteral("Baza danych została skopiowana do %1.\n").arg(file);
+        // The copy is made: a date that could not be noted is a notice, not a failure.
+        if (!dateNotRecorded.isEmpty())
+            QTextStream(stderr) << QStringLiteral("Uwaga: ") << dateNotRecorded << '\n';
         return 0;
     } catch (const std::exception& e) {
         QTextStream(stderr) << QString::fromUtf8(e.what()) << '\n';

@@ -149,7 +149,22 @@ void checkArchive(const QString& file, const data::Schema& schema)
             throw DatabaseError(QStringLiteral("Kopia %1 jest uszkodzona (%2); baza danych nie została zmieniona.")
                                     .arg(file, verdict));
         schema.refuseNewer(db, file);
+        // Restored, an archive that lost a table or a field would lose its
+        // rows for good (an empty table would be made in its place).
+        const QStringList missing = schema.missingOfItsOwnSchema(db);
+        if (!missing.isEmpty())
+            throw DatabaseError(
+                QStringLiteral("Kopia %1 jest niepełna: brakuje w niej %2. Przywrócenie jej "
+                               "utraciłoby te dane; baza danych nie została zmieniona. Wybierz "
+                               "inną kopię.")
+                    .arg(file, missing.join(QStringLiteral(", "))));
     } catch (const DatabaseError& e) {
+        if (e.codes().contains(DatabaseError::NotADatabase))
+            throw DatabaseError(
+                QStringLiteral("Plik %1 nie jest kopią bazy danych programu Tervenix albo jest "
+                               "uszkodzony; baza danych nie została zmieniona.")
+                    .arg(file),
+                e.codes());
         if (e.codes().contains(DatabaseError::NewerSchema) || e.message().contains(file))
             throw;
         throw DatabaseError(

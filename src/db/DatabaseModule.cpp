@@ -22,6 +22,7 @@
 namespace tvx::db {
 
 using data::DatabaseError;
+using data::Schema;
 using data::Table;
 
 DatabaseModule::DatabaseModule(const QString& connectionName)
@@ -44,6 +45,14 @@ DatabaseModule::~DatabaseModule()
     orders_.reset();
     clients_.reset();
     connection_.close();
+}
+
+QList<std::pair<QString, data::CascadeLink>> DatabaseModule::links() const
+{
+    QList<std::pair<QString, data::CascadeLink>> all = connection_.cascades().declaredLinks();
+    for (const data::CascadeLink& positions : positions_.links())
+        all.append({QStringLiteral("ZAKRESZLECENIA"), positions});
+    return all;
 }
 
 void DatabaseModule::connectAtStart(const AppSettings& settings, Interaction& ui)
@@ -178,17 +187,28 @@ void DatabaseModule::connectReadOnly(const AppSettings& settings)
         connection_.open(readFrom, true, false);
     }
     QSqlDatabase db = connection_.database();
+    const QString where = connection_.filePath();
     try {
-        schema_->refuseNewer(db, connection_.filePath());
+        schema_->refuseNewer(db, where);
+        if (!schema_->isAppliedTo(db)) {
+            if (!Schema::isStamped(db))
+                throw DatabaseError(
+                    QStringLiteral(
+                        "Plik %1 nie jest bazą danych programu Tervenix (nie ma w nim tabel programu). "
+                        "Sprawdź położenie bazy danych w ustawieniach programu.")
+                        .arg(where));
+            const QStringList missing = schema_->missingOfItsOwnSchema(db);
+            if (!missing.isEmpty())
+                throw DatabaseError(QStringLiteral("Bazie danych %1 brakuje: %2. Przywróć bazę z kopii "
+                                                   "archiwalnej.")
+                                        .arg(where, missing.join(QStringLiteral(", "))));
+            throw DatabaseError(QStringLiteral("Baza danych %1 pochodzi z innej wersji programu. Uruchom "
+                                               "Tervenix, aby ją uaktualnić, i powtórz polecenie.")
+                                    .arg(where));
+        }
     } catch (...) {
         connection_.close();
         throw;
-    }
-    if (!schema_->isAppliedTo(db)) {
-        connection_.close();
-        throw DatabaseError(QStringLiteral("Baza danych %1 pochodzi z innej wersji programu. Uruchom Tervenix, "
-                                           "aby ją uaktualnić, i powtórz polecenie.")
-                                .arg(connection_.filePath()));
     }
     databaseDirectory_ = a.isServer() ? QString() : QFileInfo(file).absolutePath();
     openSharedTables();
@@ -199,6 +219,10 @@ void DatabaseModule::openFile(const QString& file, bool createIfMissing)
     openOurFile(file, createIfMissing);
     try {
         prepareDatabase();
+        // A journal a crash left without a write in it means nothing; left
+        // there it would make the command-line tools think the database is
+        // still waiting for its repair.
+        removeStaleJournal(connection_);
     } catch (...) {
         connection_.close();
         throw;
@@ -239,10 +263,11 @@ void DatabaseModule::openOurFile(const QString& file, bool createIfMissing)
 
 bool DatabaseModule::connectEmptyTarget(const AppSettings& settings, EmptyTargetFor purpose)
 {
-    bool created = false;
     closeSharedTables();
     connection_.close();
     readingCopy_.reset();
+    createdFile_.clear();
+    createdFolder_.clear();
     const AliasDefinition a = settings.useAlias ? alias() : AliasDefinition{};
     if (a.isServer()) {
         connection_.openServer(a.server);
@@ -251,29 +276,55 @@ bool DatabaseModule::connectEmptyTarget(const AppSettings& settings, EmptyTarget
         const QString directory = settings.useAlias  ? QFileInfo(a.database).absolutePath()
                                   : settings.network ? settings.databaseDirectory
                                                      : paths::dataDir();
-        if (!settings.useAlias && !settings.network && !QDir().mkpath(directory))
-            throw DatabaseError(QStringLiteral("Nie można utworzyć katalogu bazy danych: %1").arg(directory));
+        if (!settings.useAlias && !settings.network) {
+            if (!QFileInfo::exists(directory))
+                createdFolder_ = directory;
+            if (!QDir().mkpath(directory))
+                throw DatabaseError(
+                    QStringLiteral("Nie można utworzyć katalogu bazy danych: %1").arg(directory));
+        }
         if (!QFileInfo(directory).isDir())
             throw DatabaseError(QStringLiteral("Katalog bazy danych nie istnieje: %1").arg(directory));
         const QString file =
             settings.useAlias ? a.database : QDir(directory).filePath(QString::fromLatin1(kDatabaseFileName));
-        created = !QFileInfo::exists(file);
-        openOurFile(file, true);
+        if (!QFileInfo::exists(file))
+            createdFile_ = file;
+        try {
+            openOurFile(file, true);
+        } catch (...) {
+            discardCreatedTarget();
+            throw;
+        }
         databaseDirectory_ = QDir::cleanPath(QDir(directory).absolutePath());
     }
     try {
         if (holdsData(connection_, *schema_))
             throw nonEmptyTargetError(connection_.filePath(), purpose);
-        QSqlDatabase db = connection_.database();
-        schema_->apply(db, connection_.dialect());
+        // An import makes the tables in the transaction of its rows, so that
+        // a refused one leaves nothing behind.
+        if (purpose != EmptyTargetFor::Import) {
+            QSqlDatabase db = connection_.database();
+            schema_->apply(db, connection_.dialect());
+        }
     } catch (...) {
-        const QString file = connection_.filePath();
-        connection_.close();
-        if (created)
-            QFile::remove(file);
+        discardCreatedTarget();
         throw;
     }
-    return created;
+    return !createdFile_.isEmpty();
+}
+
+void DatabaseModule::discardCreatedTarget()
+{
+    connection_.close();
+    if (!createdFile_.isEmpty()) {
+        QFile::remove(createdFile_);
+        QFile::remove(data::Connection::lockFileOf(createdFile_));
+        QFile::remove(createdFile_ + QStringLiteral("-journal"));
+    }
+    if (!createdFolder_.isEmpty())
+        QDir().rmdir(createdFolder_); // only when nothing else was put there
+    createdFile_.clear();
+    createdFolder_.clear();
 }
 
 void DatabaseModule::prepareDatabase()
@@ -322,17 +373,29 @@ void DatabaseModule::connectConfigured(const AppSettings& settings)
     openSharedTables();
 }
 
-QString DatabaseModule::archive(const QString& folder, const std::function<void(int percent)>& progress)
+QString DatabaseModule::archive(const QString& folder, const std::function<void(int percent)>& progress,
+                                QString* dateNotRecorded)
 {
     const QString file = archiveDatabase(connection_, *schema_, databaseDirectory_, folder, progress);
-    Table settings(connection_, QStringLiteral("USTAWIENIA"));
-    settings.open();
-    if (!settings.isEmpty()) {
-        settings.first();
-        settings.edit();
-        settings.field(QStringLiteral("ArchiwizujData")).setValue(QDate::currentDate());
-        settings.field(QStringLiteral("ArchiwizujKatalog")).setValue(folder);
-        settings.post();
+    // The copy is whole and in place whatever happens next: failing to note
+    // its date must not make it look like a failed archive.
+    try {
+        Table settings(connection_, QStringLiteral("USTAWIENIA"));
+        settings.open();
+        if (!settings.isEmpty()) {
+            settings.first();
+            settings.edit();
+            settings.field(QStringLiteral("ArchiwizujData")).setValue(QDate::currentDate());
+            settings.field(QStringLiteral("ArchiwizujKatalog")).setValue(folder);
+            settings.post();
+        }
+    } catch (const std::exception& e) {
+        if (dateNotRecorded)
+            *dateNotRecorded =
+                QStringLiteral("Kopia jest zapisana, ale nie udało się zapisać daty archiwizacji w "
+                               "ustawieniach programu (%1). Przypomnienie o archiwizacji może się "
+                               "pojawić mimo tej kopii; następna archiwizacja zapisze datę.")
+                    .arg(QString::fromUtf8(e.what()));
     }
     return file;
 }

@@ -42,6 +42,9 @@ public:
     DatabaseModule& operator=(const DatabaseModule&) = delete;
 
     data::Connection& connection() { return connection_; }
+    /// Every link between the program's tables, as (master table, the link
+    /// to its details): the deletion cascades' and each domain's positions.
+    QList<std::pair<QString, data::CascadeLink>> links() const;
     data::Schema& schema() { return *schema_; }
     PositionTables& positionTables() { return positions_; }
 
@@ -104,6 +107,11 @@ public:
     /// untouched, with DatabaseError. Returns true when it created the
     /// database file (which a failed copy should then remove).
     bool connectEmptyTarget(const AppSettings& settings, EmptyTargetFor purpose = EmptyTargetFor::Copy);
+    /// After a copy or an import into the target of connectEmptyTarget was
+    /// refused: closes it and removes what connectEmptyTarget made (the
+    /// database file, its lock file, the data folder), so the home is left
+    /// as it was. A database that was there before is never removed.
+    void discardCreatedTarget();
 
     /// Opens the database the settings name for a tool that maintains that
     /// very database: read-write, no fall-back to the local data, and a
@@ -112,8 +120,13 @@ public:
 
     /// Writes a copy of the database in use into `folder` (see
     /// archiveDatabase) and records today as the last archive date
-    /// (`ArchiwizujData`) and folder. Returns the archive's path.
-    QString archive(const QString& folder, const std::function<void(int percent)>& progress = {});
+    /// (`ArchiwizujData`) and folder. Returns the archive's path; throws
+    /// DatabaseError only when the copy was not made. The copy stands even
+    /// when the date cannot be recorded (the settings record in edit on
+    /// another computer, a database that cannot be written): then
+    /// `dateNotRecorded` receives the Polish notice saying so.
+    QString archive(const QString& folder, const std::function<void(int percent)>& progress = {},
+                    QString* dateNotRecorded = nullptr);
     /// The folder of the last archive (`ArchiwizujKatalog`), offered by the
     /// archive and restore dialogs; `archive` records it.
     QString archiveFolder();
@@ -156,6 +169,8 @@ private:
     std::vector<FreshDatabaseStep> freshSteps_;
     std::vector<FreshDatabaseStep> referenceSteps_;
     std::unique_ptr<QTemporaryDir> readingCopy_;
+    QString createdFile_;   ///< the database file connectEmptyTarget made, if it made one
+    QString createdFolder_; ///< the data folder it made, if it made one
 };
 
 } // namespace tvx::db

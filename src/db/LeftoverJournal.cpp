@@ -16,12 +16,34 @@ QString journalOf(const QString& file)
     return file + QStringLiteral("-journal");
 }
 
+/// A journal file there, whether or not it holds a write.
+bool journalExists(const QString& file)
+{
+    return QFileInfo::exists(journalOf(file));
+}
+
 } // namespace
 
 bool hasLeftoverJournal(const QString& file)
 {
-    const QFileInfo journal(journalOf(file));
-    return journal.exists() && journal.size() > 0;
+    // SQLite's own test: a journal is "hot" when its first byte is not zero;
+    // committing with a persistent or truncated journal zeroes the header.
+    QFile journal(journalOf(file));
+    if (!journal.open(QIODevice::ReadOnly))
+        return false;
+    char first = 0;
+    return journal.read(&first, 1) == 1 && first != 0;
+}
+
+void removeStaleJournal(data::Connection& c)
+{
+    const QString file = c.filePath();
+    if (c.dialect().isPostgres() || c.isReadOnly() || !journalExists(file) || hasLeftoverJournal(file))
+        return;
+    data::Transaction writeLock(c);
+    if (journalExists(file) && !hasLeftoverJournal(file))
+        QFile::remove(journalOf(file));
+    writeLock.commit();
 }
 
 QString rolledBackCopy(const QString& file, const QString& folder)

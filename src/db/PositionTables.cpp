@@ -29,4 +29,13 @@ QStringList PositionTables::tables() const
     return out;
 }
 
+QList<data::CascadeLink> PositionTables::links() const
+{
+    QList<data::CascadeLink> out;
+    for (const QString& code : domainCodes())
+        if (const auto it = links_.constFind(code); it != links_.constEnd())
+            out << *it;
+    return out;
+}
+
 } // namespace tvx::db

@@ -24,6 +24,8 @@ public:
     /// The position tables of every domain built in, in the order the program
     /// lists the domains (each table once).
     QStringList tables() const;
+    /// The link from a scope line to the positions of each domain built in.
+    QList<data::CascadeLink> links() const;
 
 private:
     QHash<QString, data::CascadeLink> links_;

@@ -11,9 +11,11 @@ namespace tvx::import {
 bool knownCodePage(int codePage);
 
 /// Decodes the bytes of a text field written in `codePage`: 1250 (Windows
-/// Polish), 852 (DOS Latin 2) or 437 / 0 (plain ASCII tables, decoded as
-/// cp1250 so that nothing is lost). Trailing NUL bytes, the padding of a
-/// fixed-width field, are dropped.
+/// Polish), 852 (DOS Latin 2), 850 (DOS Latin 1) or 437 (the IBM PC code
+/// page); any other is taken for 1250, so check knownCodePage first. A table
+/// that names no code page (0) is not known: its texts cannot be read
+/// without guessing. Trailing NUL bytes, the padding of a fixed-width field,
+/// are dropped.
 QString decodeText(const QByteArray& bytes, int codePage);
 
 /// cp852, the DOS code page of Polish tables made under DOS or with the

@@ -29,14 +29,22 @@ QStringList ImportReport::lines() const
         out << QStringLiteral(
             "Nie zaimportowano (pozostałe dane zostały zaimportowane; wartość, która nie pasuje do "
             "pola, jest pusta):");
-    for (const ImportProblem& p : problems) {
-        QString where = p.file;
-        if (!p.key.isEmpty())
-            where += QStringLiteral(", ") + p.key;
-        if (!p.field.isEmpty())
-            where += QStringLiteral(", pole %1").arg(p.field);
-        out << QStringLiteral("  %1: %2").arg(where, p.reason);
-    }
+    const auto list = [&out](const std::vector<ImportProblem>& items) {
+        for (const ImportProblem& p : items) {
+            QString where = p.file;
+            if (!p.key.isEmpty())
+                where += QStringLiteral(", ") + p.key;
+            if (!p.field.isEmpty())
+                where += QStringLiteral(", pole %1").arg(p.field);
+            out << QStringLiteral("  %1: %2").arg(where, p.reason);
+        }
+    };
+    list(problems);
+    if (!checks.empty())
+        out << QStringLiteral(
+            "Zaimportowano, ale do sprawdzenia (powiązania z rekordami, których nie ma, i puste "
+            "pola wymagane; popraw je w programie):");
+    list(checks);
     if (!refused)
         out << QStringLiteral("Zaimportowano tabel: %1, wierszy: %2.").arg(tables.size()).arg(rowsImported());
     return out;

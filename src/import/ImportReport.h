@@ -35,10 +35,13 @@ struct ImportReport {
     QString refusalWhy; ///< why the whole import rather than a part was refused, when a file was at fault
     std::vector<ImportedTable> tables;
     std::vector<ImportProblem> problems;
+    /// Rows imported as they were but not whole: a link to a record that is
+    /// missing, a required field left empty.
+    std::vector<ImportProblem> checks;
 
     qint64 rowsImported() const;
-    /// Everything taken: not refused and no problem.
-    bool complete() const { return !refused && problems.empty(); }
+    /// Everything taken whole: not refused, no problem and nothing to check.
+    bool complete() const { return !refused && problems.empty() && checks.empty(); }
     /// The report as the user reads it, one line per table and per problem.
     QStringList lines() const;
 };

@@ -6,6 +6,7 @@
 #include "import/FieldConversion.h"
 #include "import/ParadoxFile.h"
 #include "platform/data/DatabaseError.h"
+#include "platform/data/SqlErrors.h"
 #include "platform/system/SystemFiles.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QSqlQuery>
 
 #include <memory>
 
@@ -68,6 +70,10 @@ std::unique_ptr<PlannedTable> plan(const QFileInfo& info, const TableDef& table,
     ParadoxFile& source = *p->source;
     // Text decoded in the wrong code page would be garbled in every row
     // without anyone noticing: refused whole.
+    if (source.codePage() == 0)
+        throw Refusal{QStringLiteral("tabela %1 nie podaje strony kodowej swoich tekstów (strona kodowa 0); "
+                                     "odczytane na domysł byłyby zniekształcone")
+                          .arg(p->file)};
     if (!knownCodePage(source.codePage()))
         throw Refusal{
             QStringLiteral("tabela %1 jest zapisana w stronie kodowej %2, której program nie zna; jej "
@@ -134,9 +140,14 @@ std::unique_ptr<PlannedTable> plan(const QFileInfo& info, const TableDef& table,
         p->sourceIndex.push_back(i);
         p->columns << ours->name;
     }
+    // Renumbered rows would break every link to the table (orders of other
+    // clients, results of other positions): refused like a damaged file.
     if (table.hasKey() && p->keySource < 0)
-        report.problems.push_back(
-            {p->file, {}, key, QStringLiteral("plik nie ma pola klucza; wiersze otrzymały nowe numery")});
+        throw Refusal{
+            QStringLiteral("tabela %1 nie ma pola klucza %2 (nazwa pola mogła zostać zmieniona); bez "
+                           "niego wiersze dostałyby nowe numery, a powiązania z tą tabelą zostałyby "
+                           "zerwane")
+                .arg(p->file, key)};
     return p;
 }
 
@@ -197,10 +208,64 @@ qint64 writeTable(PlannedTable& p, data::Connection& target, ImportReport& repor
     return written;
 }
 
+/// Lists, for the imported tables, every row whose link points at no record
+/// of its master table, and every required field left empty: the rows are
+/// imported as they were, but the laboratory must know they are not whole.
+void listDoubtfulRows(data::Connection& target, const data::Schema& schema,
+                      const std::vector<std::unique_ptr<PlannedTable>>& planned, const ImportLinks& links,
+                      ImportReport& report)
+{
+    QHash<QString, QString> fileOf;
+    for (const auto& p : planned)
+        fileOf.insert(p->table->name().toUpper(), p->file);
+    for (const auto& [parentTable, link] : links) {
+        const QString file = fileOf.value(link.childTable.toUpper());
+        if (file.isEmpty())
+            continue;
+        const data::TableDef* child = schema.table(link.childTable);
+        const QString key = child && child->hasKey() ? child->keyField() : QStringLiteral("rowid");
+        QSqlQuery q = target.exec(
+            QStringLiteral(
+                "SELECT c.%1, c.%2 FROM %3 c WHERE c.%2 IS NOT NULL AND NOT EXISTS (SELECT 1 FROM %4 p "
+                "WHERE p.%5 = c.%2) ORDER BY c.%1")
+                .arg(data::quoted(key), data::quoted(link.childField), data::quoted(link.childTable),
+                     data::quoted(parentTable), data::quoted(link.parentField)));
+        while (q.next())
+            report.checks.push_back({file, QStringLiteral("%1 %2").arg(key, q.value(0).toString()),
+                                     link.childField,
+                                     QStringLiteral("wskazuje na rekord %1 = %2, którego nie ma w tabeli %3")
+                                         .arg(link.parentField, q.value(1).toString(), parentTable)});
+    }
+    for (const auto& p : planned) {
+        const data::TableDef& table = *p->table;
+        QStringList required;
+        for (const data::FieldDef& f : table.fields())
+            if (f.isStored() && f.mustHaveValue() && f.type != data::FieldType::AutoInc)
+                required << f.name;
+        if (required.isEmpty())
+            continue;
+        const QString key = table.hasKey() ? table.keyField() : QStringLiteral("rowid");
+        QStringList columns{data::quoted(key)}, anyEmpty;
+        for (const QString& f : required) {
+            columns << QStringLiteral("%1 IS NULL").arg(data::quoted(f));
+            anyEmpty << QStringLiteral("%1 IS NULL").arg(data::quoted(f));
+        }
+        QSqlQuery q = target.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY 1")
+                                      .arg(columns.join(QStringLiteral(", ")), data::quoted(table.name()),
+                                           anyEmpty.join(QStringLiteral(" OR "))));
+        while (q.next())
+            for (int i = 0; i < required.size(); ++i)
+                if (q.value(i + 1).toBool())
+                    report.checks.push_back({p->file, QStringLiteral("%1 %2").arg(key, q.value(0).toString()),
+                                             required[i], QStringLiteral("pole wymagane jest puste")});
+    }
+}
+
 void refuse(ImportReport& report, const QString& message)
 {
     report.refused = true;
     report.refusal = message;
+    report.checks.clear();
     for (ImportedTable& t : report.tables)
         t.imported = 0;
 }
@@ -217,7 +282,7 @@ const char* const kWholeImportRefused =
 } // namespace
 
 ImportReport importParadox(const QString& directory, data::Connection& target, const data::Schema& schema,
-                           const ImportProgress& progress)
+                           const ImportLinks& links, const ImportProgress& progress)
 {
     ImportReport report;
     report.directory = QDir::toNativeSeparators(directory);
@@ -267,12 +332,18 @@ ImportReport importParadox(const QString& directory, data::Connection& target, c
                 false};
         for (const auto& p : planned)
             report.tables.push_back({p->file, p->table->name(), 0, 0});
+        // The tables are made in the same transaction as their rows: a
+        // refused import leaves not even empty tables behind.
         data::Transaction tx(target);
+        QSqlDatabase db = target.database();
+        if (!schema.isAppliedTo(db))
+            schema.applyWithinTransaction(db, target.dialect());
         for (std::size_t i = 0; i < planned.size(); ++i) {
             if (progress)
                 progress(planned[i]->file, int(i), int(planned.size()));
             report.tables[i].imported = writeTable(*planned[i], target, report, report.tables[i]);
         }
+        listDoubtfulRows(target, schema, planned, links, report);
         tx.commit();
         if (progress)
             progress(QString(), int(planned.size()), int(planned.size()));
@@ -289,7 +360,7 @@ ImportReport importParadox(const QString& directory, data::Connection& target, c
 }
 
 ImportReport importParadoxToFile(const QString& directory, const QString& file, const data::Schema& schema,
-                                 const ImportProgress& progress)
+                                 const ImportLinks& links, const ImportProgress& progress)
 {
     const QString partial = file + QStringLiteral(".import");
     QFile::remove(partial);
@@ -309,8 +380,6 @@ ImportReport importParadoxToFile(const QString& directory, const QString& file, 
                 }
             }
             target.open(partial, false, true, true);
-            QSqlDatabase db = target.database();
-            schema.apply(db, target.dialect());
         } catch (const DatabaseError& e) {
             target.close();
             QFile::remove(partial);
@@ -318,7 +387,7 @@ ImportReport importParadoxToFile(const QString& directory, const QString& file, 
             refuse(report, e.message());
             return report;
         }
-        report = importParadox(directory, target, schema, progress);
+        report = importParadox(directory, target, schema, links, progress);
         target.close();
     }
     if (report.refused) {

@@ -7,6 +7,7 @@
 #include "support/TempHome.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -217,6 +218,52 @@ TEST(CalcCommand, ANonFiniteValueIsAnErrorNeverNull)
     const CalcJsonOutcome out = tvx::cli::runCalcFile(QStringLiteral("HS"), path);
     EXPECT_EQ(out.status, CalcJsonOutcome::DataError);
     EXPECT_FALSE(QJsonDocument(out.output).toJson().contains("null"));
+}
+
+TEST(CalcCommand, AResultThatIsNoFiniteNumberIsADataErrorNamingIt)
+{
+    // Two garments whose insulation sums past the largest number.
+    tvx::test::TempHome home;
+    const QString path =
+        writeFile(home, R"({"method": {"OblNiepRozsz": 2}, "rows": [{"Odziez": "Kurtka", "Clo": 1e308},
+        {"Odziez": "Spodnie", "Clo": 1e308}]})");
+    const CalcJsonOutcome out = tvx::cli::runCalcFile(QStringLiteral("IC"), path);
+    const QByteArray printed = QJsonDocument(out.output).toJson();
+    EXPECT_EQ(out.status, CalcJsonOutcome::DataError) << printed.toStdString();
+    EXPECT_FALSE(printed.contains("null")) << printed.toStdString();
+    EXPECT_FALSE(out.output.contains(QStringLiteral("result")));
+    const QString message =
+        out.output.value(QStringLiteral("error")).toObject().value(QStringLiteral("message")).toString();
+    EXPECT_TRUE(message.contains(QStringLiteral("CLO = nieskończoność"))) << message.toStdString();
+}
+
+TEST(CalcCommand, ANumberItsFieldCannotHoldIsRefusedBeforeAnythingIsComputed)
+{
+    tvx::test::TempHome home;
+    const struct {
+        const char* json;
+        const char* named;
+    } cases[] = {
+        {R"({"method": {"WynikMiejsc": 1000000000}, "rows": [{"Odziez": "Kurtka", "Clo": 1.2}]})",
+         "WynikMiejsc"},
+        {R"({"method": {"KrotnoscMiejsc": -40000}, "rows": [{"Odziez": "Kurtka", "Clo": 1.2}]})",
+         "KrotnoscMiejsc"},
+        {R"({"method": {"OblNiepRozsz": 3000000000}, "rows": [{"Odziez": "Kurtka", "Clo": 1.2}]})",
+         "OblNiepRozsz"},
+    };
+    for (const auto& c : cases) {
+        QElapsedTimer timer;
+        timer.start();
+        const CalcJsonOutcome out = tvx::cli::runCalcFile(QStringLiteral("IC"), writeFile(home, c.json));
+        EXPECT_LT(timer.elapsed(), 2000) << c.named;
+        EXPECT_EQ(out.status, CalcJsonOutcome::MalformedFile) << c.named;
+        EXPECT_TRUE(out.problem.contains(QLatin1String(c.named))) << out.problem.toStdString();
+    }
+    // The largest number a short field holds is still taken.
+    const CalcJsonOutcome widest = tvx::cli::runCalcFile(
+        QStringLiteral("IC"),
+        writeFile(home, R"({"method": {"WynikMiejsc": 32767}, "rows": [{"Odziez": "Kurtka", "Clo": 1.2}]})"));
+    EXPECT_EQ(widest.status, CalcJsonOutcome::Computed) << widest.problem.toStdString();
 }
 
 // Every domain whose computation the command line runs has its example file,

@@ -315,6 +315,40 @@ TEST_F(PrintCommandTest, LeftoverJournalIsReadAsTheLastCompleteStateWithoutTouch
     EXPECT_EQ(digest(journal), journalBefore);
 }
 
+TEST_F(PrintCommandTest, AJournalWithoutAWriteInItIsNoCrashForTheCommandsAndTheProgramClearsIt)
+{
+    // What a crash can leave after a finished write: a journal whose header
+    // is zeroed, which SQLite itself takes for no transaction at all.
+    const QString journal = database + QStringLiteral("-journal");
+    {
+        QFile f(journal);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(28, '\0') + QByteArray(4068, 'x'));
+    }
+    const QByteArray dbBefore = digest(database), journalBefore = digest(journal);
+    const QString reportFile = home.file(QStringLiteral("raport.rtf"));
+    QByteArray err;
+    ASSERT_EQ(
+        runCli({QStringLiteral("report"), QStringLiteral("--home"), home.path(), QStringLiteral("--scope"),
+                QString::number(noiseLine), QStringLiteral("--out"), reportFile},
+               &err),
+        0)
+        << err.toStdString();
+    EXPECT_FALSE(QString::fromUtf8(err).contains(QStringLiteral("nie została poprawnie zamknięta")))
+        << err.toStdString();
+    EXPECT_TRUE(contentOf(reportFile).contains("Drukarnia"));
+    // The command only read: the database and the file beside it are as they were.
+    EXPECT_EQ(digest(database), dbBefore);
+    EXPECT_EQ(digest(journal), journalBefore);
+
+    // The program, starting on the database, removes the meaningless file.
+    tvx::db::DatabaseModule module;
+    tvx::app::registerModules(module);
+    module.connectLocal();
+    EXPECT_FALSE(QFile::exists(journal));
+    EXPECT_GT(module.clients().recordCount(), 0);
+}
+
 TEST_F(PrintCommandTest, MissingReportSettingsAreTakenFromTheDefaultsWithoutWriting)
 {
     const QStringList report{QStringLiteral("report"), QStringLiteral("--home"), home.path(), QStringLiteral("--scope"),

@@ -2,10 +2,11 @@
 
 #include "db/DatabaseArchive.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDateTime>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -163,6 +164,104 @@ TEST_P(DatabaseArchiveTest, AnArchiveOfAnOlderVersionIsRestoredAndBroughtUpToThi
     QFile after(file);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_TRUE(after.readAll() == archived) << "the archive itself is never changed";
+}
+
+TEST_P(DatabaseArchiveTest, AnArchiveLackingATableOrFieldOfItsVersionIsRefusedByNameAndNothingIsReplaced)
+{
+    const QString file = module->archive(folder.path());
+    const QString structure = module->schema().structure();
+    struct Case {
+        const char* what;
+        QStringList damage; ///< statements run on a copy of the archive
+        QString named;
+    };
+    // The structure an archive of another build records, with a table this build no longer has.
+    const QString otherBuild = structure + QStringLiteral("STARA|NumerRec:0|Opis:1;");
+    const QString otherDigest =
+        QString::fromLatin1(QCryptographicHash::hash(otherBuild.toUtf8(), QCryptographicHash::Sha1).toHex());
+    const Case cases[] = {
+        {"a table", {QStringLiteral("DROP TABLE PERSONELZLEC")}, QStringLiteral("tabela PERSONELZLEC")},
+        {"a field",
+         {QStringLiteral("ALTER TABLE KLIENT DROP COLUMN Email")},
+         QStringLiteral("pole KLIENT.Email")},
+        {"a table of the build that made it",
+         {QStringLiteral("UPDATE TVX_SCHEMA SET Wartosc = '%1' WHERE Klucz = 'structure'").arg(otherBuild),
+          QStringLiteral("UPDATE TVX_SCHEMA SET Wartosc = '%1' WHERE Klucz = 'fingerprint'")
+              .arg(otherDigest)},
+         QStringLiteral("tabela STARA")},
+    };
+    const qint64 later = makeClient(QStringLiteral("Po archiwizacji"));
+    const QStringList before = clientNames();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString damaged = folder.filePath(QStringLiteral("uszkodzona.sqlite"));
+        QFile::remove(damaged);
+        ASSERT_TRUE(QFile::copy(file, damaged));
+        {
+            tvx::data::Connection copy(QStringLiteral("uszkodzona"));
+            copy.open(damaged, false, false, true);
+            for (const QString& sql : c.damage)
+                copy.exec(sql);
+        }
+        const QString message = messageOf([&] { module->restore(damaged); });
+        EXPECT_TRUE(message.contains(QStringLiteral("jest niepełna"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(c.named)) << message.toStdString();
+        // The live database is as it was, the record added after the archive included.
+        EXPECT_EQ(clientNames(), before);
+        EXPECT_EQ(count(QStringLiteral("KLIENT"), QStringLiteral("NumerRec = ?"), {later}), 1);
+    }
+}
+
+TEST_P(DatabaseArchiveTest, TheCopyStandsWhenItsDateCannotBeRecordedAndTheCallerIsTold)
+{
+    module->connection().exec(QStringLiteral("UPDATE USTAWIENIA SET ArchiwizujData = NULL"));
+    // The settings record in edit on another computer; SQLite, which keeps no
+    // record locks, is given a settings table that refuses every change.
+    std::unique_ptr<DatabaseModule> other;
+    std::unique_ptr<tvx::data::Table> settingsThere;
+    if (onServer()) {
+        other = std::make_unique<DatabaseModule>(QStringLiteral("drugi komputer"));
+        other->connectAtStart(tvx::settings(), ui);
+        settingsThere = std::make_unique<tvx::data::Table>(other->connection(), QStringLiteral("USTAWIENIA"));
+        settingsThere->open();
+        settingsThere->edit();
+    } else {
+        module->connection().exec(
+            QStringLiteral("CREATE TRIGGER tylko_odczyt BEFORE UPDATE ON USTAWIENIA BEGIN "
+                           "SELECT RAISE(ABORT, 'zapis zablokowany'); END"));
+    }
+    QString notice;
+    QString file;
+    ASSERT_NO_THROW(file = module->archive(folder.path(), {}, &notice));
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(
+        notice.startsWith(QStringLiteral("Kopia jest zapisana, ale nie udało się zapisać daty archiwizacji")))
+        << notice.toStdString();
+    if (onServer()) {
+        EXPECT_TRUE(notice.contains(QStringLiteral("Rekord jest edytowany"))) << notice.toStdString();
+    }
+    QSqlQuery date = module->connection().exec(QStringLiteral("SELECT ArchiwizujData FROM USTAWIENIA"));
+    ASSERT_TRUE(date.next());
+    EXPECT_TRUE(date.value(0).isNull());
+    tvx::data::Connection copy(QStringLiteral("kopia"));
+    copy.open(file, true, false, true);
+    QSqlQuery clients = copy.exec(QStringLiteral("SELECT count(*) FROM KLIENT"));
+    ASSERT_TRUE(clients.next());
+    EXPECT_EQ(clients.value(0).toInt(), count(QStringLiteral("KLIENT")));
+}
+
+TEST_P(DatabaseArchiveTest, ADatabaseThatLostATableIsNotTakenForCurrent)
+{
+    module->connection().exec(QStringLiteral("DROP TABLE WYPZLEC"));
+    // A tool that only reads says what is missing instead of failing on its first query.
+    DatabaseModule reader(QStringLiteral("Czytelnik"));
+    const QString message = messageOf([&] { reader.connectReadOnly(tvx::settings()); });
+    EXPECT_TRUE(message.contains(QStringLiteral("brakuje: tabela WYPZLEC"))) << message.toStdString();
+    // The program, opening it to work, makes the table again.
+    module->connectAtStart(tvx::settings(), ui);
+    EXPECT_EQ(count(QStringLiteral("WYPZLEC")), 0);
+    DatabaseModule again(QStringLiteral("Czytelnik2"));
+    EXPECT_NO_THROW(again.connectReadOnly(tvx::settings()));
 }
 
 TEST_F(DatabaseArchiveTest, AnArchiveOfANewerProgramIsRefused)

@@ -1,6 +1,7 @@
 #include "DbFixture.h"
 
 #include "db/CoreSchema.h"
+#include "db/EngineConfig.h"
 #include "db/ErrorReporter.h"
 #include "platform/data/Schema.h"
 #include "platform/data/Table.h"
@@ -128,6 +129,41 @@ TEST_F(ModuleTest, AliasOpensTheDatabaseNamedInTheEngineConfiguration)
     ini.close();
     connectLocal();
     EXPECT_GT(module->clients().recordCount(), 0);
+}
+
+TEST_F(ModuleTest, AServerAliasWhoseSchemaOrServiceWouldCutTheConnectionStringIsRefused)
+{
+    struct Case {
+        const char* lines;
+        const char* refusedFor; ///< nullptr: accepted
+    };
+    const Case cases[] = {
+        {"Schema=laboratorium_2", nullptr},
+        {"Schema=łódź", nullptr},
+        {"Service=lab-serwer.1", nullptr},
+        {"Schema=lab;host=obcy", "Schema=\"lab;host=obcy\""},
+        {"Schema=lab tervenix", "Schema=\"lab tervenix\""},
+        {"Schema=1lab", "Schema=\"1lab\""},
+        {"Schema=lab'x", "Schema=\"lab'x\""},
+        {"Service=lab usluga", "Service=\"lab usluga\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        QFile ini(tvx::paths::engineIniFile());
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(QByteArray("[QuTervenix]\nDriver=QPSQL\nDatabase=tervenix\n") + c.lines + "\n");
+        ini.close();
+        tvx::db::AliasDefinition alias;
+        QString error;
+        const bool read = tvx::db::readAlias(tvx::paths::engineIniFile(), alias, &error);
+        if (!c.refusedFor) {
+            EXPECT_TRUE(read) << error.toStdString();
+            continue;
+        }
+        EXPECT_FALSE(read);
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.refusedFor))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QStringLiteral("nie jest poprawną nazwą"))) << error.toStdString();
+    }
 }
 
 TEST_F(ModuleTest, AliasFlagWithoutAnAliasFallsBackToTheLocalDataSoTheOptionsCanBeReached)

@@ -117,6 +117,31 @@ TEST_F(EquipmentExportTest, AMissingFragmentStopsTheExportAndLeavesTheOldFile)
     EXPECT_EQ(kept.readAll(), QByteArray("poprzedni"));
 }
 
+TEST_F(EquipmentExportTest, AFragmentLackingTheFieldsItsWriterFillsIsRefusedByName)
+{
+    makeItem({.name = QStringLiteral("Pompa"), .inventory = QStringLiteral("1")});
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("poprzedni");
+    old.close();
+    // The row fragment emptied to a balanced group: valid RTF, but no place for any item.
+    QFile row(QDir(tvx::paths::templatesDir()).filePath(QStringLiteral("DOKUMENTY/SpisWyposazeniaB.rtf")));
+    ASSERT_TRUE(row.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    row.write("{}\r\n");
+    row.close();
+    const auto q = list();
+    try {
+        tvx::registers::writeRegisterExport(equipmentListExport(*q).content(), path);
+        ADD_FAILURE() << "an export without its rows was written";
+    } catch (const tvx::rtf::RtfError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("Fragment SpisWyposazeniaB.rtf"))) << e.what();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("<NAZWA>"))) << e.what();
+    }
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("poprzedni"));
+}
+
 TEST_F(EquipmentExportTest, TheScheduleExportWritesDashesForControlsTheItemIsNotSubjectTo)
 {
     const qint64 item = makeItem({.name = QStringLiteral("Pompa"), .inventory = QStringLiteral("L/1"),

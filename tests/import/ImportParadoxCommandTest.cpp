@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -106,6 +107,9 @@ TEST(ImportParadoxCommandTest, ARefusedImportLeavesNoNewDatabaseAndSaysWhy)
     EXPECT_TRUE(run.out.contains(QStringLiteral("Baza danych nie została zmieniona.")))
         << run.out.toStdString();
     EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("Dane/Tervenix.sqlite"))));
+    // Nor its lock file, nor the data folder the command would have made for it.
+    EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("Dane/Tervenix.sqlite.uzytkownicy"))));
+    EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("Dane"))));
 }
 
 TEST(ImportParadoxCommandTest, AnImportWithOmissionsEndsWithItsOwnStatus)

@@ -2,6 +2,7 @@
 
 #include "app/ModuleWiring.h"
 #include "db/DatabaseModule.h"
+#include "import/ParadoxImport.h"
 #include "platform/data/Connection.h"
 
 #include <QSqlQuery>
@@ -24,6 +25,17 @@ inline const data::Schema& programSchema()
         return module.schema();
     }();
     return schema;
+}
+
+/// Every link between the program's tables, as the program declares them.
+inline const import::ImportLinks& programLinks()
+{
+    static const import::ImportLinks links = [] {
+        db::DatabaseModule module(QStringLiteral("LinksOnly"));
+        app::registerModules(module);
+        return module.links();
+    }();
+    return links;
 }
 
 /// Values compare as the database gives them back; numbers by value.

@@ -142,17 +142,20 @@ std::vector<ExpectedTable> writeLaboratory(const QString& directory)
                                                         {"OpisCzynnosci", pxfAlpha, 128},
                                                         {"CzasEksp", pxfAlpha, 32},
                                                         {"LAEQi", pxfAlpha, 255},
+                                                        {"LAMaks", pxfAlpha, 255},
+                                                        {"LCPIK", pxfAlpha, 255},
                                                         {"LAEQj", pxfNumber, 8}});
         w.row({41, 31, QStringLiteral("Toczenie wałków"), QStringLiteral("240"),
-               QStringLiteral("85,1 86,2 84,9"), 85.43});
+               QStringLiteral("85,1 86,2 84,9"), QStringLiteral("98,2"), QStringLiteral("121,4"), 85.43});
         w.row({42, 31, QStringLiteral("Przerwa śniadaniowa"), QStringLiteral("60"), QStringLiteral("70"),
-               70.0});
-        expected.push_back({QStringLiteral("HALWYNIKI"),
-                            {"NumerRec", "NrHalZlec", "OpisCzynnosci", "CzasEksp", "LAEQi", "LAEQj"},
-                            {{41, 31, QStringLiteral("Toczenie wałków"), QStringLiteral("240"),
-                              QStringLiteral("85,1 86,2 84,9"), 85.43},
-                             {42, 31, QStringLiteral("Przerwa śniadaniowa"), QStringLiteral("60"),
-                              QStringLiteral("70"), 70.0}}});
+               QStringLiteral("80,1"), QStringLiteral("99,0"), 70.0});
+        expected.push_back(
+            {QStringLiteral("HALWYNIKI"),
+             {"NumerRec", "NrHalZlec", "OpisCzynnosci", "CzasEksp", "LAEQi", "LAMaks", "LCPIK", "LAEQj"},
+             {{41, 31, QStringLiteral("Toczenie wałków"), QStringLiteral("240"),
+               QStringLiteral("85,1 86,2 84,9"), QStringLiteral("98,2"), QStringLiteral("121,4"), 85.43},
+              {42, 31, QStringLiteral("Przerwa śniadaniowa"), QStringLiteral("60"), QStringLiteral("70"),
+               QStringLiteral("80,1"), QStringLiteral("99,0"), 70.0}}});
     }
     {
         ParadoxWriter w(in(directory, "WYPOSAZENIE.DB"), {{"NumerRec", pxfAutoInc, 4},

@@ -1,6 +1,7 @@
 #include "ImportTestSupport.h"
 #include "LaboratoryTables.h"
 
+#include "import/CodePage.h"
 #include "import/ParadoxImport.h"
 #include "support/ParadoxWriter.h"
 #include "support/TempHome.h"
@@ -60,8 +61,8 @@ TEST_P(ParadoxRefusalTest, TheWholeImportIsRefusedAndNoDatabaseIsLeft)
     QTemporaryDir out;
     GetParam().spoil(tables);
     const QString target = QDir(out.path()).filePath(QStringLiteral("Tervenix.sqlite"));
-    const ImportReport report =
-        tvx::import::importParadoxToFile(tables.path(), target, tvx::test::programSchema());
+    const ImportReport report = tvx::import::importParadoxToFile(
+        tables.path(), target, tvx::test::programSchema(), tvx::test::programLinks());
     EXPECT_TRUE(report.refused);
     for (const QString& words : GetParam().mustSay)
         EXPECT_TRUE(report.refusal.contains(words, Qt::CaseInsensitive))
@@ -122,6 +123,22 @@ const RefusedCase kRefused[] = {
          w.row({1, QByteArray("\x8f\xa5\xe2\xe0")});
      },
      {"PERSONEL.DB", "866"}},
+    {"KeyFieldMissing",
+     [](const QTemporaryDir& d) {
+         tvx::test::writeLaboratory(d.path());
+         // The key field renamed: its rows would be numbered anew and every link to them broken.
+         tvx::test::ParadoxWriter w(in(d, "PERSONEL.DB"),
+                                    {{"NumerRek", pxfAutoInc, 4}, {"ImieNazwisko", pxfAlpha, 32}});
+         w.row({1, QStringLiteral("Jan Kowalski")});
+     },
+     {"PERSONEL.DB", "pola klucza NumerRec"}},
+    {"CodePageNotGiven",
+     [](const QTemporaryDir& d) {
+         tvx::test::ParadoxWriter w(in(d, "PERSONEL.DB"),
+                                    {{"NumerRec", pxfAutoInc, 4}, {"ImieNazwisko", pxfAlpha, 32}}, 0);
+         w.row({1, QByteArray("M\x81ller")});
+     },
+     {"PERSONEL.DB", "strony kodowej"}},
     {"NoTableFiles",
      [](const QTemporaryDir& d) {
          QFile f(in(d, "opis.txt"));
@@ -152,8 +169,9 @@ TEST(ParadoxImportRefusal, AMissingDirectoryIsNamed)
     tvx::test::TempHome home;
     QTemporaryDir out;
     const QString target = QDir(out.path()).filePath(QStringLiteral("Tervenix.sqlite"));
-    const ImportReport report = tvx::import::importParadoxToFile(QStringLiteral("/nie/ma/takiego/katalogu"),
-                                                                 target, tvx::test::programSchema());
+    const ImportReport report =
+        tvx::import::importParadoxToFile(QStringLiteral("/nie/ma/takiego/katalogu"), target,
+                                         tvx::test::programSchema(), tvx::test::programLinks());
     EXPECT_TRUE(report.refused);
     EXPECT_TRUE(report.refusal.contains(QStringLiteral("/nie/ma/takiego/katalogu")));
     EXPECT_FALSE(QFile::exists(target));
@@ -203,8 +221,8 @@ TEST(ParadoxImportPartial, WhatDoesNotFitIsListedAndTheRestImported)
         w.row({3, 5e12, QStringLiteral("2024-04-01")});
     }
     const QString target = QDir(out.path()).filePath(QStringLiteral("Tervenix.sqlite"));
-    const ImportReport r =
-        tvx::import::importParadoxToFile(tables.path(), target, tvx::test::programSchema());
+    const ImportReport r = tvx::import::importParadoxToFile(tables.path(), target, tvx::test::programSchema(),
+                                                            tvx::test::programLinks());
     ASSERT_FALSE(r.refused) << r.refusal.toStdString();
     const std::string all = r.lines().join('\n').toStdString();
     EXPECT_TRUE(listed(r, "FAKTURY.DB", {}, {}, "nieznana tabela")) << all;
@@ -244,6 +262,96 @@ TEST(ParadoxImportPartial, WhatDoesNotFitIsListedAndTheRestImported)
             EXPECT_EQ(t.read, 4);
             EXPECT_EQ(t.imported, 2);
         }
+}
+
+/// Rows that are imported as they stand but are not whole: their link points
+/// at no record, or a required field is empty. The report lists each.
+TEST(ParadoxImportChecks, LinksToMissingRecordsAndEmptyRequiredFieldsAreListed)
+{
+    tvx::test::TempHome home;
+    QTemporaryDir tables;
+    QTemporaryDir out;
+    {
+        tvx::test::ParadoxWriter w(
+            in(tables, "KLIENT.DB"),
+            {{"NumerRec", pxfAutoInc, 4}, {"NazwaSkrocona", pxfAlpha, 64}, {"Adres", pxfAlpha, 255}});
+        w.row({1, QStringLiteral("Huta"), QStringLiteral("ul. Stalowa 1")});
+        w.row({2, QStringLiteral("Tartak"), QVariant()});
+    }
+    {
+        tvx::test::ParadoxWriter w(in(tables, "ZLECENIE.DB"), {{"NumerRec", pxfAutoInc, 4},
+                                                               {"NrKlienta", pxfLong, 4},
+                                                               {"SposobZgloszenia", pxfAlpha, 16},
+                                                               {"NumerEwidencyjnyZlecania", pxfAlpha, 16},
+                                                               {"DataPrzyjecia", pxfDate, 4}});
+        w.row({5, 1, QStringLiteral("Pismo"), QStringLiteral("1/2024"), QDate(2024, 1, 2)});
+        w.row({6, 99, QStringLiteral("Pismo"), QStringLiteral("2/2024"), QDate(2024, 1, 3)});
+    }
+    const QString target = QDir(out.path()).filePath(QStringLiteral("Tervenix.sqlite"));
+    const ImportReport r = tvx::import::importParadoxToFile(tables.path(), target, tvx::test::programSchema(),
+                                                            tvx::test::programLinks());
+    ASSERT_FALSE(r.refused) << r.refusal.toStdString();
+    const QString all = r.lines().join('\n');
+    const auto checked = [&](const char* file, const char* key, const char* field, const QString& words) {
+        for (const ImportProblem& p : r.checks)
+            if (p.file == QLatin1String(file) && p.key == QLatin1String(key) &&
+                p.field == QLatin1String(field) && p.reason.contains(words))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(checked("ZLECENIE.DB", "NumerRec 6", "NrKlienta",
+                        QStringLiteral("wskazuje na rekord NumerRec = 99, którego nie ma w tabeli KLIENT")))
+        << all.toStdString();
+    EXPECT_TRUE(checked("KLIENT.DB", "NumerRec 2", "Adres", QStringLiteral("pole wymagane jest puste")))
+        << all.toStdString();
+    EXPECT_EQ(r.checks.size(), 2u) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("do sprawdzenia"))) << all.toStdString();
+    EXPECT_FALSE(r.complete());
+    // The rows themselves are imported as they were.
+    EXPECT_EQ(r.rowsImported(), 4);
+}
+
+/// Tables made with an English or a Western European language driver carry
+/// their texts in cp437 or cp850; each is read in its own code page.
+TEST(ParadoxImportCodePages, TablesOfTheDosCodePagesAreReadInTheirOwn)
+{
+    struct Case {
+        int codePage;
+        QByteArray bytes;
+        QString text;
+    };
+    const Case cases[] = {
+        {437,
+         QByteArray("M\x81ller, Stra\xe1"
+                    "e \x99l"),
+         QStringLiteral("Müller, Straße Öl")},
+        {850,
+         QByteArray("S\x9b"
+                    "ren Jo\xc6o"),
+         QStringLiteral("Søren João")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.codePage);
+        EXPECT_EQ(tvx::import::decodeText(c.bytes, c.codePage), c.text);
+        tvx::test::TempHome home;
+        QTemporaryDir tables;
+        QTemporaryDir out;
+        {
+            tvx::test::ParadoxWriter w(in(tables, "PERSONEL.DB"),
+                                       {{"NumerRec", pxfAutoInc, 4}, {"ImieNazwisko", pxfAlpha, 32}},
+                                       c.codePage);
+            w.row({1, c.bytes});
+        }
+        const QString target = QDir(out.path()).filePath(QStringLiteral("Tervenix.sqlite"));
+        const ImportReport r = tvx::import::importParadoxToFile(
+            tables.path(), target, tvx::test::programSchema(), tvx::test::programLinks());
+        ASSERT_FALSE(r.refused) << r.refusal.toStdString();
+        tvx::data::Connection check(QStringLiteral("Kodowanie"));
+        check.open(target, true, false);
+        QSqlQuery q = check.exec(QStringLiteral("SELECT ImieNazwisko FROM PERSONEL"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), c.text);
+    }
 }
 
 } // namespace

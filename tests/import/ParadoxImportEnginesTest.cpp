@@ -4,6 +4,8 @@
 #include "db/DbFixture.h"
 #include "import/ParadoxImport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -19,7 +21,8 @@ TEST_P(ParadoxImportEnginesTest, KeysTextAndCountersSurviveOnBothEngines)
     tvx::app::registerModules(*module);
     module->connectEmptyTarget(tvx::settings(), tvx::db::EmptyTargetFor::Import);
     auto& c = module->connection();
-    const tvx::import::ImportReport report = tvx::import::importParadox(tables.path(), c, module->schema());
+    const tvx::import::ImportReport report =
+        tvx::import::importParadox(tables.path(), c, module->schema(), module->links());
     ASSERT_FALSE(report.refused) << report.refusal.toStdString();
     EXPECT_TRUE(report.complete()) << report.lines().join('\n').toStdString();
 
@@ -37,10 +40,31 @@ TEST_P(ParadoxImportEnginesTest, KeysTextAndCountersSurviveOnBothEngines)
               53);
 
     // The database now holds data: a second import is refused and changes nothing.
-    const tvx::import::ImportReport again = tvx::import::importParadox(tables.path(), c, module->schema());
+    const tvx::import::ImportReport again =
+        tvx::import::importParadox(tables.path(), c, module->schema(), module->links());
     EXPECT_TRUE(again.refused);
     EXPECT_TRUE(again.refusal.contains(QStringLiteral("zawiera już dane"))) << again.refusal.toStdString();
     EXPECT_EQ(count(QStringLiteral("KLIENT")), 3);
+}
+
+/// A refused import leaves nothing behind, not even empty tables: on the
+/// server the tables are made in the import's one transaction.
+TEST_P(ParadoxImportEnginesTest, ARefusedImportLeavesNoTableBehind)
+{
+    QTemporaryDir tables;
+    tvx::test::writeLaboratory(tables.path());
+    ASSERT_TRUE(QFile::remove(QDir(tables.path()).filePath(QStringLiteral("zlecenie.MB"))));
+    tvx::app::registerModules(*module);
+    module->connectEmptyTarget(tvx::settings(), tvx::db::EmptyTargetFor::Import);
+    auto& c = module->connection();
+    const tvx::import::ImportReport report =
+        tvx::import::importParadox(tables.path(), c, module->schema(), module->links());
+    ASSERT_TRUE(report.refused);
+    QSqlQuery q = c.exec(c.dialect().tableNamesSql());
+    QStringList left;
+    while (q.next())
+        left << q.value(0).toString();
+    EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char(' ')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ParadoxImportEnginesTest, tvx::test::kBothEngines, tvx::test::engineName);

@@ -25,7 +25,8 @@ protected:
     QString target() const { return QDir(out.path()).filePath(QStringLiteral("Tervenix.sqlite")); }
     ImportReport import()
     {
-        return tvx::import::importParadoxToFile(tables.path(), target(), tvx::test::programSchema());
+        return tvx::import::importParadoxToFile(tables.path(), target(), tvx::test::programSchema(),
+                                                tvx::test::programLinks());
     }
 
     tvx::test::TempHome home;

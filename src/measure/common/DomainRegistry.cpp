@@ -3,11 +3,13 @@
 #include "db/DatabaseModule.h"
 #include "db/DomainInstall.h"
 #include "db/DomainNames.h"
+#include "measure/kit/FiniteResults.h"
 
 namespace tvx::measure {
 
 void DomainRegistry::add(DomainDescriptor domain)
 {
+    domain.calculate = withFiniteResults(std::move(domain.calculate));
     for (DomainDescriptor& d : domains_) {
         if (d.code == domain.code) {
             d = std::move(domain);

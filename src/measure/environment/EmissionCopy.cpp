@@ -3,6 +3,7 @@
 #include "measure/environment/EnvironmentSchema.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DatabaseError.h"
+#include "platform/data/MasterRow.h"
 #include "platform/data/SqlErrors.h"
 
 #include <QSqlQuery>
@@ -107,6 +108,9 @@ QVariant copyDescription(data::Connection& c, const QVariant& from, const QVaria
 {
     const QStringList fields = copiedDescriptionFields();
     data::Transaction tx(c);
+    // The scope line may be deleted on another computer meanwhile: held, or refused.
+    data::holdMasterRow(c, QStringLiteral("HALSRZLEC"), QStringLiteral("ZAKRESZLECENIA"),
+                        {{QStringLiteral("NumerRec"), line}});
     QSqlQuery source = c.exec(QStringLiteral("SELECT %1 FROM HALSRZLEC WHERE NumerRec = ?").arg(columns(fields)), {from});
     if (!source.next())
         throw data::DatabaseError(QStringLiteral("Opis o numerze %1 nie istnieje w tabeli HALSRZLEC.").arg(from.toString()));

@@ -1,5 +1,7 @@
 #include "DomainCatalog.h"
 
+#include "FiniteResults.h"
+
 #include "measure/chemical/ChemicalDescription.h"
 #include "measure/dust/DustDescription.h"
 #include "measure/environment/EnvironmentDescription.h"
@@ -150,6 +152,7 @@ const DetailTable* DomainDescription::detail(const QString& table) const
 
 void DomainCatalog::add(DomainDescription domain)
 {
+    domain.calculate = withFiniteResults(std::move(domain.calculate));
     for (DomainDescription& d : domains_) {
         if (d.code == domain.code) {
             d = std::move(domain);

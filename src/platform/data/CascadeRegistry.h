@@ -33,6 +33,8 @@ public:
     void addChild(const QString& parentTable, const CascadeLink& link);
     void addResolver(const QString& parentTable, Resolver resolver);
     bool hasRules(const QString& table) const;
+    /// Every link a plain rule (addChild) declares, as (parent table, link).
+    QList<std::pair<QString, CascadeLink>> declaredLinks() const;
 
     /// Deletes, depth first, every dependant of `parentRow` (field name -> value)
     /// of `parentTable`, but not the row itself. Runs inside the caller's
@@ -42,6 +44,7 @@ public:
 
 private:
     struct Rule {
+        QString parentTable;
         CascadeLink link;
         Resolver resolver; ///< set instead of `link` for a resolved rule
     };

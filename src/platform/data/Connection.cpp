@@ -4,9 +4,11 @@
 #include "SqliteFunctions.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QThread>
 
 namespace tvx::data {
 
@@ -23,6 +25,11 @@ void Connection::open(const QString& file, bool readOnly, bool createIfMissing, 
     const QFileInfo info(file);
     if (!info.exists() && (!createIfMissing || readOnly))
         throw DatabaseError(QStringLiteral("Nie znaleziono pliku bazy danych: %1").arg(file));
+    if (info.exists() && !info.isFile())
+        throw DatabaseError(
+            QStringLiteral("%1 nie jest plikiem bazy danych (to katalog albo urządzenie). Wskaż "
+                           "plik bazy danych programu Tervenix.")
+                .arg(file));
     if (!info.exists() && !info.absoluteDir().exists())
         throw DatabaseError(QStringLiteral("Katalog bazy danych nie istnieje: %1").arg(info.absolutePath()));
 
@@ -59,8 +66,15 @@ void Connection::open(const QString& file, bool readOnly, bool createIfMissing, 
             exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
         // A file that is not a database fails here rather than at the first table.
         exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-    } catch (...) {
+    } catch (const DatabaseError& e) {
         close();
+        if (e.codes().contains(DatabaseError::NotADatabase))
+            throw DatabaseError(
+                QStringLiteral("Plik %1 nie jest bazą danych programu Tervenix albo jest "
+                               "uszkodzony. Wskaż właściwy plik bazy danych albo przywróć bazę "
+                               "z kopii archiwalnej.")
+                    .arg(file),
+                e.codes());
         throw;
     }
 }
@@ -128,11 +142,16 @@ void Connection::openServer(const ServerLocation& where, bool readOnly)
     }
 }
 
+QString Connection::lockFileOf(const QString& file)
+{
+    return file + QStringLiteral(".uzytkownicy");
+}
+
 void Connection::takePresence(const QString& file)
 {
     // Best effort: where the lock file cannot be made (a read-only folder)
     // the database still opens, without the guard.
-    const auto taken = presence_.acquireShared(file + QStringLiteral(".uzytkownicy"));
+    const auto taken = presence_.acquireShared(lockFileOf(file));
     if (taken == sys::SharedFileLock::Result::Busy)
         throw DatabaseError(
             QStringLiteral("Baza danych %1 jest właśnie przywracana, naprawiana albo pakowana na "
@@ -143,10 +162,21 @@ void Connection::takePresence(const QString& file)
 bool Connection::tryExclusiveUse()
 {
     if (dialect_.isPostgres()) {
-        QSqlQuery q = exec(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
-                                          "AND application_name = current_setting('application_name') "
-                                          "AND pid <> pg_backend_pid()"));
-        return q.next() && q.value(0).toLongLong() == 0;
+        // A session that closed a moment ago may still be leaving the server:
+        // look again for a short while before saying another one is there.
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            QSqlQuery q =
+                exec(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = "
+                                    "current_database() AND application_name = "
+                                    "current_setting('application_name') AND pid <> pg_backend_pid()"));
+            if (q.next() && q.value(0).toLongLong() == 0)
+                return true;
+            if (waited.elapsed() > 500)
+                return false;
+            QThread::msleep(50);
+        }
     }
     return presence_.tryExclusive();
 }
@@ -216,12 +246,22 @@ const TableDef& Connection::tableDef(const QString& table) const
     return *def;
 }
 
+bool Connection::streamsRows() const
+{
+    // A forward-only query on PostgreSQL streams its rows one by one over the
+    // connection, and any other statement run before the last row was read
+    // silently drops the rest ("Query results lost"). Fetched whole, a result
+    // never depends on what runs after it, so a loop over rows may run other
+    // statements. SQLite reads from its file either way.
+    return !dialect_.isPostgres();
+}
+
 QSqlQuery Connection::prepare(const QString& sql) const
 {
     if (!isOpen())
         throw DatabaseError(QStringLiteral("Database is not open"));
     QSqlQuery q(database());
-    q.setForwardOnly(true);
+    q.setForwardOnly(streamsRows());
     if (!q.prepare(sql))
         throw toDatabaseError(q.lastError(), sql);
     return q;
@@ -251,7 +291,7 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& params) const
         if (!isOpen())
             throw DatabaseError(QStringLiteral("Database is not open"));
         QSqlQuery q(database());
-        q.setForwardOnly(true);
+        q.setForwardOnly(streamsRows());
         if (!q.exec(sql))
             throw toDatabaseError(q.lastError(), sql);
         return q;

@@ -52,6 +52,8 @@ public:
     /// `privateFile`: a file no other computer opens (a copy being written),
     /// which needs no lock file beside it for tryExclusiveUse.
     void open(const QString& file, bool readOnly = false, bool createIfMissing = true, bool privateFile = false);
+    /// The lock file that connections which may write keep beside the SQLite database `file`.
+    static QString lockFileOf(const QString& file);
     /// Connects to a PostgreSQL database; throws DatabaseError when the
     /// server cannot be reached or refuses the user.
     void openServer(const ServerLocation& where, bool readOnly = false);
@@ -83,6 +85,8 @@ public:
     const RecordGuards& guards() const { return guards_; }
 
     /// A prepared statement; throws DatabaseError when the SQL is refused.
+    /// Its rows never depend on other statements run on this connection
+    /// while they are read (on PostgreSQL a result is fetched whole).
     QSqlQuery prepare(const QString& sql) const;
     /// Executes a prepared statement with its bound values; throws DatabaseError.
     void exec(QSqlQuery& query) const;
@@ -138,6 +142,7 @@ public:
 
 private:
     void takePresence(const QString& file);
+    bool streamsRows() const;
 
     /// Registers a new Qt connection for `driver` under a name no other live
     /// connection uses: `name_` itself when it is free.

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <stdexcept>
 
@@ -23,6 +24,10 @@ public:
         RecordChanged = 20003,    ///< another computer changed the record since it was read
         RecordDeleted = 20004,    ///< another computer deleted the record
         MasterMissing = 20005,    ///< the master of a new record no longer exists
+        Busy = 20006,             ///< another computer held the database longer than a write waits
+        Conflict = 20007,         ///< two computers changed the same records at once; one gave way
+        DiskFull = 20008,         ///< no space left for the database
+        NotADatabase = 20009,     ///< the file is no database, or a damaged one
     };
 
     explicit DatabaseError(const QString& message, QList<int> codes = {});
@@ -36,6 +41,10 @@ private:
     QString message_;
     QList<int> codes_;
 };
+
+/// The refusal of a change to a record that another computer holds in edit:
+/// "Rekord jest edytowany przez innego użytkownika (tabela T, rekord N)...".
+DatabaseError recordLockedError(const QString& table, const QVariant& rowId);
 
 /// Typed text that is not a valid value of its field (a number with two
 /// commas, a date that does not exist). Not a database error: nothing was

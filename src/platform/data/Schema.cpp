@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -91,11 +92,30 @@ void createIndexes(QSqlDatabase& db, const TableDef& t, const SqlDialect& dialec
     }
 }
 
-QString storedValue(QSqlDatabase& db, const QString& key)
+bool onServer(const QSqlDatabase& db)
+{
+    return db.driver() && db.driver()->dbmsType() == QSqlDriver::PostgreSQL;
+}
+
+/// Whether the bookkeeping table is there. Asked of the catalogue: a failed
+/// statement would spoil a transaction the caller has open on the server.
+bool hasMetaTable(QSqlDatabase& db)
 {
     QSqlQuery q(db);
-    // A database without the bookkeeping table simply has no stamp yet, and
-    // the statement fails.
+    const bool asked =
+        onServer(db) ? q.exec(QStringLiteral("SELECT 1 FROM information_schema.tables WHERE table_schema = "
+                                             "current_schema() AND table_name = 'tvx_schema'"))
+                     : q.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND "
+                                             "lower(name) = 'tvx_schema'"));
+    return asked && q.next();
+}
+
+QString storedValue(QSqlDatabase& db, const QString& key)
+{
+    // A database without the bookkeeping table simply has no stamp yet.
+    if (!hasMetaTable(db))
+        return {};
+    QSqlQuery q(db);
     if (!q.prepare(QStringLiteral("SELECT Wartosc FROM %1 WHERE Klucz = ?").arg(kMetaTable)))
         return {};
     q.addBindValue(key);
@@ -107,6 +127,69 @@ QString storedValue(QSqlDatabase& db, const QString& key)
 QString storedFingerprint(QSqlDatabase& db)
 {
     return storedValue(db, QStringLiteral("fingerprint"));
+}
+
+const char* const kStructureKey = "structure";
+
+QString digestOf(const QString& structure)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(structure.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+/// The tables and stored fields a structure text names.
+QHash<QString, QStringList> tablesOfStructure(const QString& structure)
+{
+    QHash<QString, QStringList> tables;
+    const QString body = structure.mid(structure.indexOf(QLatin1String("version-column")) + 14);
+    for (const QString& table : body.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString declared = table.section(QLatin1Char('#'), 0, 0);
+        const QStringList parts = declared.split(QLatin1Char('|'));
+        QStringList& fields = tables[parts.first()];
+        for (qsizetype i = 1; i < parts.size(); ++i)
+            fields << parts[i].section(QLatin1Char(':'), 0, 0);
+    }
+    return tables;
+}
+
+/// Every table of the database with its columns, in upper case, read in one statement.
+QHash<QString, QSet<QString>> columnsOf(QSqlDatabase& db)
+{
+    const QString sql =
+        onServer(db)
+            ? QStringLiteral(
+                  "SELECT c.relname, a.attname FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid "
+                  "WHERE c.relnamespace = (SELECT oid FROM pg_namespace WHERE nspname = current_schema()) "
+                  "AND c.relkind = 'r' "
+                  "AND a.attnum > 0 AND NOT a.attisdropped")
+            : QStringLiteral("SELECT m.name, p.name FROM sqlite_master m JOIN pragma_table_info(m.name) p "
+                             "WHERE m.type = 'table'");
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        throw toDatabaseError(q.lastError(), sql);
+    QHash<QString, QSet<QString>> columns;
+    while (q.next())
+        columns[q.value(0).toString().toUpper()].insert(q.value(1).toString().toUpper());
+    return columns;
+}
+
+QStringList missingParts(QSqlDatabase& db, const QHash<QString, QStringList>& wanted)
+{
+    const QHash<QString, QSet<QString>> present = columnsOf(db);
+    QStringList missing;
+    QStringList tables = wanted.keys();
+    tables.sort();
+    for (const QString& table : tables) {
+        const auto it = present.constFind(table.toUpper());
+        if (it == present.constEnd()) {
+            missing << QStringLiteral("tabela %1").arg(table);
+            continue;
+        }
+        for (const QString& field : wanted.value(table))
+            if (!it->contains(field.toUpper()))
+                missing << QStringLiteral("pole %1.%2").arg(table, field);
+    }
+    return missing;
 }
 
 } // namespace
@@ -131,22 +214,53 @@ const TableDef* Schema::table(const QString& name) const
     return nullptr;
 }
 
-QString Schema::fingerprint() const
+QString Schema::structure() const
 {
-    QCryptographicHash h(QCryptographicHash::Sha1);
-    // The hidden columns and triggers of the data layer itself, so that a
-    // database made before them gains them.
-    h.addData("rows:version-column");
+    // The hidden columns and triggers of the data layer itself come first, so
+    // that a database made before them gains them.
+    QString text = QStringLiteral("rows:version-column");
     for (const TableDef& t : tables_) {
-        h.addData(t.name().toUtf8());
+        text += t.name();
         for (const FieldDef& f : t.fields())
             if (f.isStored())
-                h.addData(QStringLiteral("|%1:%2").arg(f.name).arg(int(f.type)).toUtf8());
+                text += QStringLiteral("|%1:%2").arg(f.name).arg(int(f.type));
         for (const IndexDef& ix : t.indexes())
-            h.addData(QStringLiteral("#%1:%2:%3").arg(ix.name, ix.fields.join(',')).arg(ix.unique).toUtf8());
-        h.addData(";");
+            text += QStringLiteral("#%1:%2:%3").arg(ix.name, ix.fields.join(',')).arg(ix.unique);
+        text += QLatin1Char(';');
     }
-    return QString::fromLatin1(h.result().toHex());
+    return text;
+}
+
+QString Schema::fingerprint() const
+{
+    return digestOf(structure());
+}
+
+QStringList Schema::missingIn(QSqlDatabase& db) const
+{
+    QHash<QString, QStringList> wanted;
+    for (const TableDef& t : tables_)
+        for (const FieldDef& f : t.fields())
+            if (f.isStored())
+                wanted[t.name()] << f.name;
+    return missingParts(db, wanted);
+}
+
+QStringList Schema::missingOfItsOwnSchema(QSqlDatabase& db) const
+{
+    const QString stamped = storedFingerprint(db);
+    if (stamped == fingerprint())
+        return missingIn(db);
+    const QString recorded = storedValue(db, kStructureKey);
+    // Only a structure that is the one its stamp digests is trusted.
+    if (recorded.isEmpty() || digestOf(recorded) != stamped)
+        return {};
+    return missingParts(db, tablesOfStructure(recorded));
+}
+
+bool Schema::isStamped(QSqlDatabase& db)
+{
+    return !storedFingerprint(db).isEmpty();
 }
 
 int Schema::storedVersion(QSqlDatabase& db)
@@ -171,40 +285,45 @@ void Schema::refuseNewer(QSqlDatabase& db, const QString& where) const
 
 bool Schema::isAppliedTo(QSqlDatabase& db) const
 {
-    return storedFingerprint(db) == fingerprint() && storedVersion(db) == version_;
+    // The stamp alone would let a database that lost a table pass as current.
+    return storedFingerprint(db) == fingerprint() && storedVersion(db) == version_ && missingIn(db).isEmpty();
 }
 
 void Schema::apply(QSqlDatabase& db, const SqlDialect& dialect) const
 {
     refuseNewer(db, db.databaseName());
-    const QString wanted = fingerprint();
     if (isAppliedTo(db))
         return;
-
     run(db, QStringLiteral("BEGIN"));
     try {
-        run(db, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Klucz TEXT PRIMARY KEY, Wartosc TEXT)")
-                    .arg(kMetaTable));
-        // Another computer may have upgraded it while this one waited for the lock.
-        refuseNewer(db, db.databaseName());
-        const QStringList existing = column(db, dialect.tableNamesSql(), 0);
-        for (const TableDef& t : tables_) {
-            if (existing.contains(t.name().toUpper()))
-                addMissingColumns(db, t, dialect);
-            else
-                createTable(db, t, dialect);
-            createIndexes(db, t, dialect);
-            for (const QString& sql : dialect.versionTriggerSql(t.name()))
-                run(db, sql);
-        }
-        const QString upsert = dialect.upsertSql(kMetaTable, QStringLiteral("Klucz"), QStringLiteral("Wartosc"));
-        run(db, upsert, {QStringLiteral("fingerprint"), wanted});
-        run(db, upsert, {QStringLiteral("version"), QString::number(version_)});
+        applyWithinTransaction(db, dialect);
         run(db, QStringLiteral("COMMIT"));
     } catch (...) {
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         throw;
     }
+}
+
+void Schema::applyWithinTransaction(QSqlDatabase& db, const SqlDialect& dialect) const
+{
+    run(db, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Klucz TEXT PRIMARY KEY, Wartosc TEXT)")
+                .arg(kMetaTable));
+    // Another computer may have upgraded it while this one waited for the lock.
+    refuseNewer(db, db.databaseName());
+    const QStringList existing = column(db, dialect.tableNamesSql(), 0);
+    for (const TableDef& t : tables_) {
+        if (existing.contains(t.name().toUpper()))
+            addMissingColumns(db, t, dialect);
+        else
+            createTable(db, t, dialect);
+        createIndexes(db, t, dialect);
+        for (const QString& sql : dialect.versionTriggerSql(t.name()))
+            run(db, sql);
+    }
+    const QString upsert = dialect.upsertSql(kMetaTable, QStringLiteral("Klucz"), QStringLiteral("Wartosc"));
+    run(db, upsert, {QStringLiteral("fingerprint"), fingerprint()});
+    run(db, upsert, {QString::fromLatin1(kStructureKey), structure()});
+    run(db, upsert, {QStringLiteral("version"), QString::number(version_)});
 }
 
 } // namespace tvx::data

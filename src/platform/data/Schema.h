@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QSqlDatabase;
 
@@ -22,9 +23,23 @@ public:
     const TableDef* table(const QString& name) const;
     const QList<TableDef>& tables() const { return tables_; }
 
-    /// A digest of every declaration; stored in the database so that an
-    /// unchanged schema costs one read at connect.
+    /// A digest of every declaration (of `structure`); stored in the database
+    /// so that an unchanged schema costs little at connect.
     QString fingerprint() const;
+    /// Every declaration as one text: the tables with their stored fields
+    /// and indexes. Stored in the database beside the fingerprint, so that a
+    /// database (an archive) can later be checked against the schema it was
+    /// made with, even by a program whose schema has grown since.
+    QString structure() const;
+
+    /// What `db` lacks of this schema: "tabela X" for a missing table,
+    /// "pole X.Y" for a missing field of a table it has; empty when whole.
+    QStringList missingIn(QSqlDatabase& db) const;
+    /// What `db` lacks of the schema it was stamped with: checked against
+    /// this schema when the stamp is this schema's, against the structure
+    /// recorded with the stamp otherwise; empty when whole, or when an older
+    /// program stamped it without recording its structure.
+    QStringList missingOfItsOwnSchema(QSqlDatabase& db) const;
 
     /// The version of the program's schema. A database stamped with a higher
     /// one was made by a newer program: it is refused, never changed.
@@ -35,8 +50,14 @@ public:
     /// with this version. Throws DatabaseError, code NewerSchema, without
     /// touching the database when its stamp is higher than this version.
     void apply(QSqlDatabase& db, const SqlDialect& dialect = SqlDialect()) const;
-    /// True when `db` was last brought up to exactly this schema.
+    /// The same inside a transaction the caller has opened on `db` (and
+    /// commits or rolls back with the rest of its work).
+    void applyWithinTransaction(QSqlDatabase& db, const SqlDialect& dialect = SqlDialect()) const;
+    /// True when `db` was last brought up to exactly this schema and still
+    /// holds every table and field of it.
     bool isAppliedTo(QSqlDatabase& db) const;
+    /// True when `db` carries a stamp of this program (any version).
+    static bool isStamped(QSqlDatabase& db);
     /// Throws DatabaseError (code NewerSchema) when `db` was stamped by a newer program.
     void refuseNewer(QSqlDatabase& db, const QString& where) const;
     /// The version stamped in `db`; 0 for a database without a stamp.

@@ -112,15 +112,29 @@ QStringList SqlDialect::versionTriggerSql(const QString& table) const
                 .arg(trigger, t)};
 }
 
+namespace {
+
+/// The first number of a record lock: the table's number mixed with the
+/// schema's, so that a record in edit in one laboratory's schema does not
+/// hold the record of the same table and number in another's on one server.
+QString schemaTableLockKey(const QString& tableKey)
+{
+    return QStringLiteral("((%1 # hashtext(current_schema())) & 2147483647)").arg(tableKey);
+}
+
+} // namespace
+
 QString SqlDialect::tryLockRecordSql() const
 {
-    return isPostgres() ? QStringLiteral("SELECT pg_try_advisory_lock(CAST(? AS integer), CAST(? AS integer))")
+    return isPostgres() ? QStringLiteral("SELECT pg_try_advisory_lock(%1, CAST(? AS integer))")
+                              .arg(schemaTableLockKey(QStringLiteral("CAST(? AS integer)")))
                         : QString();
 }
 
 QString SqlDialect::unlockRecordSql() const
 {
-    return isPostgres() ? QStringLiteral("SELECT pg_advisory_unlock(CAST(? AS integer), CAST(? AS integer))")
+    return isPostgres() ? QStringLiteral("SELECT pg_advisory_unlock(%1, CAST(? AS integer))")
+                              .arg(schemaTableLockKey(QStringLiteral("CAST(? AS integer)")))
                         : QString();
 }
 
@@ -133,6 +147,66 @@ int SqlDialect::tableLockKey(const QString& table)
         h *= 16777619u;
     }
     return static_cast<int>(h & 0x7fffffffu);
+}
+
+namespace {
+
+/// True when no other session holds the record lock of the row whose rowid
+/// is `rowid` (its edit on another computer). Only read from the server's
+/// lock list: taking a lock for each deleted row could fill the server's
+/// lock table in a large cascade. The row itself is already held by then,
+/// so an edit that begins later waits for the deletion (see
+/// Table::rereadForEdit) and finds the record gone before anything is typed.
+QString recordLockFree(const QString& table, const QString& rowid)
+{
+    return QStringLiteral(
+               "NOT EXISTS (SELECT 1 FROM pg_locks l WHERE l.locktype = 'advisory' AND l.granted AND "
+               "l.objsubid = 2 AND CAST(l.classid AS bigint) = %1 AND CAST(l.objid AS bigint) = %2 AND "
+               "l.pid <> pg_backend_pid() AND l.database = (SELECT oid FROM pg_database WHERE datname = "
+               "current_database()))")
+        .arg(schemaTableLockKey(QString::number(SqlDialect::tableLockKey(table))))
+        .arg(rowid);
+}
+
+} // namespace
+
+QString SqlDialect::masterRowSql(const QString& table, const QString& condition) const
+{
+    return QStringLiteral("SELECT 1 FROM %1 WHERE %2%3")
+        .arg(quoted(table), condition, isPostgres() ? QStringLiteral(" FOR KEY SHARE") : QString());
+}
+
+QString SqlDialect::lockForDeletionSql(const QString& table) const
+{
+    return isPostgres() ? QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ? FOR UPDATE").arg(quoted(table))
+                        : QString();
+}
+
+QString SqlDialect::rereadForEditLock(const QString& alias) const
+{
+    return isPostgres() ? QStringLiteral(" FOR KEY SHARE OF %1").arg(alias) : QString();
+}
+
+QString SqlDialect::dependantsForDeletionSql(const QString& table, const QString& linkField) const
+{
+    const QString free = QString::fromLatin1(kFreeColumn);
+    if (isPostgres())
+        // Each row is held before its record lock is looked at.
+        return QStringLiteral("WITH h AS MATERIALIZED (SELECT rowid AS tvx_rowid, * FROM %1 WHERE %2 = ? FOR "
+                              "UPDATE) SELECT h.*, %3 AS %4 FROM h")
+            .arg(quoted(table), quoted(linkField), recordLockFree(table, QStringLiteral("h.tvx_rowid")),
+                 free);
+    return QStringLiteral("SELECT rowid AS tvx_rowid, *, 1 AS %3 FROM %1 WHERE %2 = ?")
+        .arg(quoted(table), quoted(linkField), free);
+}
+
+QString SqlDialect::deleteDependantsSql(const QString& table, const QString& linkField) const
+{
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(table), quoted(linkField));
+    if (!isPostgres())
+        return sql;
+    return sql + QStringLiteral(" RETURNING rowid AS tvx_rowid, %1 AS %2")
+                     .arg(recordLockFree(table, QStringLiteral("rowid")), QString::fromLatin1(kFreeColumn));
 }
 
 QString SqlDialect::tableNamesSql() const

@@ -58,12 +58,42 @@ public:
     QStringList versionTriggerSql(const QString& table) const;
 
     /// Record locks between computers. PostgreSQL: a session advisory lock
-    /// (bound values: the table's number, the row), released on unlock or
+    /// (bound values: the table's number, the row; the schema mixed into the
+    /// first), released on unlock or
     /// when the connection ends. Empty on SQLite, which keeps no lock.
     QString tryLockRecordSql() const;
     QString unlockRecordSql() const;
     /// A stable number of a table for the record locks.
     static int tableLockKey(const QString& table);
+
+    /// Keeping a new row and the deletion of its master apart. SQLite's write
+    /// transactions exclude each other, so its statements only read; on the
+    /// server they hold rows until the transaction ends:
+    /// - `masterRowSql`: the master rows matching `condition` (its values
+    ///   bound), held against deletion (FOR KEY SHARE: editing the master
+    ///   stays free) while the new row is written;
+    /// - `lockForDeletionSql`: the row about to be deleted (bound value: its
+    ///   rowid), held before its dependants are read, so that a dependant
+    ///   written meanwhile is seen and deleted, and a later one waits and then
+    ///   finds its master gone.
+    QString masterRowSql(const QString& table, const QString& condition) const;
+    QString lockForDeletionSql(const QString& table) const;
+    /// What an edit's first read of its row adds (the row read under
+    /// `alias`): on the server it waits while a deletion holds the row, so an
+    /// edit never begins on a record that is going (it then finds it gone).
+    QString rereadForEditLock(const QString& alias) const;
+    /// The dependants of one parent that a cascade deletes (bound value: the
+    /// parent's value of `linkField`), held like the row above: columns
+    /// `tvx_rowid`, every column of the table, and `kFreeColumn` (false when
+    /// another computer holds the row's record lock: it is in edit there).
+    QString dependantsForDeletionSql(const QString& table, const QString& linkField) const;
+    /// Deletes the dependants of one parent that have none of their own
+    /// (bound value as above). On the server it returns `tvx_rowid` and
+    /// `tvx_wolny` of each deleted row; on SQLite, which keeps no record
+    /// locks, nothing.
+    QString deleteDependantsSql(const QString& table, const QString& linkField) const;
+    /// The column name of the record-lock verdict above.
+    static constexpr auto kFreeColumn = "tvx_wolny";
 
     /// SQL listing the table names of the database (one column).
     QString tableNamesSql() const;

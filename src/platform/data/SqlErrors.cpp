@@ -1,11 +1,72 @@
 #include "SqlErrors.h"
 
+#include "Connection.h"
+
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <optional>
+
 namespace tvx::data {
+
+namespace {
+
+/// An engine failure the user can act on, in Polish, with its code; nullopt
+/// for the others. `native`: SQLite's (extended) result code as a number, or
+/// PostgreSQL's five-character SQLSTATE.
+std::optional<DatabaseError> understood(const QString& native)
+{
+    int sqlite = -1;
+    if (native.size() < 5) {
+        bool ok = false;
+        const int code = native.toInt(&ok);
+        if (ok)
+            sqlite = code & 0xff; // the primary result code
+    }
+    const auto is = [&](int sqliteCode, std::initializer_list<const char*> states) {
+        if (sqlite == sqliteCode)
+            return true;
+        for (const char* state : states)
+            if (native == QLatin1String(state))
+                return true;
+        return false;
+    };
+    // SQLITE_BUSY, SQLITE_LOCKED; lock_not_available
+    if (is(5, {"55P03"}) || sqlite == 6)
+        return DatabaseError(
+            QStringLiteral("Baza danych jest zajęta: inny komputer lub program zapisuje w niej "
+                           "dane dłużej, niż program czeka (%1 s). Nic nie zostało zapisane. "
+                           "Spróbuj ponownie za chwilę; jeśli to się powtarza, zakończ pracę "
+                           "programu Tervenix na pozostałych komputerach i spróbuj znowu.")
+                .arg(Connection::kLockWaitMs / 1000),
+            {DatabaseError::Busy});
+    // deadlock_detected, serialization_failure
+    if (native == QLatin1String("40P01") || native == QLatin1String("40001"))
+        return DatabaseError(
+            QStringLiteral("Inny komputer w tej samej chwili zmieniał te same rekordy, więc ta "
+                           "operacja została wycofana i nic nie zostało zapisane. Spróbuj "
+                           "ponownie."),
+            {DatabaseError::Conflict});
+    // SQLITE_FULL; disk_full, insufficient_resources
+    if (is(13, {"53100", "53000"}))
+        return DatabaseError(
+            QStringLiteral("Brak miejsca na dysku bazy danych: zmiany nie zostały zapisane. "
+                           "Zwolnij miejsce na dysku (przy bazie na serwerze: poproś o to jego "
+                           "administratora) i spróbuj ponownie."),
+            {DatabaseError::DiskFull});
+    // SQLITE_NOTADB, SQLITE_CORRUPT
+    if (sqlite == 26 || sqlite == 11)
+        return DatabaseError(
+            QStringLiteral("Plik bazy danych nie jest bazą danych programu Tervenix albo jest "
+                           "uszkodzony. Wskaż właściwy plik bazy danych albo przywróć bazę z "
+                           "kopii archiwalnej."),
+            {DatabaseError::NotADatabase});
+    return std::nullopt;
+}
+
+} // namespace
 
 DatabaseError toDatabaseError(const QSqlError& error, const QString& context)
 {
@@ -16,6 +77,8 @@ DatabaseError toDatabaseError(const QSqlError& error, const QString& context)
         text.contains(QLatin1String("UNIQUE constraint failed"))) {
         return DatabaseError(QStringLiteral("Key violation."), {DatabaseError::KeyViolation});
     }
+    if (std::optional<DatabaseError> known = understood(native))
+        return *known;
     QString message = text.trimmed();
     if (!context.isEmpty())
         message = context + QStringLiteral(": ") + message;

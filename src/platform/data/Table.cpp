@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "DatabaseError.h"
+#include "MasterRow.h"
 #include "SqlErrors.h"
 
 #include <QSqlQuery>
@@ -175,10 +176,7 @@ void Table::lockCurrent(const QVariant& id)
     if (!connection().dialect().isPostgres())
         return; // no record locks on SQLite: the row versions guard its posts
     if (!connection().tryLockRecord(def_.name(), id))
-        throw DatabaseError(QStringLiteral("Rekord jest edytowany przez innego użytkownika (%1). Spróbuj ponownie, "
-                                           "gdy tamten zakończy edycję.")
-                                .arg(describeRecord(id)),
-                            {DatabaseError::RecordLocked});
+        throw recordLockedError(def_.name(), id);
     lockedRow_ = id;
 }
 
@@ -194,9 +192,10 @@ void Table::releaseLock()
 
 bool Table::rereadForEdit(const QVariant& id)
 {
-    QSqlQuery q = connection().exec(QStringLiteral("SELECT %1, %3.%4 FROM %2 AS %3 WHERE %3.rowid = ?")
+    QSqlQuery q = connection().exec(QStringLiteral("SELECT %1, %3.%4 FROM %2 AS %3 WHERE %3.rowid = ?%5")
                                         .arg(columnList(), quoted(def_.name()), kMain,
-                                             QString::fromLatin1(SqlDialect::kVersionColumn)),
+                                             QString::fromLatin1(SqlDialect::kVersionColumn),
+                                             connection().dialect().rereadForEditLock(kMain)),
                                     {id});
     if (!q.next())
         return false;
@@ -240,21 +239,10 @@ void Table::requireMastersExist() const
     const auto* master = qobject_cast<const Table*>(this->master());
     if (!master || masterLinks().isEmpty())
         return;
-    QStringList where;
-    QVariantList values;
-    for (const auto& link : masterLinks()) {
-        where << quoted(link.second) + QStringLiteral(" = ?");
-        values << masterValue(link.second);
-    }
-    QSqlQuery q = connection().exec(QStringLiteral("SELECT count(*) FROM %1 WHERE %2")
-                                        .arg(quoted(master->tableName()), where.join(QStringLiteral(" AND "))),
-                                    values);
-    if (q.next() && q.value(0).toLongLong() > 0)
-        return;
-    throw DatabaseError(QStringLiteral("Nie można dodać rekordu do tabeli %1: rekord nadrzędny w tabeli %2 został "
-                                       "usunięty przez innego użytkownika. Anuluj dodawanie i odśwież dane.")
-                            .arg(def_.name(), master->tableName()),
-                        {DatabaseError::MasterMissing});
+    QList<QPair<QString, QVariant>> match;
+    for (const auto& link : masterLinks())
+        match.append({link.second, masterValue(link.second)});
+    holdMasterRow(connection(), def_.name(), master->tableName(), match);
 }
 
 void Table::edit()
@@ -439,7 +427,13 @@ void Table::rereadCurrent(const QVariant& id)
         for (int i = 0; i < fields_.size(); ++i)
             row[i] = normalizedValue(fields_[i].type, q.value(i + 1));
     } else {
+        // Deleted on another computer the moment it was written: it keeps its
+        // number, so what is added under it is refused as under a deleted
+        // master rather than for an empty link.
         row = editBuffer_;
+        const int key = def_.hasKey() ? fieldIndex(def_.keyField()) : -1;
+        if (key >= 0 && row[key].isNull())
+            row[key] = normalizedValue(fields_[key].type, id);
     }
     setRowId(current(), id);
 }
@@ -483,6 +477,10 @@ void Table::remove()
     bool gone = false;
     try {
         Transaction tx(connection());
+        // Held before the cascade reads the dependants, so that none can be
+        // added under the record while it goes.
+        if (const QString hold = connection().dialect().lockForDeletionSql(def_.name()); !hold.isEmpty())
+            connection().exec(hold, {id});
         beforeDelete_.run(*this);
         connection().cascades().deleteDependants(connection(), def_.name(), currentRecord());
         QSqlQuery q =

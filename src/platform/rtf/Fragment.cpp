@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace tvx::rtf {
 
 namespace {
@@ -58,6 +60,18 @@ Fragment Fragment::load(const QString& name, const QString& directory, Encoding 
         throw RtfError(QStringLiteral("Nie można odczytać pliku szablonu sprawozdania %1: %2")
                            .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
     return Fragment(name, splitLines(decode(bytes, encoding)));
+}
+
+QStringList Fragment::lacking(const QStringList& placeholders) const
+{
+    QStringList missing;
+    for (const QString& key : placeholders) {
+        const bool held = std::any_of(lines_.cbegin(), lines_.cend(),
+                                      [&key](const QString& line) { return line.contains(key); });
+        if (!held)
+            missing << key;
+    }
+    return missing;
 }
 
 } // namespace tvx::rtf

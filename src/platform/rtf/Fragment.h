@@ -29,6 +29,10 @@ public:
     const QString& name() const { return name_; }
     const QStringList& lines() const { return lines_; }
 
+    /// Those of `placeholders` (angle brackets included) that no line of the
+    /// fragment holds, in the order given.
+    QStringList lacking(const QStringList& placeholders) const;
+
 private:
     QString name_;
     QStringList lines_;

@@ -88,4 +88,12 @@ const Placeholders::Value* Placeholders::find(QStringView key) const
     return nullptr;
 }
 
+QStringList Placeholders::keys() const
+{
+    QStringList out;
+    for (const auto& [key, value] : values_)
+        out << key;
+    return out;
+}
+
 } // namespace tvx::rtf

@@ -88,6 +88,8 @@ public:
 
     /// The value of `key`, angle brackets included; nullptr when none.
     const Value* find(QStringView key) const;
+    /// Every key that has a value, in the order first set.
+    QStringList keys() const;
     bool isEmpty() const { return values_.isEmpty(); }
 
 private:

@@ -35,11 +35,10 @@ protected:
             c.open(QDir(home.path()).filePath(QStringLiteral("test.sqlite")));
     }
 
-    void SetUp() override
+    /// The tables of these tests: a client-like master, orders-like details,
+    /// lines below them, and a lookup table.
+    static std::shared_ptr<data::Schema> makeSchema()
     {
-        TVX_REQUIRE_ENGINE(engine());
-        if (onServer())
-            server = std::make_unique<ServerSchema>();
         using data::FieldType;
         auto schema = std::make_shared<data::Schema>();
         data::TableDef master(QStringLiteral("MASTER"));
@@ -78,6 +77,15 @@ protected:
         kat.text(QStringLiteral("Nazwa"), 40);
         schema->add(kat);
 
+        return schema;
+    }
+
+    void SetUp() override
+    {
+        TVX_REQUIRE_ENGINE(engine());
+        if (onServer())
+            server = std::make_unique<ServerSchema>();
+        auto schema = makeSchema();
         schema_ = schema;
         conn.setSchema(schema);
         openDatabase(conn);

@@ -197,4 +197,33 @@ TEST_P(TwoComputersTest, AWriteWaitsForAnotherComputersTransactionInsteadOfFaili
 
 } // namespace
 
+TEST_P(TwoComputersTest, ARecordInEditInOneLaboratorysSchemaDoesNotHoldTheSameRecordInAnothers)
+{
+    if (!onServer())
+        GTEST_SKIP() << "one SQLite file is one laboratory's database";
+    // A second laboratory on the same server, in a schema of its own, with a
+    // record of the same table and number.
+    tvx::test::ServerSchema otherLaboratory;
+    Connection elsewhere(QStringLiteral("drugie-laboratorium"));
+    elsewhere.setSchema(schema_);
+    elsewhere.openServer(otherLaboratory.location());
+    QSqlDatabase db = elsewhere.database();
+    schema_->apply(db, elsewhere.dialect());
+    Table theirLaboratory(elsewhere, QStringLiteral("MASTER"));
+    theirLaboratory.open();
+    ASSERT_EQ(addMaster(theirLaboratory, QStringLiteral("Kopalnia")), key);
+
+    mine->edit();
+    mine->field(QStringLiteral("Nazwa")).setValue(QStringLiteral("Moja"));
+    theirLaboratory.edit();
+    theirLaboratory.field(QStringLiteral("Nazwa")).setValue(QStringLiteral("Ich"));
+    theirLaboratory.post();
+    // In this laboratory's own schema the record is still held.
+    expectRefused([&] { theirs->edit(); }, DatabaseError::RecordLocked);
+    mine->post();
+    EXPECT_EQ(storedName(), QStringLiteral("Moja"));
+    theirLaboratory.close();
+    elsewhere.close();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, TwoComputersTest, tvx::test::kBothEngines, tvx::test::engineName);
