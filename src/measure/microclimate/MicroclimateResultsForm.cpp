@@ -148,9 +148,29 @@ void MicroclimateResultsForm::addHotPanel()
                  QStringLiteral("clo"));
 }
 
-void MicroclimateResultsForm::addModeratePanel() {}
+void MicroclimateResultsForm::addModeratePanel()
+{
+    addFieldLine(QStringLiteral("Tempo metabolizmu"), QStringLiteral("Metabolizm"), QStringLiteral("W/m2"));
+    addFieldLine(QStringLiteral("Czas odniesienia"), QStringLiteral("Te"), QStringLiteral("min"));
+    addFieldLine(QStringLiteral("Temperatura operacyjna "), QStringLiteral("To"), QStringLiteral("°C"));
+    addFieldLine(QStringLiteral("Względna prędkość powietrza"), QStringLiteral("Var"), QStringLiteral("m/s"));
+    addResultLine({QStringLiteral("Wskaźnik PMV"), QStringLiteral("PMV"), QStringLiteral("UPMV"), QString(),
+                   QString()});
+    addResultLine({QStringLiteral("Wskaźnik PPD"), QStringLiteral("PPD"), QStringLiteral("UPPD"), QString(),
+                   QStringLiteral("%")});
+    addFieldLine(QStringLiteral("Wskaźnik izolacyjności termicznej odzieży"), QStringLiteral("Icl"),
+                 QStringLiteral("clo"));
+}
 
-void MicroclimateResultsForm::addColdPanel() {}
+void MicroclimateResultsForm::addColdPanel()
+{
+    addFieldLine(QStringLiteral("Wskaźnik PMV"), QStringLiteral("PMV"), QString());
+    addFieldLine(QStringLiteral("Czas ekspozycji"), QStringLiteral("Te"), QStringLiteral("min"));
+    addFieldLine(QStringLiteral("Wskaźnik izolacyjności termicznej odzieży"), QStringLiteral("Icl"),
+                 QStringLiteral("clo"));
+    addFieldLine(QStringLiteral("Przenikalność pary wodnej"), QStringLiteral("PrzenikalnoscPary"),
+                 QStringLiteral("l/m2s"));
+}
 
 void MicroclimateResultsForm::copyResults()
 {
