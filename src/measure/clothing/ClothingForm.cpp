@@ -18,6 +18,7 @@
 #include "platform/widgets/DbGrid.h"
 #include "platform/widgets/DbNavigator.h"
 #include "platform/widgets/ErrorHandling.h"
+#include "platform/widgets/ScreenFit.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -166,7 +167,7 @@ ClothingForm::ClothingForm(PositionSession& session, QWidget* parent)
                    {},
                    QStringLiteral("[m²·K·W⁻¹]"),
                    120});
-    resize(1100, 900);
+    widgets::resizeWithinScreen(this, QSize(1100, 900));
 }
 
 ClothingForm::~ClothingForm()

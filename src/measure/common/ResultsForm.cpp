@@ -6,8 +6,8 @@
 #include "PositionSession.h"
 #include "ResultsDelegates.h"
 #include "ValueList.h"
-#include "measure/kit/PositionCalculation.h"
 #include "db/DatabaseModule.h"
+#include "measure/kit/PositionCalculation.h"
 #include "methods/Refusal.h"
 #include "platform/system/Interaction.h"
 #include "platform/widgets/DbEdit.h"
@@ -16,12 +16,15 @@
 #include "platform/widgets/DbRadioGroup.h"
 #include "platform/widgets/ErrorHandling.h"
 #include "platform/widgets/RecordForm.h"
+#include "platform/widgets/ScreenFit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tvx::measure {
 
@@ -97,7 +100,7 @@ ResultsForm::ResultsForm(PositionSession& session, const QString& caption, const
     for (const Grid& g : grids_)
         layout->addLayout(g.area, 1);
     layout->addLayout(bottom);
-    resize(1100, single ? 640 : 760);
+    widgets::resizeWithinScreen(this, QSize(1100, single ? 640 : 760));
 }
 
 ResultsForm::Grid ResultsForm::makeGrid(const ResultsGrid& described, int index)
@@ -259,8 +262,12 @@ widgets::DbEdit* shownField(data::DataSet& positions, const QString& field, int 
     auto* e = new widgets::DbEdit(&positions, field);
     e->setObjectName(field);
     e->setForceReadOnly(true);
-    e->setMaximumWidth(width);
-    e->setAlignment(Qt::AlignRight);
+    // A result is never cut: its edit keeps its width however the panel is
+    // squeezed, and a result in words ("Średnio ciężka") gets room for them.
+    const int at = positions.fieldIndex(field);
+    const bool words = at >= 0 && positions.fieldDefs().at(at).type == data::FieldType::Text;
+    e->setFixedWidth(words ? std::max(width, 200) : width);
+    e->setAlignment(words ? Qt::AlignLeft : Qt::AlignRight);
     return e;
 }
 
@@ -314,7 +321,8 @@ widgets::DbEdit* ResultsForm::addPositionEdit(QLayout* row, const QString& capti
 {
     auto* edit = new widgets::DbEdit(&session_.positions(), field);
     edit->setObjectName(field);
-    edit->setMaximumWidth(width);
+    // A typed value is never cut by a squeezed row ("1005" hPa).
+    edit->setFixedWidth(width);
     edit->setAlignment(Qt::AlignRight);
     row->addWidget(new QLabel(caption));
     row->addWidget(edit);

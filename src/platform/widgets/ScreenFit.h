@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QSize>
+
+class QWidget;
+
+namespace tvx::widgets {
+
+/// The room a window has on the smallest screen the program serves, a
+/// 1366 × 768 laptop: the whole width, and the height less a task bar and
+/// the window's title bar.
+inline constexpr QSize kSmallScreen{1366, 720};
+
+/// Sizes a window to `wanted`, but never beyond the smallest screen; a
+/// window whose content needs more room shows it in a scroll area
+/// (scrollingContent) rather than growing past the screen's edge.
+void resizeWithinScreen(QWidget* window, const QSize& wanted);
+
+/// `content` in a frameless scroll area that scrolls it when the window
+/// showing it is smaller than the content's natural size.
+QWidget* scrollingContent(QWidget* content);
+
+} // namespace tvx::widgets
