@@ -1,12 +1,13 @@
 #include "MethodsWiring.h"
 
-#include "NavigationColumn.h"
 #include "MainWindow.h"
+#include "NavigationColumn.h"
 #include "db/DatabaseModule.h"
-#include "methods/MethodRules.h"
-#include "methods/ReferencePickers.h"
 #include "methods/LaboratoryForm.h"
 #include "methods/MethodCatalogForm.h"
+#include "methods/MethodRules.h"
+#include "methods/ReferenceImport.h"
+#include "methods/ReferencePickers.h"
 #include "platform/widgets/ErrorHandling.h"
 
 namespace tvx::app {
@@ -16,6 +17,10 @@ using methods::ReferenceList;
 void registerMethodsModule(db::DatabaseModule& database)
 {
     methods::addMethodRules(database.connection());
+    // A fresh database offers the lighting requirements the program ships.
+    database.addFreshDatabaseStep([](data::Connection& connection) {
+        methods::importStarterListIfEmpty(connection, methods::ImportList::Lighting);
+    });
 }
 
 void wireMethodsForms(MainWindow& window, db::DatabaseModule& database)
