@@ -25,6 +25,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTest>
@@ -134,6 +135,41 @@ protected:
         }
     }
 
+    /// Opens the record editor a double click on the first row of each of
+    /// `form`'s grids opens, on every page of its tabs, and checks it and the
+    /// lists its "open..." buttons open (a method's standards, factors ...).
+    void checkRecordEditors(QWidget* form)
+    {
+        QList<tvx::widgets::DbGrid*> tried;
+        const auto visit = [&] {
+            for (tvx::widgets::DbGrid* grid : form->findChildren<tvx::widgets::DbGrid*>()) {
+                if (!grid->isVisible() || grid->model()->rowCount() == 0 || tried.contains(grid))
+                    continue;
+                tried << grid;
+                withModal(
+                    [grid] {
+                        const QRect cell = grid->visualRect(grid->model()->index(0, grid->columnAt(0)));
+                        // A double click as the mouse gives it: the first click, then the second.
+                        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+                        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+                    },
+                    [this](QDialog* editor) {
+                        check(editor);
+                        for (QPushButton* b : editor->findChildren<QPushButton*>())
+                            if (b->objectName().startsWith(QLatin1String("open")) && b->isVisible() &&
+                                b->isEnabled())
+                                withModal([b] { b->click(); }, [this](QDialog* list) { check(list); });
+                    });
+            }
+        };
+        visit();
+        for (QTabWidget* pages : form->findChildren<QTabWidget*>())
+            for (int i = 0; i < pages->count(); ++i) {
+                pages->setCurrentIndex(i);
+                visit();
+            }
+    }
+
     /// Clicks the button `name` of `form` and checks the modal window it opens.
     void checkOpened(QWidget* form, const char* name, const std::function<void(QDialog*)>& more = {})
     {
@@ -168,10 +204,14 @@ TEST_F(ScreenFitTest, TheMainWindowAndEveryWindowItsItemsAndButtonsOpenFitTheSma
             if (!panel->isEnabled())
                 continue;
             SCOPED_TRACE(QString(section + QLatin1Char('/') + item).toStdString());
-            withModal([panel] { Q_EMIT panel->clicked(); }, [this](QDialog* d) { check(d); });
+            withModal([panel] { Q_EMIT panel->clicked(); },
+                      [this](QDialog* d) {
+                          check(d);
+                          checkRecordEditors(d);
+                      });
         }
     }
-    // The record forms of the three grids.
+    // The record forms of the main window's three grids.
     for (const auto& [panel, hint] : {std::pair{window->clientsPanel(), "Edytuj bieżącego klienta"},
                                       std::pair{window->ordersPanel(), "Edytuj bieżące zlecenie"},
                                       std::pair{window->scopePanel(), "Określ zakres zlecenia."}}) {
@@ -179,8 +219,8 @@ TEST_F(ScreenFitTest, TheMainWindowAndEveryWindowItsItemsAndButtonsOpenFitTheSma
         ASSERT_NE(b, nullptr) << hint;
         withModal([b] { b->click(); }, [this](QDialog* d) { check(d); });
     }
-    for (const char* form :
-         {"TForm5", "TForm14", "TForm18", "TForm20", "TForm22", "TForm128", "TForm130", "TForm131"})
+    for (const char* form : {"TForm5", "TForm14", "TForm15", "TForm18", "TForm20", "TForm22", "TForm23",
+                             "TForm26", "TForm90", "TForm128", "TForm130", "TForm131"})
         EXPECT_TRUE(seen.contains(QLatin1String(form))) << form << " was not opened";
 }
 
