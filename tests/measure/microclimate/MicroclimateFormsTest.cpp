@@ -10,6 +10,7 @@
 #include "platform/widgets/DbGrid.h"
 #include "platform/widgets/DialogDriver.h"
 
+#include <QApplication>
 #include <QToolButton>
 
 namespace {
@@ -149,6 +150,16 @@ TEST_F(MicroclimateFormsTest, TheModerateAndColdPanelsShowThePositionsResultsAnd
             EXPECT_EQ(edit->text().isEmpty(), session->positions().field(field).isNull())
                 << field.toStdString();
         }
+        // The lines' values stand one under another, whatever their captions' lengths.
+        form.show();
+        QApplication::processEvents();
+        QStringList lefts;
+        for (const QString& field : c.shown)
+            if (!field.startsWith(QLatin1Char('U')))
+                lefts << QString::number(
+                    form.findChild<tvx::widgets::DbEdit*>(field)->mapTo(&form, QPoint(0, 0)).x());
+        lefts.removeDuplicates();
+        EXPECT_EQ(lefts.size(), 1) << lefts.join(QLatin1Char(' ')).toStdString();
         if (QLatin1String(c.code) == QLatin1String("MU")) {
             // PMV with the method's decimals and its uncertainty sign; PPD in per cent to one place.
             const double pmv = session->positions().field(QStringLiteral("PMV")).asFloat();
