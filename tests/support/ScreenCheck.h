@@ -7,9 +7,11 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLayout>
 #include <QScrollArea>
 #include <QStringList>
+#include <QTableView>
 #include <QWidget>
 
 namespace tvx::test {
@@ -65,6 +67,17 @@ inline QStringList screenFitProblems(QWidget* window)
             problems << QStringLiteral("%1: button \"%2\" (%3) is cut by %4")
                             .arg(name, b->text().isEmpty() ? b->toolTip() : b->text(), b->objectName(),
                                  p == window ? QStringLiteral("the window") : p->metaObject()->className());
+    }
+    // A list squeezed below three rows cannot be read or chosen from (in a
+    // scroll area too: scrolling the window does not make it taller).
+    for (QTableView* v : window->findChildren<QTableView*>()) {
+        if (!v->isVisibleTo(window))
+            continue;
+        const int rowHeight = v->verticalHeader()->defaultSectionSize();
+        if (v->viewport()->height() < 3 * rowHeight)
+            problems << QStringLiteral("%1: the list %2 shows fewer than three rows (%3 px)")
+                            .arg(name, v->objectName())
+                            .arg(v->viewport()->height());
     }
     for (widgets::DbEdit* e : window->findChildren<widgets::DbEdit*>()) {
         if (!e->isVisibleTo(window) || !e->dataSet() || scrolled(e) || e->text().isEmpty())

@@ -97,6 +97,8 @@ ClothingForm::ClothingForm(PositionSession& session, QWidget* parent)
         fields->addRow(QString::fromUtf8(caption), e);
     }
     staff_ = new orders::ScopeStaffGrid(session.database());
+    // The staff are a few names: the height goes to the garment lists.
+    staff_->setMaximumHeight(130);
     auto* description = new QHBoxLayout;
     description->addLayout(fields, 2);
     description->addWidget(staff_, 1);
@@ -110,10 +112,11 @@ ClothingForm::ClothingForm(PositionSession& session, QWidget* parent)
         {{QStringLiteral("Okreslenie"), QStringLiteral("Określenie części odzieży"), {}, 460},
          {QStringLiteral("CloW"), QStringLiteral("Icl [clo]"), {}, 70}});
     list->setObjectName(QStringLiteral("garmentGrid"));
+    widgets::keepRowsVisible(list, 4);
     garmentMemo_ = new QPlainTextEdit;
     garmentMemo_->setObjectName(QStringLiteral("garmentMemo"));
     garmentMemo_->setReadOnly(true);
-    garmentMemo_->setMaximumHeight(60);
+    garmentMemo_->setMaximumHeight(garmentMemo_->fontMetrics().lineSpacing() * 2 + 12);
     const auto showGarment = [this] {
         garmentMemo_->setPlainText(
             garments_->isEmpty() ? QString() : garments_->value(QStringLiteral("Okreslenie")).toString());

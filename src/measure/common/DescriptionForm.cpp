@@ -11,6 +11,7 @@
 #include "orders/ScopeStaffGrid.h"
 #include "platform/widgets/DbDateEdit.h"
 #include "platform/widgets/DbEdit.h"
+#include "platform/widgets/DbGrid.h"
 #include "platform/widgets/DbRadioGroup.h"
 #include "platform/widgets/ErrorHandling.h"
 #include "platform/widgets/ScreenFit.h"
@@ -76,6 +77,9 @@ DescriptionForm::DescriptionForm(PositionSession& session, const QString& captio
     db::DatabaseModule& database = session.database();
     staff_ = new orders::ScopeStaffGrid(database);
     equipment_ = new orders::ScopeEquipmentGrid(database);
+    // Scrolled on a small screen, the staff and equipment still show a few rows.
+    widgets::keepRowsVisible(staff_->grid(), 4);
+    widgets::keepRowsVisible(equipment_->grid(), 4);
     auto* assignments = new QHBoxLayout;
     assignments->addWidget(staff_, 1);
     assignments->addWidget(equipment_, 3);

@@ -91,14 +91,26 @@ ResultsForm::ResultsForm(PositionSession& session, const QString& caption, const
     memo_->setObjectName(QStringLiteral("valueListMemo"));
     memo_->setReadOnly(true);
     memo_->setMaximumWidth(220);
+    // The panel is as tall as its lines, not as the memo would like: the
+    // rest of a small screen goes to the grids. The memo shows a few lines.
+    memo_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    memo_->setMinimumHeight(memo_->fontMetrics().lineSpacing() * 4 + 2 * memo_->frameWidth() + 8);
     auto* bottom = new QHBoxLayout;
     bottom->addLayout(panel_, 1);
+    bottom->setAlignment(panel_, Qt::AlignTop);
     bottom->addWidget(memo_);
 
+    // The grids scroll between the tool bar and the results when the screen
+    // is too small for them (several grids on a laptop), each grid keeping a
+    // few rows in view; the results stay in view.
+    auto* content = new QWidget;
+    auto* body = new QVBoxLayout(content);
+    body->setContentsMargins(0, 0, 0, 0);
+    for (const Grid& g : grids_)
+        body->addLayout(g.area, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(tools);
-    for (const Grid& g : grids_)
-        layout->addLayout(g.area, 1);
+    layout->addWidget(widgets::scrollingContent(content), 1);
     layout->addLayout(bottom);
     widgets::resizeWithinScreen(this, QSize(1100, single ? 640 : 760));
 }
@@ -122,6 +134,7 @@ ResultsForm::Grid ResultsForm::makeGrid(const ResultsGrid& described, int index)
     g.grid = new widgets::DbGrid(g.rows, columns);
     g.grid->setObjectName(QStringLiteral("resultsGrid") + suffix);
     g.grid->setEditable(true);
+    widgets::keepRowsVisible(g.grid, 4);
     for (int i = 0; i < g.columns.size(); ++i) {
         if (g.columns[i].kind == ResultsColumn::Kind::ValueList)
             g.grid->setItemDelegateForColumn(i, new ValueListDelegate(g.grid));

@@ -1,6 +1,9 @@
 #include "ScreenFit.h"
 
+#include <QHeaderView>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
 #include <QWidget>
 
 namespace tvx::widgets {
@@ -17,6 +20,14 @@ QWidget* scrollingContent(QWidget* content)
     area->setWidgetResizable(true);
     area->setWidget(content);
     return area;
+}
+
+void keepRowsVisible(QTableView* view, int rows)
+{
+    const int header =
+        view->horizontalHeader()->isHidden() ? 0 : view->horizontalHeader()->sizeHint().height();
+    view->setMinimumHeight(header + rows * view->verticalHeader()->defaultSectionSize() +
+                           view->horizontalScrollBar()->sizeHint().height() + 2 * view->frameWidth());
 }
 
 } // namespace tvx::widgets

@@ -2,6 +2,7 @@
 
 #include <QSize>
 
+class QTableView;
 class QWidget;
 
 namespace tvx::widgets {
@@ -19,5 +20,10 @@ void resizeWithinScreen(QWidget* window, const QSize& wanted);
 /// `content` in a frameless scroll area that scrolls it when the window
 /// showing it is smaller than the content's natural size.
 QWidget* scrollingContent(QWidget* content);
+
+/// Keeps `view` tall enough for `rows` rows under its header, with room for
+/// a horizontal scroll bar: a window too small for its lists then scrolls
+/// (scrollingContent) instead of squeezing them unreadable.
+void keepRowsVisible(QTableView* view, int rows);
 
 } // namespace tvx::widgets
