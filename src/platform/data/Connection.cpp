@@ -4,9 +4,11 @@
 #include "SqliteFunctions.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QThread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -151,10 +153,22 @@ void Connection::takePresence(const QString& file)
 bool Connection::tryExclusiveUse()
 {
     if (dialect_.isPostgres()) {
-        QSqlQuery q = exec(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
-                                          "AND application_name = current_setting('application_name') "
-                                          "AND pid <> pg_backend_pid()"));
-        return q.next() && q.value(0).toLongLong() == 0;
+        // A session whose program has just closed its connection is still
+        // listed until its server process ends, a moment later: only one
+        // still there after a second is another computer's.
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            QSqlQuery q = exec(
+                QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
+                               "AND application_name = current_setting('application_name') "
+                               "AND pid <> pg_backend_pid()"));
+            if (q.next() && q.value(0).toLongLong() == 0)
+                return true;
+            if (waited.elapsed() >= 1000)
+                return false;
+            QThread::msleep(50);
+        }
     }
     return presence_ < 0 || ::flock(presence_, LOCK_EX | LOCK_NB) == 0;
 }
