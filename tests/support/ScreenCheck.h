@@ -68,6 +68,26 @@ inline QStringList screenFitProblems(QWidget* window)
                             .arg(name, b->text().isEmpty() ? b->toolTip() : b->text(), b->objectName(),
                                  p == window ? QStringLiteral("the window") : p->metaObject()->className());
     }
+    // A field beyond the right edge of what holds it cannot be reached: the
+    // program's scroll areas scroll up and down only.
+    const auto cutSideways = [window](QWidget* w) -> QWidget* {
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+            const int left = w->mapTo(p, QPoint(0, 0)).x();
+            if (left < 0 || left + w->width() > p->width())
+                return p;
+            if (p == window)
+                break;
+        }
+        return nullptr;
+    };
+    for (widgets::DbEdit* e : window->findChildren<widgets::DbEdit*>()) {
+        if (!e->isVisibleTo(window) || e->width() == 0)
+            continue;
+        if (QWidget* p = cutSideways(e))
+            problems << QStringLiteral("%1: %2 is cut at the side by %3")
+                            .arg(name, e->fieldName(),
+                                 p == window ? QStringLiteral("the window") : p->metaObject()->className());
+    }
     // A list squeezed below three rows cannot be read or chosen from (in a
     // scroll area too: scrolling the window does not make it taller).
     for (QTableView* v : window->findChildren<QTableView*>()) {

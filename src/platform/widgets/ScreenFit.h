@@ -17,8 +17,9 @@ inline constexpr QSize kSmallScreen{1366, 720};
 /// (scrollingContent) rather than growing past the screen's edge.
 void resizeWithinScreen(QWidget* window, const QSize& wanted);
 
-/// `content` in a frameless scroll area that scrolls it when the window
-/// showing it is smaller than the content's natural size.
+/// `content` in a frameless scroll area that scrolls it up and down when the
+/// window showing it is lower than the content's natural height; the window
+/// is kept as wide as the content needs.
 QWidget* scrollingContent(QWidget* content);
 
 /// Keeps `view` tall enough for `rows` rows under its header, with room for
