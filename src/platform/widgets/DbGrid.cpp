@@ -236,7 +236,10 @@ bool DbGrid::pasteRows(const QString& text)
             if (!typedValue(columns[c], cells[r][c]))
                 return refuse(columns[c], firstRow + r);
         }
-    if (table->isEditing() && !guarded([table] { table->post(); }))
+    // An untouched new row (Down on the last row, Insert) takes the first
+    // pasted row; a row being edited is stored first.
+    const bool intoNewRow = table->state() == data::DataSet::State::Insert && !table->isModified();
+    if (table->isEditing() && !intoNewRow && !guarded([table] { table->post(); }))
         return false;
 
     std::optional<RefusedCell> refused;
@@ -245,7 +248,9 @@ bool DbGrid::pasteRows(const QString& text)
             data::Transaction tx(table->connection());
             for (int r = 0; r < cells.size(); ++r) {
                 const int row = firstRow + r;
-                if (row < table->recordCount()) {
+                if (r == 0 && intoNewRow) {
+                    // Written as it stands, in insert.
+                } else if (row < table->recordCount()) {
                     table->setRecNo(row + 1);
                     table->edit();
                 } else {

@@ -418,6 +418,19 @@ TEST_F(DataControlsTest, RowsCopiedFromASpreadsheetArePastedFromTheCurrentCellAl
     paste(QStringLiteral("1\t2\n"));
     EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Błąd danych: kolumna 4, wiersz 1 ! Popraw dane.")});
 
+    // Into the new row Down on the last row has just opened: it takes the first pasted row.
+    ui.clear();
+    errors.clear();
+    grid.setCurrentIndex(grid.model()->index(1, 0));
+    QTest::keyClick(&grid, Qt::Key_Down);
+    ASSERT_EQ(t.state(), tvx::data::DataSet::State::Insert);
+    paste(QStringLiteral("Ołów\tKatowice\t3\nCyna\tGliwice\t4\n"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(countRows(QStringLiteral("MASTER")), 4);
+    EXPECT_EQ(countRows(QStringLiteral("MASTER"), QStringLiteral("Nazwa IN ('Ołów', 'Cyna')")), 2);
+    EXPECT_EQ(t.recordCount(), 4);
+
     // Into an empty grid: its rows start at the first.
     Table detail(conn, QStringLiteral("DETAIL"));
     detail.open();
