@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -79,6 +80,11 @@ DatabaseMaintenanceDialog::DatabaseMaintenanceDialog(db::DatabaseModule& databas
     if (needsFolder) {
         location_ = new QLineEdit(db_.archiveFolder());
         location_->setReadOnly(true);
+        // Chosen with "..." only: it looks like a field that is not typed into and takes no focus.
+        location_->setFocusPolicy(Qt::NoFocus);
+        QPalette shown = location_->palette();
+        shown.setColor(QPalette::Base, shown.color(QPalette::Window));
+        location_->setPalette(shown);
         auto* browse = new QPushButton(QStringLiteral("..."));
         browse->setObjectName(QStringLiteral("browse"));
         browse->setFixedWidth(32);

@@ -1,12 +1,13 @@
 #include "MethodsWiring.h"
 
-#include "NavigationColumn.h"
 #include "MainWindow.h"
+#include "NavigationColumn.h"
 #include "db/DatabaseModule.h"
-#include "methods/MethodRules.h"
-#include "methods/ReferencePickers.h"
 #include "methods/LaboratoryForm.h"
 #include "methods/MethodCatalogForm.h"
+#include "methods/MethodRules.h"
+#include "methods/ReferenceImport.h"
+#include "methods/ReferencePickers.h"
 #include "platform/widgets/ErrorHandling.h"
 
 namespace tvx::app {

@@ -8,6 +8,7 @@
 #include "equipment/LabelSettings.h"
 #include "measure/kit/DomainCatalog.h"
 #include "methods/MethodRules.h"
+#include "methods/ReferenceImport.h"
 #include "orders/OrderRules.h"
 #include "reports/ReportDefaults.h"
 #include "reports/ReportSettingsRules.h"
@@ -28,6 +29,10 @@ void registerModules(db::DatabaseModule& database)
 void registerMethodsModule(db::DatabaseModule& database)
 {
     methods::addMethodRules(database.connection());
+    // A fresh database offers the lighting requirements the program ships.
+    database.addFreshDatabaseStep([](data::Connection& connection) {
+        methods::importStarterListIfEmpty(connection, methods::ImportList::Lighting);
+    });
 }
 
 void registerOrdersModule(db::DatabaseModule& database)

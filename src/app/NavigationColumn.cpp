@@ -184,6 +184,23 @@ NavPanel* NavigationColumn::header(const QString& section) const
     return s ? s->header : nullptr;
 }
 
+QStringList NavigationColumn::sections() const
+{
+    QStringList out;
+    for (const Section& s : sections_)
+        out << s.title;
+    return out;
+}
+
+QStringList NavigationColumn::items(const QString& section) const
+{
+    QStringList out;
+    if (const Section* s = find(section))
+        for (const NavPanel* i : s->items)
+            out << i->text();
+    return out;
+}
+
 NavPanel* NavigationColumn::item(const QString& section, const QString& caption) const
 {
     if (const Section* s = find(section))

@@ -50,6 +50,10 @@ public:
     void addSection(const QString& title, const QStringList& items);
     void setHandler(const QString& section, const QString& item, std::function<void()> handler);
 
+    /// The sections' titles and a section's item captions, in the column's order.
+    QStringList sections() const;
+    QStringList items(const QString& section) const;
+
     /// The title of the open section, or empty when all are collapsed.
     QString expandedSection() const;
     int panelHeight(const QString& section) const;

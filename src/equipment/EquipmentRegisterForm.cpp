@@ -23,6 +23,7 @@
 #include "platform/widgets/FormParts.h"
 #include "platform/widgets/GridColumns.h"
 #include "platform/widgets/RecordForm.h"
+#include "platform/widgets/ScreenFit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -103,6 +104,8 @@ QWidget* detailPanel(data::Table& t)
         auto* line = new QHBoxLayout;
         auto* flag = readOnly(c.flag);
         flag->setMaximumWidth(50);
+        // A flag never set means the item is not subject to that control.
+        flag->setNullText(QStringLiteral("Nie"));
         auto* interval = readOnly(c.interval);
         interval->setMaximumWidth(50);
         line->addWidget(flag);
@@ -135,7 +138,7 @@ EquipmentRegisterForm::EquipmentRegisterForm(db::DatabaseModule& database, QWidg
 {
     setObjectName(QStringLiteral("TForm14"));
     setWindowTitle(QStringLiteral("Wyposażenie badawcze"));
-    resize(1180, 780);
+    widgets::resizeWithinScreen(this, QSize(1180, 780));
     equipment_ = std::make_unique<data::Table>(database.connection(), QStringLiteral("WYPOSAZENIE"));
     equipment_->open();
 

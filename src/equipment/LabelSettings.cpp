@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace tvx::equipment {
 
@@ -108,26 +109,29 @@ bool within(data::Table& t, const QString& field, double low, double high)
     return f.isNull() || (f.asFloat() >= low && f.asFloat() <= high);
 }
 
+/// A value of the label settings out of its range: the user reads the range
+/// and corrects the value; it is no fault of the database, so none of the
+/// database's explanations come with it.
+class OutOfRange : public std::runtime_error {
+public:
+    explicit OutOfRange(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
 void labelGuard(data::Table& t)
 {
     if (!within(t, QStringLiteral("EtSzerokosc"), 1, 19) || !within(t, QStringLiteral("EtWysokosc"), 1, 19))
-        throw data::DatabaseError(
-            QStringLiteral(
-                "Szerokość i wysokość etykiety powinna mieścić się w przedziale od 1,00cm do 19,00 cm"),
-            {data::DatabaseError::ConstraintFailed});
+        throw OutOfRange(QStringLiteral(
+            "Szerokość i wysokość etykiety powinna mieścić się w przedziale od 1,00cm do 19,00 cm"));
     bool countsOk = within(t, QStringLiteral("EtWierszy"), 1, 3);
     for (int row = 1; row <= 3; ++row)
         countsOk = countsOk && within(t, labelRowCellsField(row), 1, 3);
     if (!countsOk)
-        throw data::DatabaseError(
-            QStringLiteral("Dla liczby wierszy i kolumn dozwolona wartość z zakresu od 1 do 3"),
-            {data::DatabaseError::ConstraintFailed});
+        throw OutOfRange(QStringLiteral("Dla liczby wierszy i kolumn dozwolona wartość z zakresu od 1 do 3"));
     for (int row = 1; row <= 3; ++row)
         for (int cell = 1; cell <= 3; ++cell)
             if (!within(t, labelCellField(row, cell, "Szerokosc"), 1, 100))
-                throw data::DatabaseError(
-                    QStringLiteral("Szerokość kolumny powinna mieścić się w przedziale od 1% do 100%"),
-                    {data::DatabaseError::ConstraintFailed});
+                throw OutOfRange(
+                    QStringLiteral("Szerokość kolumny powinna mieścić się w przedziale od 1% do 100%"));
 }
 
 LabelSettings defaults()

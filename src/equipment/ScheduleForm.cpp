@@ -167,8 +167,7 @@ void offerControlReminder(data::Connection& connection, const QDate& today, QWid
     const QString question = QStringLiteral(
         "Pamiętaj o harmonogramie kontroli metrologicznej wyposażenia.\r\rCzy uruchomić sprawdzenie "
         "wyposażenia.?\r\rWciśnij „Yes\" jeśli tak, „No\" jeśli nie.");
-    if (interaction().komunikat(question, Interaction::FirstAndNo, QStringLiteral("Yes")) !=
-        Interaction::First)
+    if (!interaction().warnYesNo(question))
         return;
     ScheduleForm schedule(connection, today, parent);
     int days = 30;

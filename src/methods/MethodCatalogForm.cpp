@@ -2,12 +2,12 @@
 
 #include "FormHelpers.h"
 #include "MethodCard.h"
+#include "MethodDeletionDialog.h"
+#include "MethodDomainDialog.h"
+#include "MethodEditor.h"
 #include "MethodFieldsPanel.h"
 #include "MethodRules.h"
 #include "MethodUsage.h"
-#include "MethodDeletionDialog.h"
-#include "MethodEditor.h"
-#include "MethodDomainDialog.h"
 #include "db/DatabaseModule.h"
 #include "db/DomainNames.h"
 #include "platform/data/Table.h"
@@ -17,6 +17,7 @@
 #include "platform/widgets/DbNavigator.h"
 #include "platform/widgets/ErrorHandling.h"
 #include "platform/widgets/RecordForm.h"
+#include "platform/widgets/ScreenFit.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -36,7 +37,7 @@ MethodCatalogForm::MethodCatalogForm(db::DatabaseModule& database, QWidget* pare
 {
     setObjectName(QStringLiteral("TForm5"));
     setWindowTitle(QStringLiteral("Wprowadzone metody badawcze"));
-    resize(1000, 760);
+    widgets::resizeWithinScreen(this, QSize(1000, 760));
     methods_ = std::make_unique<data::Table>(database_.connection(), QStringLiteral("METODYBADLAB"));
     methods_->open();
 

@@ -1,17 +1,18 @@
 #include "MethodEditor.h"
 
 #include "BudgetForm.h"
+#include "ColdUncertaintyDialog.h"
 #include "DomainLayout.h"
 #include "FormHelpers.h"
 #include "MethodFieldsPanel.h"
 #include "MethodRules.h"
 #include "ReferencePickers.h"
 #include "Refusal.h"
-#include "ColdUncertaintyDialog.h"
 #include "platform/data/Table.h"
 #include "platform/system/Interaction.h"
 #include "platform/widgets/ErrorHandling.h"
 #include "platform/widgets/RecordForm.h"
+#include "platform/widgets/ScreenFit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,7 +44,7 @@ MethodEditor::MethodEditor(data::Connection& connection, data::Table& method, QW
 {
     setObjectName(QStringLiteral("TForm90"));
     setWindowTitle(QStringLiteral("Metoda badawcza"));
-    resize(900, 760);
+    widgets::resizeWithinScreen(this, QSize(900, 760));
     for (MethodDetail d : kDetails) {
         const MethodDetailDef& def = methodDetailDef(d);
         auto t = std::make_unique<data::Table>(connection_, def.table);

@@ -6,6 +6,7 @@
 #include "platform/system/Paths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QSqlQuery>
 
@@ -206,6 +207,21 @@ QString starterFile(ImportList list)
     const QString name = list == ImportList::LimitValues ? QStringLiteral("O_NDSNDN.csv")
                                                          : QStringLiteral("O_OSWIETLENIE.csv");
     return QDir(paths::shippedDir(QStringLiteral("reference"))).filePath(name);
+}
+
+void importStarterListIfEmpty(data::Connection& connection, ImportList list)
+{
+    QSqlQuery q = connection.exec(list == ImportList::LimitValues
+                                      ? QStringLiteral("SELECT count(*) FROM O_NDSNDN")
+                                      : QStringLiteral("SELECT count(*) FROM O_OSWIETLENIE_POLE"));
+    const bool empty = q.next() && q.value(0).toLongLong() == 0;
+    q.finish();
+    if (!empty)
+        return;
+    QFile file(starterFile(list));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    importRows(connection, list, readImportFile(list, file.readAll()), ImportMode::Add);
 }
 
 } // namespace tvx::methods

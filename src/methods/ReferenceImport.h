@@ -58,4 +58,9 @@ int importRows(data::Connection& connection, ImportList list, const QList<QVaria
 /// "reference" folder.
 QString starterFile(ImportList list);
 
+/// Fills `list` from its starter file when the list is empty (a fresh
+/// database); a missing starter file fills nothing. Throws ImportError for a
+/// faulty starter file.
+void importStarterListIfEmpty(data::Connection& connection, ImportList list);
+
 } // namespace tvx::methods

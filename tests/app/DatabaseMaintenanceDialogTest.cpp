@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -46,6 +47,24 @@ TEST_F(MaintenanceDialogTest, EachDialogKeepsItsFormNameCaptionAndAction)
         EXPECT_EQ(dialog.objectName(), QString::fromLatin1(c.name));
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.caption));
         EXPECT_EQ(dialog.actionButton()->text(), QString::fromUtf8(c.action));
+    }
+}
+
+TEST_F(MaintenanceDialogTest, TheCopyFolderIsChosenWithItsButtonOnlyAndLooksReadOnly)
+{
+    for (Operation operation : {Operation::Archive, Operation::Restore}) {
+        DatabaseMaintenanceDialog dialog(*module, operation);
+        dialog.show();
+        QLineEdit* location = dialog.location();
+        const QString before = location->text();
+        QTest::mouseClick(location, Qt::LeftButton);
+        QTest::keyClicks(location, QStringLiteral("C:\\Kopie"));
+        EXPECT_EQ(location->text(), before);
+        EXPECT_TRUE(location->isReadOnly());
+        EXPECT_FALSE(location->hasFocus());
+        EXPECT_EQ(location->focusPolicy(), Qt::NoFocus);
+        // Shown on the window's colour, as a field that is not typed into.
+        EXPECT_EQ(location->palette().color(QPalette::Base), dialog.palette().color(QPalette::Window));
     }
 }
 

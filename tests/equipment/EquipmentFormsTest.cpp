@@ -4,6 +4,7 @@
 #include "app/ModuleWiring.h"
 #include "app/NavigationColumn.h"
 #include "app/Startup.h"
+#include "db/ErrorReporter.h"
 #include "equipment/ControlRecordEditor.h"
 #include "equipment/ControlRules.h"
 #include "equipment/ControlTab.h"
@@ -17,8 +18,8 @@
 #include "platform/data/Table.h"
 #include "platform/widgets/DbEdit.h"
 #include "platform/widgets/DbRadioGroup.h"
-#include "platform/widgets/RecordSearchDialog.h"
 #include "platform/widgets/DialogDriver.h"
+#include "platform/widgets/RecordSearchDialog.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -63,6 +64,67 @@ TEST_F(EquipmentFormsTest, AnItemAddedInTheEditorIsSavedWithItsChoices)
     EXPECT_EQ(q.value(0).toInt(), 0);
     EXPECT_EQ(q.value(1).toInt(), 1);
     EXPECT_EQ(q.value(2).toInt(), 0);
+}
+
+TEST_F(EquipmentFormsTest, TheEditorsChoicesShowWhatTheItemHoldsBeforeAndAfterAClick)
+{
+    Item item{QStringLiteral("Miernik"), QStringLiteral("LAB/077")};
+    item.standard = true;
+    item.serviceable = 0;
+    item.calibrated = true;
+    item.calibrationMonths = 12;
+    const qint64 key = makeItem(item);
+    EquipmentRegisterForm form(*module);
+    ASSERT_TRUE(form.equipment().locate(QStringLiteral("NumerRec"), key));
+    // What the item holds: 1 checks the first button ("Tak", "Sprawny", "Wzorzec"), 0 the second, null none.
+    std::vector<std::pair<QString, int>> shown;
+    whenShown<EquipmentEditor>([&shown](EquipmentEditor* editor) {
+        for (const char* field : {"Sprawny", "Wzorcowanie", "SprawdzenieOkr", "Konserwacja",
+                                  "SprawdzenieBiez", "WloczonyDoEksp", "Wzorzec"})
+            shown.emplace_back(QLatin1String(field), editor->group(QLatin1String(field))->itemIndex());
+        // A click shows the new choice at once.
+        editor->group(QStringLiteral("Sprawny"))->button(0)->click();
+        shown.emplace_back(QStringLiteral("Sprawny after a click"),
+                           editor->group(QStringLiteral("Sprawny"))->itemIndex());
+        editor->group(QStringLiteral("SprawdzenieBiez"))->button(1)->click();
+        shown.emplace_back(QStringLiteral("SprawdzenieBiez after a click"),
+                           editor->group(QStringLiteral("SprawdzenieBiez"))->itemIndex());
+        editor->close();
+    });
+    ui.answerKomunikat(tvx::Interaction::First); // save
+    form.editItem();
+    const std::vector<std::pair<QString, int>> expected{{QStringLiteral("Sprawny"), 1},
+                                                        {QStringLiteral("Wzorcowanie"), 0},
+                                                        {QStringLiteral("SprawdzenieOkr"), 1},
+                                                        {QStringLiteral("Konserwacja"), 1},
+                                                        {QStringLiteral("SprawdzenieBiez"), -1},
+                                                        {QStringLiteral("WloczonyDoEksp"), 0},
+                                                        {QStringLiteral("Wzorzec"), 0},
+                                                        {QStringLiteral("Sprawny after a click"), 0},
+                                                        {QStringLiteral("SprawdzenieBiez after a click"), 1}};
+    EXPECT_EQ(shown, expected);
+    QSqlQuery q =
+        select(QStringLiteral("SELECT Sprawny, SprawdzenieBiez FROM WYPOSAZENIE WHERE NumerRec = ?"), {key});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+    EXPECT_EQ(q.value(1).toInt(), 0);
+}
+
+TEST_F(EquipmentFormsTest, TheDetailPanelShowsAFlagNeverSetAsNo)
+{
+    Item item{QStringLiteral("Pompa"), QStringLiteral("LAB/078")};
+    const qint64 key = makeItem(item);
+    connection().exec(
+        QStringLiteral("UPDATE WYPOSAZENIE SET Konserwacja = NULL, Wzorcowanie = 1 WHERE NumerRec = ?"),
+        {key});
+    EquipmentRegisterForm form(*module);
+    form.equipment().refresh();
+    ASSERT_TRUE(form.equipment().locate(QStringLiteral("NumerRec"), key));
+    auto shown = [&form](const char* field) {
+        return form.findChild<tvx::widgets::DbEdit*>(QLatin1String(field))->text();
+    };
+    EXPECT_EQ(shown("Konserwacja"), QStringLiteral("Nie"));
+    EXPECT_EQ(shown("Wzorcowanie"), QStringLiteral("Tak"));
 }
 
 TEST_F(EquipmentFormsTest, ACalibrationAddedOnItsTabGetsItsNextDate)
@@ -197,6 +259,24 @@ TEST_F(EquipmentFormsTest, LabelSettingsStepWithinTheirLimitsAndShowTheTabsTheCo
     EXPECT_THROW(t.post(), std::exception);
     EXPECT_TRUE(t.isEditing());
     t.cancel();
+}
+
+TEST_F(EquipmentFormsTest, ALabelSizeOutOfRangeIsRefusedWithItsRangeMessageAlone)
+{
+    // The messages as the program shows them, through its error reporter.
+    tvx::widgets::setErrorHandler([this](const std::exception& e) { tvx::db::reportError(e, ui); });
+    LabelSettingsForm form(connection());
+    auto* width = form.findChild<tvx::widgets::DbEdit*>(QStringLiteral("EtSzerokosc"));
+    ASSERT_NE(width, nullptr);
+    width->selectAll();
+    QTest::keyClicks(width, QStringLiteral("25"));
+    form.findChild<QPushButton*>(QStringLiteral("applyButton"))->click();
+    EXPECT_EQ(ui.texts(),
+              QStringList{QStringLiteral(
+                  "Szerokość i wysokość etykiety powinna mieścić się w przedziale od 1,00cm do 19,00 cm")});
+    EXPECT_TRUE(form.settings().isEditing()) << "the value stays for correction";
+    EXPECT_EQ(width->text(), QStringLiteral("25"));
+    form.settings().cancel();
 }
 
 TEST_F(EquipmentFormsTest, TheWorkLogRefusesADateItCannotReadAndKeepsItsRegister)

@@ -1,10 +1,11 @@
+#include "app/MainWindow.h"
 #include "app/ModuleWiring.h"
 #include "app/NavigationColumn.h"
-#include "app/MainWindow.h"
 #include "db/DatabaseModule.h"
-#include "methods/ReferenceListForm.h"
 #include "methods/LaboratoryForm.h"
 #include "methods/MethodCatalogForm.h"
+#include "methods/ReferenceImport.h"
+#include "methods/ReferenceListForm.h"
 #include "platform/data/Table.h"
 #include "platform/system/AppSettings.h"
 #include "platform/system/ScriptedInteraction.h"
@@ -12,6 +13,7 @@
 #include "platform/widgets/ErrorHandling.h"
 #include "support/TempHome.h"
 
+#include <QFile>
 #include <QPushButton>
 #include <QSqlQuery>
 
@@ -128,4 +130,26 @@ TEST_F(MethodsWiringTest, TheRegisteredRulesDeleteAMethodsBudgetRowsWithIt)
         q.next();
         EXPECT_EQ(q.value(0).toInt(), 0) << table;
     }
+}
+
+TEST_F(MethodsWiringTest, AFreshDatabaseOffersTheLightingRequirementsTheProgramShips)
+{
+    QFile starter(tvx::methods::starterFile(tvx::methods::ImportList::Lighting));
+    ASSERT_TRUE(starter.open(QIODevice::ReadOnly));
+    const QList<QVariantMap> shipped =
+        tvx::methods::readImportFile(tvx::methods::ImportList::Lighting, starter.readAll());
+    ASSERT_FALSE(shipped.isEmpty());
+    QSqlQuery q = module->connection().exec(
+        QStringLiteral("SELECT T.Tabela, P.Okreslenie FROM O_OSWIETLENIE_POLE P JOIN O_OSWIETLENIE_TAB T ON "
+                       "T.NumerRec = P.NumerTAB"));
+    QStringList stored;
+    while (q.next())
+        stored << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString();
+    QStringList expected;
+    for (const QVariantMap& row : shipped)
+        expected << row.value(QStringLiteral("Tabela")).toString() + QLatin1Char('|') +
+                        row.value(QStringLiteral("Okreslenie")).toString();
+    stored.sort();
+    expected.sort();
+    EXPECT_EQ(stored, expected);
 }

@@ -18,6 +18,7 @@
 #include "platform/widgets/DbGrid.h"
 #include "platform/widgets/DbNavigator.h"
 #include "platform/widgets/ErrorHandling.h"
+#include "platform/widgets/ScreenFit.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -96,6 +97,8 @@ ClothingForm::ClothingForm(PositionSession& session, QWidget* parent)
         fields->addRow(QString::fromUtf8(caption), e);
     }
     staff_ = new orders::ScopeStaffGrid(session.database());
+    // The staff are a few names: the height goes to the garment lists.
+    staff_->setMaximumHeight(130);
     auto* description = new QHBoxLayout;
     description->addLayout(fields, 2);
     description->addWidget(staff_, 1);
@@ -109,10 +112,11 @@ ClothingForm::ClothingForm(PositionSession& session, QWidget* parent)
         {{QStringLiteral("Okreslenie"), QStringLiteral("Określenie części odzieży"), {}, 460},
          {QStringLiteral("CloW"), QStringLiteral("Icl [clo]"), {}, 70}});
     list->setObjectName(QStringLiteral("garmentGrid"));
+    widgets::keepRowsVisible(list, 4);
     garmentMemo_ = new QPlainTextEdit;
     garmentMemo_->setObjectName(QStringLiteral("garmentMemo"));
     garmentMemo_->setReadOnly(true);
-    garmentMemo_->setMaximumHeight(60);
+    garmentMemo_->setMaximumHeight(garmentMemo_->fontMetrics().lineSpacing() * 2 + 12);
     const auto showGarment = [this] {
         garmentMemo_->setPlainText(
             garments_->isEmpty() ? QString() : garments_->value(QStringLiteral("Okreslenie")).toString());
@@ -166,7 +170,7 @@ ClothingForm::ClothingForm(PositionSession& session, QWidget* parent)
                    {},
                    QStringLiteral("[m²·K·W⁻¹]"),
                    120});
-    resize(1100, 900);
+    widgets::resizeWithinScreen(this, QSize(1100, 900));
 }
 
 ClothingForm::~ClothingForm()

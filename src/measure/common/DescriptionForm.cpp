@@ -3,16 +3,18 @@
 #include "DomainDescriptor.h"
 
 #include "CharacterFilter.h"
+#include "DescriptionCopyForm.h"
 #include "FormTools.h"
 #include "PositionSession.h"
-#include "DescriptionCopyForm.h"
 #include "db/DatabaseModule.h"
 #include "orders/ScopeEquipmentGrid.h"
 #include "orders/ScopeStaffGrid.h"
 #include "platform/widgets/DbDateEdit.h"
 #include "platform/widgets/DbEdit.h"
+#include "platform/widgets/DbGrid.h"
 #include "platform/widgets/DbRadioGroup.h"
 #include "platform/widgets/ErrorHandling.h"
+#include "platform/widgets/ScreenFit.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -75,6 +77,9 @@ DescriptionForm::DescriptionForm(PositionSession& session, const QString& captio
     db::DatabaseModule& database = session.database();
     staff_ = new orders::ScopeStaffGrid(database);
     equipment_ = new orders::ScopeEquipmentGrid(database);
+    // Scrolled on a small screen, the staff and equipment still show a few rows.
+    widgets::keepRowsVisible(staff_->grid(), 4);
+    widgets::keepRowsVisible(equipment_->grid(), 4);
     auto* assignments = new QHBoxLayout;
     assignments->addWidget(staff_, 1);
     assignments->addWidget(equipment_, 3);
@@ -82,12 +87,18 @@ DescriptionForm::DescriptionForm(PositionSession& session, const QString& captio
         equipment_->hide();
 
     below_ = new QVBoxLayout;
+    // The fields, the rows below them and the assignments scroll on a small
+    // screen; the tool bar stays in view.
+    auto* content = new QWidget;
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->addLayout(fields_);
+    contentLayout->addLayout(below_);
+    contentLayout->addLayout(assignments, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(tools);
-    layout->addLayout(fields_);
-    layout->addLayout(below_);
-    layout->addLayout(assignments, 1);
-    resize(980, 720);
+    layout->addWidget(widgets::scrollingContent(content), 1);
+    widgets::resizeWithinScreen(this, QSize(980, 720));
 }
 
 DescriptionForm::~DescriptionForm() = default;

@@ -5,7 +5,11 @@
 #include "db/DatabaseModule.h"
 #include "measure/kit/PositionCalculation.h"
 #include "orders/SharedTableUse.h"
+#include "platform/data/Connection.h"
 
+#include <QSqlQuery>
+
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -40,53 +44,86 @@ PositionSession::PositionSession(db::DatabaseModule& database, const DomainRegis
     positions_->open();
 }
 
+namespace {
+
+/// Whether the record `t` is posting differs from the record as stored in one
+/// of the fields `counts` accepts. The stored record is read again: the
+/// table's own row already shows what is being posted.
+bool storedValuesDiffer(data::Table& t, const std::function<bool(const data::FieldDef&)>& counts)
+{
+    const QVariant key = t.value(kKey);
+    if (key.isNull())
+        return true;
+    QStringList names;
+    QList<int> fields;
+    const QList<data::FieldDef>& defs = t.fieldDefs();
+    for (int i = 0; i < defs.size(); ++i) {
+        const data::FieldDef& def = defs[i];
+        if (def.isLookup || def.type == data::FieldType::AutoInc || !counts(def))
+            continue;
+        names << def.name;
+        fields << i;
+    }
+    if (names.isEmpty())
+        return false;
+    // Field and table names come from the program's schema; the key is bound.
+    QSqlQuery q = t.connection().exec(QStringLiteral("SELECT %1 FROM %2 WHERE NumerRec = ?")
+                                          .arg(names.join(QStringLiteral(", ")), t.tableName()),
+                                      {key});
+    if (!q.next())
+        return true;
+    for (int n = 0; n < fields.size(); ++n) {
+        const data::FieldDef& def = defs[fields[n]];
+        const QVariant now = t.field(fields[n]).value();
+        const QVariant stored = data::normalizedValue(def.type, q.value(n));
+        if (now.isNull() != stored.isNull() || (!now.isNull() && now != stored))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void PositionSession::watchRows(data::Table& rows, const QStringList& computedFields,
+                                const QStringList& inputs)
+{
+    auto changed = std::make_shared<bool>(false);
+    rows.addBeforePost([changed, computedFields, inputs](data::Table& r) {
+        *changed = r.state() == data::DataSet::State::Insert ||
+                   storedValuesDiffer(r, [&](const data::FieldDef& def) {
+                       return inputs.isEmpty() ? !computedFields.contains(def.name, Qt::CaseInsensitive)
+                                               : inputs.contains(def.name, Qt::CaseInsensitive);
+                   });
+    });
+    rows.addAfterPost([this, changed](data::Table&) {
+        if (std::exchange(*changed, false))
+            inputsChanged();
+    });
+    rows.addAfterDelete([this](data::Table&) { inputsChanged(); });
+}
+
 void PositionSession::watchInputs()
 {
     for (auto& [table, rows] : rows_) {
         const DetailTable* t = domain_.detail(table);
         if (!t || !t->computed || !t->watched)
             continue;
-        rows->addAfterDelete([this](data::Table&) { inputsChanged(); });
-        if (!t->onlyInputsStale) {
-            rows->addAfterPost([this](data::Table&) { inputsChanged(); });
-            continue;
-        }
-        // Only a new row or a changed input makes the results stale (a zone's requirement does not).
-        auto changed = std::make_shared<bool>(false);
-        const QStringList inputs = t->inputFields;
-        rows->addFieldChange([changed, inputs](data::Table&, const QString& field) {
-            if (inputs.contains(field, Qt::CaseInsensitive))
-                *changed = true;
-        });
-        rows->addBeforePost([changed](data::Table& r) {
-            if (r.state() == data::DataSet::State::Insert)
-                *changed = true;
-        });
-        rows->addAfterPost([this, changed](data::Table&) {
-            if (std::exchange(*changed, false))
-                inputsChanged();
-        });
+        watchRows(*rows, t->computedFields, t->onlyInputsStale ? t->inputFields : QStringList());
     }
     if (domain_.positionInputs.isEmpty())
         return;
-    positions_->addFieldChange([this](data::Table& t, const QString& field) {
-        if (domain_.positionInputs.contains(field, Qt::CaseInsensitive))
-            inputChangedAt_ = t.value(kKey);
-    });
-    positions_->addBeforePost([this](data::Table&) { posting_ = true; });
-    positions_->addAfterPost([this](data::Table& t) {
-        posting_ = false;
+    positions_->addBeforePost([this](data::Table& t) {
         // Posting re-reads the positions in index order, which scrolls; the
-        // change belongs to the record that was posted, found by its key.
-        const QVariant changed = std::exchange(inputChangedAt_, QVariant());
-        if (!changed.isValid() || changed != t.value(kKey))
-            return;
-        inputsChanged();
+        // change belongs to the record posted, found again by its key.
+        const bool changed = storedValuesDiffer(t, [this](const data::FieldDef& def) {
+            return domain_.positionInputs.contains(def.name, Qt::CaseInsensitive);
+        });
+        inputChangedAt_ = changed && t.state() == data::DataSet::State::Edit ? t.value(kKey) : QVariant();
     });
-    positions_->addAfterScroll([this](data::DataSet& d) {
-        // Moving to another record without posting (a cancelled edit) forgets the change.
-        if (!posting_ && d.value(kKey) != inputChangedAt_)
-            inputChangedAt_ = QVariant();
+    positions_->addAfterPost([this](data::Table& t) {
+        const QVariant changed = std::exchange(inputChangedAt_, QVariant());
+        if (changed.isValid() && changed == t.value(kKey))
+            inputsChanged();
     });
 }
 

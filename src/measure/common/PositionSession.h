@@ -66,6 +66,15 @@ public:
     /// and shows the position and its rows as stored.
     void inputsChanged();
 
+    /// Makes `rows` (rows the position's computation reads) leave the
+    /// position not computed when a row is deleted, or posted new, or posted
+    /// with a field really changed: any field but the key and `computedFields`,
+    /// or, when `inputs` is given, one of those. A post that changes nothing
+    /// (an edit opened and posted as it was, a row posted before a window
+    /// opens) leaves the results as they are. The watch lasts as long as
+    /// `rows` does.
+    void watchRows(data::Table& rows, const QStringList& computedFields, const QStringList& inputs = {});
+
 private:
     void applyDisplayFormats();
     void watchInputs();
@@ -77,8 +86,7 @@ private:
     std::unique_ptr<orders::SharedTableUse> staffUse_, equipmentUse_;
     std::unique_ptr<FormattedTable> positions_;
     std::vector<std::pair<QString, std::unique_ptr<FormattedTable>>> rows_;
-    QVariant inputChangedAt_; ///< the key of the position whose computation inputs were edited
-    bool posting_ = false;
+    QVariant inputChangedAt_; ///< the key of the position whose computation inputs the post changes
     bool clearing_ = false;
 };
 

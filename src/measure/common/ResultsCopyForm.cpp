@@ -19,7 +19,7 @@ namespace {
 
 const QString kPositionParam = QStringLiteral("Pozycja");
 
-QString positionsSql(const DomainRegistry& registry, const QStringList& sources)
+QString positionsSql(const DomainRegistry& registry, const QStringList& sources, bool allClients)
 {
     QStringList selects;
     for (int i = 0; i < sources.size(); ++i) {
@@ -31,19 +31,24 @@ QString positionsSql(const DomainRegistry& registry, const QStringList& sources)
                        "SELECT Z.DataPrzyjecia AS DataPrzyjecia, "
                        "Z.NumerEwidencyjnyZlecania AS NumerEwidencyjnyZlecania, P.DataBadan AS DataBadan, "
                        "P.%3 AS Stanowisko, P.MiejscePomiarow AS MiejscePomiarow, "
-                       "P.NumerRec AS NumerRec, M.CechaKrotko AS CechaKrotko, M.Dziedzina AS Dziedzina "
+                       "P.NumerRec AS NumerRec, M.CechaKrotko AS CechaKrotko, M.Dziedzina AS Dziedzina, "
+                       "K.NazwaSkrocona AS NazwaSkrocona, K.Adres AS Adres "
                        "FROM ZLECENIE Z JOIN ZAKRESZLECENIA S ON S.NrZlecenia = Z.NumerRec "
+                       "JOIN KLIENT K ON K.NumerRec = Z.NrKlienta "
                        "JOIN %1 P ON P.NrZleceniaZakr = S.NumerRec "
                        "JOIN METODYBADLAB M ON M.NumerRec = S.NrMetody "
-                       "WHERE Z.NrKlienta = :NumerRec AND M.Dziedzina = :Dziedzina%2")
+                       "WHERE %4M.Dziedzina = :Dziedzina%2")
                        .arg(d->positionTable)
                        .arg(i)
-                       .arg(d->titleField);
+                       .arg(d->titleField,
+                            allClients ? QString() : QStringLiteral("Z.NrKlienta = :NumerRec AND "));
     }
     if (selects.isEmpty())
         return QStringLiteral("SELECT NULL AS NumerRec WHERE 1 = 0");
     return selects.join(QStringLiteral(" UNION ")) +
-           QStringLiteral(" ORDER BY DataPrzyjecia DESC, Stanowisko, Dziedzina");
+           (allClients
+                ? QStringLiteral(" ORDER BY DataPrzyjecia DESC, NazwaSkrocona, MiejscePomiarow, Dziedzina")
+                : QStringLiteral(" ORDER BY DataPrzyjecia DESC, Stanowisko, Dziedzina"));
 }
 
 QString rowsSql(const QString& table, const QString& link)
@@ -67,7 +72,8 @@ ResultsCopyForm::ResultsCopyForm(PositionSession& session, ResultsCopyRule rule,
 {
     setObjectName(rule_.objectName);
     setWindowTitle(rule_.caption);
-    positions_.setSql(positionsSql(session.registry(), session.domain().resultsCopySources));
+    positions_.setSql(
+        positionsSql(session.registry(), session.domain().resultsCopySources, rule_.allClients));
     positions_.setFieldType(QStringLiteral("DataPrzyjecia"), data::FieldType::Date);
     positions_.setFieldType(QStringLiteral("DataBadan"), data::FieldType::Date);
     positions_.setFieldType(QStringLiteral("NumerRec"), data::FieldType::Integer);
@@ -79,18 +85,29 @@ ResultsCopyForm::ResultsCopyForm(PositionSession& session, ResultsCopyRule rule,
     tasks_.setSql(noRowsSql(rule_.shownColumns));
     tasks_.open();
 
-    QList<widgets::GridColumn> positionColumns{
-        {QStringLiteral("NumerEwidencyjnyZlecania"), QStringLiteral("Numer zlecenia"), {}, 110},
-        {QStringLiteral("DataBadan"), QStringLiteral("Data badań"), {}, 0},
-        {QStringLiteral("Stanowisko"), QStringLiteral("Stanowisko"), {}, 180}};
-    if (session.domain().chemical)
-        positionColumns << widgets::GridColumn{QStringLiteral("CechaKrotko"), QStringLiteral("Oznaczany związek"), {}, 150};
-    positionColumns << widgets::GridColumn{QStringLiteral("MiejscePomiarow"), QStringLiteral("Miejsce pomiarów"), {}, 180}
-                    << widgets::GridColumn{QStringLiteral("Dziedzina"), QStringLiteral("Dziedzina badań"),
-                                           [](const QVariant& code) { return db::domainName(code.toString()); }, 220};
+    QList<widgets::GridColumn> positionColumns = rule_.positionColumns;
+    if (positionColumns.isEmpty()) {
+        positionColumns
+            << widgets::GridColumn{QStringLiteral("NumerEwidencyjnyZlecania"),
+                                   QStringLiteral("Numer zlecenia"),
+                                   {},
+                                   110}
+            << widgets::GridColumn{QStringLiteral("DataBadan"), QStringLiteral("Data badań"), {}, 0}
+            << widgets::GridColumn{QStringLiteral("Stanowisko"), QStringLiteral("Stanowisko"), {}, 180};
+        if (session.domain().chemical)
+            positionColumns << widgets::GridColumn{
+                QStringLiteral("CechaKrotko"), QStringLiteral("Oznaczany związek"), {}, 150};
+        positionColumns << widgets::GridColumn{QStringLiteral("MiejscePomiarow"),
+                                               QStringLiteral("Miejsce pomiarów"),
+                                               {},
+                                               180}
+                        << widgets::GridColumn{
+                               QStringLiteral("Dziedzina"), QStringLiteral("Dziedzina badań"),
+                               [](const QVariant& code) { return db::domainName(code.toString()); }, 220};
+    }
     positionsGrid_ = new widgets::DbGrid(&positions_, positionColumns);
     positionsGrid_->setObjectName(QStringLiteral("positionsGrid"));
-    tasksGrid_ = new widgets::DbGrid(&tasks_, rule_.shownColumns);
+    tasksGrid_ = new widgets::DbGrid(&tasks_, shownColumns());
     tasksGrid_->setObjectName(QStringLiteral("tasksGrid"));
     connect(&positions_, &data::DataSet::currentChanged, this, &ResultsCopyForm::followPosition);
     connect(&positions_, &data::DataSet::rowsReset, this, &ResultsCopyForm::followPosition);
@@ -101,6 +118,27 @@ ResultsCopyForm::ResultsCopyForm(PositionSession& session, ResultsCopyRule rule,
     layout->addWidget(positionsGrid_, 3);
     layout->addWidget(tasksGrid_, 2);
     resize(960, 600);
+}
+
+QList<widgets::GridColumn> ResultsCopyForm::shownColumns() const
+{
+    QList<widgets::GridColumn> columns = rule_.shownColumns;
+    for (widgets::GridColumn& c : columns) {
+        if (c.display)
+            continue;
+        // The field as this position's own rows show it: the method's decimals.
+        for (const QString& table : session_.rowTables()) {
+            const FormattedTable& rows = session_.rows(table);
+            const int at = rows.fieldIndex(c.field);
+            if (at < 0)
+                continue;
+            const data::FieldDef def = rows.fieldDefs().at(at);
+            if (def.type == data::FieldType::Float)
+                c.display = [def](const QVariant& v) { return data::displayTextOf(def, v); };
+            break;
+        }
+    }
+    return columns;
 }
 
 ResultsCopyForm::~ResultsCopyForm()

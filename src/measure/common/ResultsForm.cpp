@@ -6,8 +6,8 @@
 #include "PositionSession.h"
 #include "ResultsDelegates.h"
 #include "ValueList.h"
-#include "measure/kit/PositionCalculation.h"
 #include "db/DatabaseModule.h"
+#include "measure/kit/PositionCalculation.h"
 #include "methods/Refusal.h"
 #include "platform/system/Interaction.h"
 #include "platform/widgets/DbEdit.h"
@@ -16,12 +16,15 @@
 #include "platform/widgets/DbRadioGroup.h"
 #include "platform/widgets/ErrorHandling.h"
 #include "platform/widgets/RecordForm.h"
+#include "platform/widgets/ScreenFit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tvx::measure {
 
@@ -88,16 +91,28 @@ ResultsForm::ResultsForm(PositionSession& session, const QString& caption, const
     memo_->setObjectName(QStringLiteral("valueListMemo"));
     memo_->setReadOnly(true);
     memo_->setMaximumWidth(220);
+    // The panel is as tall as its lines, not as the memo would like: the
+    // rest of a small screen goes to the grids. The memo shows a few lines.
+    memo_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    memo_->setMinimumHeight(memo_->fontMetrics().lineSpacing() * 4 + 2 * memo_->frameWidth() + 8);
     auto* bottom = new QHBoxLayout;
     bottom->addLayout(panel_, 1);
+    bottom->setAlignment(panel_, Qt::AlignTop);
     bottom->addWidget(memo_);
 
+    // The grids scroll between the tool bar and the results when the screen
+    // is too small for them (several grids on a laptop), each grid keeping a
+    // few rows in view; the results stay in view.
+    auto* content = new QWidget;
+    auto* body = new QVBoxLayout(content);
+    body->setContentsMargins(0, 0, 0, 0);
+    for (const Grid& g : grids_)
+        body->addLayout(g.area, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(tools);
-    for (const Grid& g : grids_)
-        layout->addLayout(g.area, 1);
+    layout->addWidget(widgets::scrollingContent(content), 1);
     layout->addLayout(bottom);
-    resize(1100, single ? 640 : 760);
+    widgets::resizeWithinScreen(this, QSize(1100, single ? 640 : 760));
 }
 
 ResultsForm::Grid ResultsForm::makeGrid(const ResultsGrid& described, int index)
@@ -119,6 +134,7 @@ ResultsForm::Grid ResultsForm::makeGrid(const ResultsGrid& described, int index)
     g.grid = new widgets::DbGrid(g.rows, columns);
     g.grid->setObjectName(QStringLiteral("resultsGrid") + suffix);
     g.grid->setEditable(true);
+    widgets::keepRowsVisible(g.grid, 4);
     for (int i = 0; i < g.columns.size(); ++i) {
         if (g.columns[i].kind == ResultsColumn::Kind::ValueList)
             g.grid->setItemDelegateForColumn(i, new ValueListDelegate(g.grid));
@@ -259,8 +275,12 @@ widgets::DbEdit* shownField(data::DataSet& positions, const QString& field, int 
     auto* e = new widgets::DbEdit(&positions, field);
     e->setObjectName(field);
     e->setForceReadOnly(true);
-    e->setMaximumWidth(width);
-    e->setAlignment(Qt::AlignRight);
+    // A result is never cut: its edit keeps its width however the panel is
+    // squeezed, and a result in words ("Średnio ciężka") gets room for them.
+    const int at = positions.fieldIndex(field);
+    const bool words = at >= 0 && positions.fieldDefs().at(at).type == data::FieldType::Text;
+    e->setFixedWidth(words ? std::max(width, 200) : width);
+    e->setAlignment(words ? Qt::AlignLeft : Qt::AlignRight);
     return e;
 }
 
@@ -314,7 +334,8 @@ widgets::DbEdit* ResultsForm::addPositionEdit(QLayout* row, const QString& capti
 {
     auto* edit = new widgets::DbEdit(&session_.positions(), field);
     edit->setObjectName(field);
-    edit->setMaximumWidth(width);
+    // A typed value is never cut by a squeezed row ("1005" hPa).
+    edit->setFixedWidth(width);
     edit->setAlignment(Qt::AlignRight);
     row->addWidget(new QLabel(caption));
     row->addWidget(edit);

@@ -37,8 +37,11 @@ SamplesForm::SamplesForm(PositionSession& session, const SamplesFormSetup& setup
     samples_->open();
     addRecordTable(samples_.get());
     // Changed samples leave the position's results not computed.
-    samples_->addAfterPost([this](data::Table&) { session_.inputsChanged(); });
-    samples_->addAfterDelete([this](data::Table&) { session_.inputsChanged(); });
+    QStringList computed;
+    for (const ResultsColumn& c : setup.columns)
+        if (c.kind == ResultsColumn::Kind::Computed)
+            computed << c.column.field;
+    session_.watchRows(*samples_, computed);
 
     auto* layout = new QVBoxLayout(this);
     auto* heading = new QHBoxLayout;

@@ -22,6 +22,7 @@
 #include "platform/widgets/DbGrid.h"
 #include "platform/widgets/ErrorHandling.h"
 #include "platform/widgets/RecordForm.h"
+#include "platform/widgets/ScreenFit.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -201,7 +202,7 @@ EmissionDescriptionForm::EmissionDescriptionForm(PositionSession& session, QWidg
     addCharacterMenu(sourcesGrid);
     addCharacterMenu(pointsGrid);
     showDetailPages(!d.isEmpty());
-    resize(1200, 760);
+    widgets::resizeWithinScreen(this, QSize(1200, 760));
 }
 
 EmissionDescriptionForm::~EmissionDescriptionForm() = default;

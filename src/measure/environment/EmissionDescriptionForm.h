@@ -45,6 +45,7 @@ public:
     EmissionDescriptionForm(PositionSession& session, QWidget* parent = nullptr);
     ~EmissionDescriptionForm() override;
 
+    PositionSession& session() const { return session_; }
     QTabWidget* pages() const { return pages_; }
     FormattedTable& description() const;
     FormattedTable& sources() const;

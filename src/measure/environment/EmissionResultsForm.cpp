@@ -14,6 +14,7 @@
 #include "platform/widgets/DbGrid.h"
 #include "platform/widgets/DbNavigator.h"
 #include "platform/widgets/ErrorHandling.h"
+#include "platform/widgets/ScreenFit.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -119,7 +120,7 @@ EmissionResultsForm::EmissionResultsForm(data::Table& points, const MethodSettin
         buttons->addWidget(b);
     layout->addLayout(buttons);
     showPoint();
-    resize(1150, 800);
+    widgets::resizeWithinScreen(this, QSize(1150, 800));
 }
 
 EmissionResultsForm::~EmissionResultsForm()

@@ -5,9 +5,13 @@
 #include "platform/data/Table.h"
 #include "platform/system/Interaction.h"
 #include "platform/widgets/ErrorHandling.h"
+#include "platform/widgets/SpreadsheetText.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -47,6 +51,7 @@ ReadingsEditor::ReadingsEditor(data::Table& rows, QWidget* parent) : QDialog(par
     table_->setHorizontalHeaderLabels({QStringLiteral("Wynik pomiaru LA,k [dB]"), QStringLiteral("Czas trwania pomiaru [s]")});
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->setItemDelegate(new DigitsDelegate(table_));
+    table_->installEventFilter(this);
     const QList<Reading> readings = splitReadings(rows.value(QStringLiteral("LAK")).toString());
     for (int i = 0; i < readings.size() && i < kMaxRows; ++i) {
         table_->insertRow(i);
@@ -124,6 +129,55 @@ void ReadingsEditor::closeClicked()
         rows_.edit();
     rows_.field(QStringLiteral("LAK")).setValue(text);
     accept();
+}
+
+bool ReadingsEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    // Keys typed into a cell's editor go to the editor, not to the grid.
+    if (watched == table_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+        pasteRows(QGuiApplication::clipboard()->text());
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool ReadingsEditor::pasteRows(const QString& text)
+{
+    const QList<QStringList> rows = widgets::spreadsheetRows(text);
+    if (rows.isEmpty())
+        return false;
+    const int firstRow = std::max(table_->currentRow(), 0);
+    const int firstColumn = std::max(table_->currentColumn(), 0);
+    if (firstRow + rows.size() > kMaxRows) {
+        interaction().inform(tooManyRowsText());
+        return false;
+    }
+    // The cells as typing takes them: digits and the comma, a point read as the comma.
+    const CharacterFilter digits(QStringLiteral("0123456789,"));
+    QList<QStringList> cells = rows;
+    for (int r = 0; r < cells.size(); ++r)
+        for (int c = 0; c < cells[r].size(); ++c) {
+            QString& cell = cells[r][c];
+            cell = cell.trimmed().replace(QLatin1Char('.'), QLatin1Char(','));
+            const bool outside = firstColumn + c >= table_->columnCount();
+            if ((outside && !cell.isEmpty()) || (!outside && digits.filtered(cell) != cell)) {
+                interaction().error(widgets::pastedCellError(firstColumn + c + 1, firstRow + r + 1));
+                return false;
+            }
+        }
+    for (int r = 0; r < cells.size(); ++r) {
+        const int row = firstRow + r;
+        while (table_->rowCount() <= row) {
+            const int added = table_->rowCount();
+            table_->insertRow(added);
+            table_->setItem(added, 0, new QTableWidgetItem);
+            table_->setItem(added, 1, new QTableWidgetItem);
+        }
+        for (int c = 0; c < cells[r].size() && firstColumn + c < table_->columnCount(); ++c)
+            table_->item(row, firstColumn + c)->setText(cells[r][c]);
+    }
+    return true;
 }
 
 void ReadingsEditor::cancelClicked()

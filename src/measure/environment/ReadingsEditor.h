@@ -18,6 +18,10 @@ namespace tvx::measure::environment {
 /// trwania pomiaru [s]" (digits and "," only), at most 20. "Zamknij" writes
 /// the rows back as "level/time" joined by "; " (rows without a level are no
 /// measurement and are left out); "Anuluj" asks and closes without writing.
+/// Ctrl+V takes rows copied from a spreadsheet into the grid from the current
+/// cell, each cell checked as typing checks it (a decimal point counts as the
+/// comma); a refused cell, or more than 20 rows, stops the paste with its
+/// message and leaves the grid as it was.
 class ReadingsEditor : public QDialog {
     Q_OBJECT
 public:
@@ -39,6 +43,12 @@ public:
     void cancelClicked();
 
     static QString tooManyRowsText();
+
+    /// Pastes `text` as Ctrl+V does; false when nothing was taken (reported).
+    bool pasteRows(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     data::Table& rows_;

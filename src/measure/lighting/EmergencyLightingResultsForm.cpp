@@ -2,10 +2,11 @@
 
 #include "EmergencyPointsForm.h"
 #include "EmergencyRequirements.h"
+#include "RoomCopyForm.h"
 #include "measure/common/EllipsisDelegate.h"
 #include "measure/common/PositionSession.h"
-#include "measure/common/ResultsDelegates.h"
 #include "measure/common/ResultsCopyForm.h"
+#include "measure/common/ResultsDelegates.h"
 #include "methods/Refusal.h"
 #include "orders/PickListDelegate.h"
 #include "platform/widgets/DbGrid.h"
@@ -111,6 +112,9 @@ void EmergencyLightingResultsForm::copyResults()
     ResultsCopyRule rule;
     rule.caption = QStringLiteral("Kopiuj wyniki dla oświetlenia ewakuacyjnego.");
     rule.objectName = QStringLiteral("TForm88");
+    // The rooms of every client: a laboratory measures the same rooms for several clients.
+    rule.allClients = true;
+    rule.positionColumns = roomCopyColumns(true);
     rule.shownColumns = {{QStringLiteral("RodzajStrefy"), QStringLiteral("Opis strefy"), {}, 260},
                          {QStringLiteral("Norma"), QStringLiteral("Norma"), {}, 360}};
     rule.paste = [](const DomainDescription&, const QHash<QString, QList<FieldValues>>& rows) {

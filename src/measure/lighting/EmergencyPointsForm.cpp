@@ -32,8 +32,11 @@ EmergencyPointsForm::EmergencyPointsForm(data::Table& zones, QWidget* parent)
                                  {QStringLiteral("WynikE"), QStringLiteral("Natężenie oświetlenia Ei [lx]"), {}, 200}});
     grid_->setObjectName(QStringLiteral("pointsGrid"));
     grid_->setEditable(true);
-    auto* navigator = new widgets::DbNavigator(points_.get(), widgets::DbNavigator::Delete | widgets::DbNavigator::Edit |
-                                                                  widgets::DbNavigator::Post | widgets::DbNavigator::Cancel);
+    auto* navigator =
+        new widgets::DbNavigator(points_.get(), widgets::DbNavigator::Insert | widgets::DbNavigator::Delete |
+                                                    widgets::DbNavigator::Edit | widgets::DbNavigator::Post |
+                                                    widgets::DbNavigator::Cancel);
+    navigator->setObjectName(QStringLiteral("pointsNavigator"));
     QToolButton* close =
         toolButton(QStringLiteral("Zamknij"), QStringLiteral("Zamknij formularz."), QStringLiteral("close"));
     connect(close, &QToolButton::clicked, this, &EmergencyPointsForm::closeClicked);

@@ -15,6 +15,23 @@
 
 namespace tvx::measure::lighting {
 
+QList<widgets::GridColumn> roomCopyColumns(bool withAddress)
+{
+    QList<widgets::GridColumn> columns{
+        {QStringLiteral("NazwaSkrocona"), QStringLiteral("Nazwa krótka"), {}, 160}};
+    if (withAddress)
+        columns << widgets::GridColumn{QStringLiteral("Adres"), QStringLiteral("Adres"), {}, 200};
+    columns << widgets::GridColumn{QStringLiteral("NumerEwidencyjnyZlecania"),
+                                   QStringLiteral("Nr zlecenia"),
+                                   {},
+                                   100}
+            << widgets::GridColumn{QStringLiteral("DataPrzyjecia"), QStringLiteral("Data zlecenia"), {}, 0}
+            << widgets::GridColumn{QStringLiteral("DataBadan"), QStringLiteral("Data badań"), {}, 0}
+            << widgets::GridColumn{
+                   QStringLiteral("MiejscePomiarow"), QStringLiteral("Pomieszczenie"), {}, 200};
+    return columns;
+}
+
 RoomCopyForm::RoomCopyForm(PositionSession& session, QWidget* parent)
     : QDialog(parent), session_(session), rooms_(session.database().connection())
 {
@@ -28,13 +45,9 @@ RoomCopyForm::RoomCopyForm(PositionSession& session, QWidget* parent)
     rooms_.setFieldType(QStringLiteral("NumerRec"), data::FieldType::Integer);
     rooms_.open();
     grid_ = new widgets::DbGrid(
-        &rooms_, {{QStringLiteral("NazwaSkrocona"), QStringLiteral("Nazwa krótka"), {}, 160},
-                  {QStringLiteral("NumerEwidencyjnyZlecania"), QStringLiteral("Nr zlecenia"), {}, 100},
-                  {QStringLiteral("DataPrzyjecia"), QStringLiteral("Data zlecenia"), {}, 0},
-                  {QStringLiteral("DataBadan"), QStringLiteral("Data badań"), {}, 0},
-                  {QStringLiteral("MiejscePomiarow"), QStringLiteral("Pomieszczenie"), {}, 200},
-                  {QStringLiteral("Dziedzina"), QStringLiteral("Dziedzina badań"),
-                   [](const QVariant& code) { return db::domainName(code.toString()); }, 200}});
+        &rooms_, roomCopyColumns(false) << widgets::GridColumn{
+                     QStringLiteral("Dziedzina"), QStringLiteral("Dziedzina badań"),
+                     [](const QVariant& code) { return db::domainName(code.toString()); }, 200});
     grid_->setObjectName(QStringLiteral("roomsGrid"));
 
     auto* layout = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 // TForm46
 
 #include "platform/data/Query.h"
+#include "platform/widgets/DataSetModel.h"
 
 #include <QDialog>
 
@@ -16,6 +17,10 @@ class PositionSession;
 }
 
 namespace tvx::measure::lighting {
+
+/// The columns a list of rooms of every client shows: "Nazwa krótka", with
+/// `withAddress` "Adres", "Nr zlecenia", "Data zlecenia", "Data badań", "Pomieszczenie".
+QList<widgets::GridColumn> roomCopyColumns(bool withAddress);
 
 /// "Kopiuj opis pomieszczenia.": the rooms of both lighting domains. "Wklej"
 /// copies the chosen room's description into the session's current room (left

@@ -10,6 +10,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tvx::measure::lighting {
@@ -101,11 +102,22 @@ void EmergencyRoomForm::enterLuminaires()
 
 bool EmergencyRoomForm::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool entering = event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress;
-    if (entering && (watched == luminaires_ || watched == luminaires_->viewport())) {
+    const bool focusIn = event->type() == QEvent::FocusIn && watched == luminaires_;
+    const bool press = event->type() == QEvent::MouseButtonPress && watched == luminaires_->viewport();
+    if (focusIn || press) {
+        // A click gives the grid the focus before the press arrives: the press
+        // of a click whose focus was just refused is only swallowed, so the
+        // message comes once.
+        if (press && refusedFocus_)
+            return true;
         if (!widgets::guarded([this] { enterLuminaires(); })) {
+            if (focusIn) {
+                refusedFocus_ = true;
+                QTimer::singleShot(0, this, [this] { refusedFocus_ = false; });
+            }
             // Nothing may be typed for a room that is not stored.
-            focusNextChild();
+            if (luminaires_->hasFocus())
+                focusNextChild();
             return true;
         }
     }

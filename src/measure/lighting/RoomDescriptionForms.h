@@ -38,6 +38,7 @@ protected:
 
 private:
     widgets::DbGrid* luminaires_ = nullptr;
+    bool refusedFocus_ = false; ///< the focus of the click being delivered was refused
 };
 
 } // namespace tvx::measure::lighting

@@ -1,12 +1,13 @@
 #include "WorkplaceLightingResultsForm.h"
 
 #include "RequirementRows.h"
+#include "RoomCopyForm.h"
+#include "db/DatabaseModule.h"
 #include "measure/common/EllipsisDelegate.h"
 #include "measure/common/FormTools.h"
 #include "measure/common/PositionSession.h"
-#include "measure/common/ResultsDelegates.h"
 #include "measure/common/ResultsCopyForm.h"
-#include "db/DatabaseModule.h"
+#include "measure/common/ResultsDelegates.h"
 #include "methods/ReferencePickers.h"
 #include "orders/PickListDelegate.h"
 #include "platform/widgets/DbGrid.h"
@@ -93,6 +94,9 @@ void WorkplaceLightingResultsForm::copyResults()
     ResultsCopyRule rule;
     rule.caption = QStringLiteral("Kopiuj wyniki dla oświetlenia miejsc pracy.");
     rule.objectName = QStringLiteral("TForm50");
+    // The rooms of every client: a laboratory measures the same rooms for several clients.
+    rule.allClients = true;
+    rule.positionColumns = roomCopyColumns(false);
     rule.shownColumns = {{QStringLiteral("Strefa"), QStringLiteral("Opis strefy, zadania, czynności"), {}, 220},
                          {QStringLiteral("RodzajOsw"), QStringLiteral("Rodzaj oświetlenia"), {}, 90},
                          {QStringLiteral("NormaTyt"), QStringLiteral("Norma"), {}, 150},

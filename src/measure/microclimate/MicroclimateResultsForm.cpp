@@ -135,22 +135,55 @@ MicroclimateResultsForm::MicroclimateResultsForm(PositionSession& session, QWidg
         addColdPanel();
 }
 
-void MicroclimateResultsForm::addHotPanel()
+int MicroclimateResultsForm::captionWidth() const
 {
-    addResultLine({QStringLiteral("Wskaźnik WBGT obciążenia"), QStringLiteral("WBGT"),
-                   QStringLiteral("UWGBT"), QString(), QStringLiteral("°C")});
-    addFieldLine(QStringLiteral("Wartość odniesienia WBGT"), QStringLiteral("WBGTodniesienia"),
-                 QStringLiteral("°C"));
-    addFieldLine(QStringLiteral("Tempo metabolizmu M"), QStringLiteral("Metabolizm"), QStringLiteral("W/m2"));
-    addFieldLine(QStringLiteral("Czas odniesienia"), QStringLiteral("Te"), QStringLiteral("min"));
-    addFieldLine(QStringLiteral("Wskaźnik PMV"), QStringLiteral("PMV"), QString());
-    addFieldLine(QStringLiteral("Wskaźnik izolacyjności termicznej odzieży"), QStringLiteral("Icl"),
-                 QStringLiteral("clo"));
+    // The panel's fields line up behind its longest caption.
+    return fontMetrics().horizontalAdvance(QStringLiteral("Wskaźnik izolacyjności termicznej odzieży")) + 12;
 }
 
-void MicroclimateResultsForm::addModeratePanel() {}
+void MicroclimateResultsForm::addHotPanel()
+{
+    const int width = captionWidth();
+    addResultLine({QStringLiteral("Wskaźnik WBGT obciążenia"), QStringLiteral("WBGT"),
+                   QStringLiteral("UWGBT"), QString(), QStringLiteral("°C"), width});
+    addFieldLine(QStringLiteral("Wartość odniesienia WBGT"), QStringLiteral("WBGTodniesienia"),
+                 QStringLiteral("°C"), width);
+    addFieldLine(QStringLiteral("Tempo metabolizmu M"), QStringLiteral("Metabolizm"), QStringLiteral("W/m2"),
+                 width);
+    addFieldLine(QStringLiteral("Czas odniesienia"), QStringLiteral("Te"), QStringLiteral("min"), width);
+    addFieldLine(QStringLiteral("Wskaźnik PMV"), QStringLiteral("PMV"), QString(), width);
+    addFieldLine(QStringLiteral("Wskaźnik izolacyjności termicznej odzieży"), QStringLiteral("Icl"),
+                 QStringLiteral("clo"), width);
+}
 
-void MicroclimateResultsForm::addColdPanel() {}
+void MicroclimateResultsForm::addModeratePanel()
+{
+    const int width = captionWidth();
+    addFieldLine(QStringLiteral("Tempo metabolizmu"), QStringLiteral("Metabolizm"), QStringLiteral("W/m2"),
+                 width);
+    addFieldLine(QStringLiteral("Czas odniesienia"), QStringLiteral("Te"), QStringLiteral("min"), width);
+    addFieldLine(QStringLiteral("Temperatura operacyjna "), QStringLiteral("To"), QStringLiteral("°C"),
+                 width);
+    addFieldLine(QStringLiteral("Względna prędkość powietrza"), QStringLiteral("Var"), QStringLiteral("m/s"),
+                 width);
+    addResultLine({QStringLiteral("Wskaźnik PMV"), QStringLiteral("PMV"), QStringLiteral("UPMV"), QString(),
+                   QString(), width});
+    addResultLine({QStringLiteral("Wskaźnik PPD"), QStringLiteral("PPD"), QStringLiteral("UPPD"), QString(),
+                   QStringLiteral("%"), width});
+    addFieldLine(QStringLiteral("Wskaźnik izolacyjności termicznej odzieży"), QStringLiteral("Icl"),
+                 QStringLiteral("clo"), width);
+}
+
+void MicroclimateResultsForm::addColdPanel()
+{
+    const int width = captionWidth();
+    addFieldLine(QStringLiteral("Wskaźnik PMV"), QStringLiteral("PMV"), QString(), width);
+    addFieldLine(QStringLiteral("Czas ekspozycji"), QStringLiteral("Te"), QStringLiteral("min"), width);
+    addFieldLine(QStringLiteral("Wskaźnik izolacyjności termicznej odzieży"), QStringLiteral("Icl"),
+                 QStringLiteral("clo"), width);
+    addFieldLine(QStringLiteral("Przenikalność pary wodnej"), QStringLiteral("PrzenikalnoscPary"),
+                 QStringLiteral("l/m2s"), width);
+}
 
 void MicroclimateResultsForm::copyResults()
 {

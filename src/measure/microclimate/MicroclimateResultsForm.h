@@ -20,6 +20,8 @@ protected:
     void copyResults() override;
 
 private:
+    /// The width of every caption of the panel.
+    int captionWidth() const;
     void addHotPanel();
     void addModeratePanel();
     void addColdPanel();

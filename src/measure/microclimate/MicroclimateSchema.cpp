@@ -93,7 +93,10 @@ data::TableDef moderatePositions()
         .notNull(required("Wskaźnik izolacyjności termicznej odzieży"))
         .format(QStringLiteral("0.##"));
     t.number("PracaZewnetrzna").format(QStringLiteral("0"));
-    numbers(t, {"PMV", "UPMV", "PPD", "UPPD"});
+    numbers(t, {"PMV", "UPMV"});
+    // PPD is a percentage shown to one place whatever the method's decimals.
+    t.number("PPD").format(QStringLiteral("0.0"));
+    t.number("UPPD").format(QStringLiteral("0.0"));
     t.number("To").format(kMinutes);
     t.number("Var").format(QStringLiteral("0.##"));
     t.number("Te").format(kMinutes);
@@ -114,7 +117,9 @@ data::TableDef moderateActivities()
 {
     data::TableDef t = activities("MIKUMWYNIKI", "NrMUZlec", "MikUmZlecenie");
     fourQuantities(t);
-    numbers(t, {"PMV", "UPMV", "PPD", "UPPD", "PDa", "PDr", "DR"});
+    numbers(t, {"PMV", "UPMV"});
+    for (const char* percent : {"PPD", "UPPD", "PDa", "PDr", "DR"})
+        t.number(QLatin1String(percent)).format(QStringLiteral("0.0"));
     return t;
 }
 

@@ -162,18 +162,19 @@ void Connection::takePresence(const QString& file)
 bool Connection::tryExclusiveUse()
 {
     if (dialect_.isPostgres()) {
-        // A session that closed a moment ago may still be leaving the server:
-        // look again for a short while before saying another one is there.
+        // A session whose program has just closed its connection is still
+        // listed until its server process ends, a moment later: only one
+        // still there after a second is another computer's.
         QElapsedTimer waited;
         waited.start();
         for (;;) {
-            QSqlQuery q =
-                exec(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = "
-                                    "current_database() AND application_name = "
-                                    "current_setting('application_name') AND pid <> pg_backend_pid()"));
+            QSqlQuery q = exec(
+                QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
+                               "AND application_name = current_setting('application_name') "
+                               "AND pid <> pg_backend_pid()"));
             if (q.next() && q.value(0).toLongLong() == 0)
                 return true;
-            if (waited.elapsed() > 500)
+            if (waited.elapsed() >= 1000)
                 return false;
             QThread::msleep(50);
         }

@@ -130,7 +130,7 @@ public:
     /// connection that may write holds a shared lock on a file beside the
     /// database while open, which this turns into an exclusive one.
     /// PostgreSQL: no other session of this program on the same database and
-    /// schema.
+    /// schema (one just closed is given up to a second to leave).
     bool tryExclusiveUse();
     void endExclusiveUse();
 

@@ -34,8 +34,11 @@ void Query::setSql(const QString& sql)
         last = m.capturedEnd();
     }
     positionalSql_ = out + sql.mid(last);
-    if (isOpen())
+    if (isOpen()) {
+        // Another statement has other columns: the rows are read by the new ones.
+        prepareFields();
         refresh();
+    }
 }
 
 void Query::setParam(const QString& name, const QVariant& value)

@@ -14,6 +14,8 @@ class Query : public DataSet {
 public:
     Query(Connection& connection, const QString& sql = {}, QObject* parent = nullptr);
 
+    /// Sets the statement; an open query reads its rows again, with the new
+    /// statement's columns.
     void setSql(const QString& sql);
     const QString& sql() const { return sql_; }
     void setParam(const QString& name, const QVariant& value);

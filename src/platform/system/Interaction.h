@@ -23,6 +23,15 @@ public:
     /// The dialog "Komunikat": text, mode, caption of the first button ("Tak", "O.K." ...).
     virtual int komunikat(const QString& text, Mode mode, const QString& firstCaption) = 0;
 
+    /// A standard warning dialog with the buttons "Yes" and "No", for the
+    /// questions whose text names those buttons; true on "Yes". Without a
+    /// dialog of its own an implementation asks the three-button dialog with
+    /// "Yes" as its first button.
+    virtual bool warnYesNo(const QString& text)
+    {
+        return komunikat(text, FirstAndNo, QStringLiteral("Yes")) == First;
+    }
+
     /// A plain message box with an OK button, and a "Pomoc" button when
     /// helpContext is a help topic (HelpTopics.h): it shows the topic's
     /// explanation and then the message again.

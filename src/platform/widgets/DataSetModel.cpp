@@ -121,6 +121,10 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
     return guarded([&] {
         if (table->recNo() - 1 != index.row())
             table->setRecNo(index.row() + 1);
+        // An editor closed on the text it opened with changes nothing: the
+        // record is not put into edit (a later post would store nothing new).
+        if (!table->isEditing() && table->field(field).asString() == value.toString())
+            return;
         table->edit();
         table->field(field).setText(value.toString());
     });

@@ -1,5 +1,6 @@
 #include "DbCheckBox.h"
 
+#include "ChoiceValue.h"
 #include "ErrorHandling.h"
 
 namespace tvx::widgets {
@@ -35,10 +36,7 @@ void DbCheckBox::refresh()
     setEnabled(active && link_.canModify());
     bool on = false;
     if (active) {
-        const data::Field f = link_.field();
-        if (!f.isNull())
-            on = f.def().type == data::FieldType::Boolean ? f.asBool() == checkedValue_.toBool()
-                                                          : f.value().toString() == checkedValue_.toString();
+        on = holdsChoice(link_.field(), checkedValue_);
     }
     setChecked(on);
 }
@@ -47,7 +45,7 @@ void DbCheckBox::onClicked(bool checked)
 {
     guarded([&] {
         link_.startEdit();
-        link_.field().setValue(checked ? checkedValue_ : uncheckedValue_);
+        writeChoice(link_.field(), checked ? checkedValue_ : uncheckedValue_);
     });
     // Shows what the field holds now, also when the table refused the change.
     refresh();

@@ -1,5 +1,6 @@
 #include "DbComboBox.h"
 
+#include "ChoiceValue.h"
 #include "ErrorHandling.h"
 
 #include <QLineEdit>
@@ -11,8 +12,12 @@ DbComboBox::DbComboBox(Kind kind, QWidget* parent) : QComboBox(parent), link_(th
 {
     setEditable(kind == Kind::Editable);
     setInsertPolicy(QComboBox::NoInsert);
-    connect(this, &QComboBox::activated, this,
-            [this](int index) { write(index < values_.size() ? values_[index] : itemText(index)); });
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        if (index >= 0 && index < values_.size())
+            writeCoded(values_[index]);
+        else
+            write(itemText(index));
+    });
     if (QLineEdit* line = lineEdit())
         connect(line, &QLineEdit::textEdited, this, &DbComboBox::write);
     refresh();
@@ -51,10 +56,25 @@ void DbComboBox::refresh()
     if (isEditable()) {
         if (currentText() != held)
             setEditText(held);
+    } else if (values_.isEmpty()) {
+        setCurrentIndex(findText(held, Qt::MatchExactly));
     } else {
-        const qsizetype coded = values_.indexOf(held);
-        setCurrentIndex(values_.isEmpty() ? findText(held, Qt::MatchExactly) : int(coded));
+        int coded = -1;
+        for (int i = 0; active && i < values_.size() && coded < 0; ++i)
+            if (holdsChoice(link_.field(), values_[i]))
+                coded = i;
+        setCurrentIndex(coded);
     }
+}
+
+void DbComboBox::writeCoded(const QString& value)
+{
+    guarded([&] {
+        QScopedValueRollback guard(writing_, true);
+        link_.startEdit();
+        writeChoice(link_.field(), value);
+    });
+    refresh();
 }
 
 void DbComboBox::write(const QString& text)

@@ -24,12 +24,15 @@ public:
 
     void setItems(const QStringList& items);
     /// A drop-down list showing `captions` for the stored `values` (same
-    /// order): a stored code shows as its caption and choosing a caption writes its code.
+    /// order): a stored code shows as its caption and choosing a caption
+    /// writes its code. Codes compare by the field's type (ChoiceValue.h), so
+    /// "1" and "0" serve a boolean or an integer field.
     void setItems(const QStringList& captions, const QStringList& values);
 
 private:
     void refresh();
     void write(const QString& text);
+    void writeCoded(const QString& value);
 
     FieldLink link_;
     bool writing_ = false;

@@ -32,6 +32,12 @@ void DbEdit::setForceReadOnly(bool on)
     refresh();
 }
 
+void DbEdit::setNullText(const QString& text)
+{
+    nullText_ = text;
+    refresh();
+}
+
 void DbEdit::refresh()
 {
     if (writing_)
@@ -49,7 +55,8 @@ void DbEdit::refresh()
         if (f.def().type == data::FieldType::Text && f.def().size > 0)
             limit = f.def().size;
         setMaxLength(limit);
-        const QString shown = hasFocus() && !isReadOnly() ? f.asString() : f.displayText();
+        const bool editing = hasFocus() && !isReadOnly();
+        const QString shown = editing ? f.asString() : f.isNull() ? nullText_ : f.displayText();
         if (text() != shown)
             setText(shown);
     } else {

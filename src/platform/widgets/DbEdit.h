@@ -26,6 +26,9 @@ public:
 
     /// Keeps the edit read-only even where the field could be written.
     void setForceReadOnly(bool on);
+    /// What the edit shows for an empty field while it is not being typed
+    /// into (by default nothing): "Nie" for a flag that was never set.
+    void setNullText(const QString& text);
 
     /// Writes text typed and not yet taken by the field; throws FormatError
     /// for text that is not a valid value. Nothing happens when nothing is pending.
@@ -41,6 +44,7 @@ private:
 
     FieldLink link_;
     bool forceReadOnly_ = false;
+    QString nullText_;
     bool pending_ = false; ///< typed text the field has not taken yet
     bool writing_ = false; ///< our own write: the table's signals must not reset the text
 };

@@ -1,5 +1,6 @@
 #include "DbRadioGroup.h"
 
+#include "ChoiceValue.h"
 #include "ErrorHandling.h"
 
 #include <QButtonGroup>
@@ -67,17 +68,9 @@ void DbRadioGroup::refresh()
     int match = -1;
     if (active) {
         const data::Field f = link_.field();
-        if (!f.isNull()) {
-            const data::FieldType type = f.def().type;
-            const bool numeric = type == data::FieldType::Float || type == data::FieldType::Integer ||
-                                 type == data::FieldType::Short;
-            for (int i = 0; i < values_.size() && match < 0; ++i) {
-                const bool same = numeric ? values_[i].toDouble() == f.asFloat()
-                                          : values_[i].toString() == f.value().toString();
-                if (same)
-                    match = i;
-            }
-        }
+        for (int i = 0; i < values_.size() && match < 0; ++i)
+            if (holdsChoice(f, values_[i]))
+                match = i;
     }
     // An exclusive group cannot show "none checked" until it stops being exclusive.
     group_->setExclusive(false);
@@ -92,7 +85,7 @@ void DbRadioGroup::onChosen(int index)
 {
     guarded([&] {
         link_.startEdit();
-        link_.field().setValue(values_.value(index));
+        writeChoice(link_.field(), values_.value(index));
     });
     refresh();
 }

@@ -14,8 +14,9 @@ namespace tvx::widgets {
 /// A titled group of radio buttons bound to a field: each button stands for
 /// one value, and the button whose value the field holds is checked (none
 /// for a null or unknown value). Choosing a button puts the table into Edit
-/// and writes its value. Numeric fields compare values as numbers (a group
-/// of "1", "2", "3" serves an integer field), other fields as text.
+/// and writes its value. Values compare by the field's type (ChoiceValue.h):
+/// a group of 1 and 0 serves a boolean field, a group of "1", "2", "3" an
+/// integer field, other fields compare text.
 class DbRadioGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -34,6 +35,8 @@ public:
     /// The checked button's position, -1 when none is checked.
     int itemIndex() const;
     QRadioButton* button(int index) const;
+    /// The value button `index` writes.
+    QVariant itemValue(int index) const { return values_.value(index); }
     int count() const { return int(values_.size()); }
 
 private:

@@ -1,6 +1,7 @@
 #include "QtInteraction.h"
 
 #include "CalendarPicker.h"
+#include "FileDialogDates.h"
 #include "TKomunikat.h"
 #include "platform/system/HelpTopics.h"
 
@@ -23,6 +24,21 @@ QWidget* QtInteraction::dialogParent()
 int QtInteraction::komunikat(const QString& text, Mode mode, const QString& firstCaption)
 {
     return TKomunikat::ask(dialogParent(), text, int(mode), firstCaption);
+}
+
+bool QtInteraction::warnYesNo(const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Ostrzeżenie"), TKomunikat::displayedText(text),
+                    QMessageBox::NoButton, dialogParent());
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* yes = box.addButton(QStringLiteral("Yes"), QMessageBox::YesRole);
+    yes->setObjectName(QStringLiteral("yesButton"));
+    QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    no->setObjectName(QStringLiteral("noButton"));
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 void QtInteraction::message(const QString& text, BoxKind kind, int helpContext)
@@ -77,19 +93,40 @@ bool QtInteraction::pickDate(const QDate& start, QDate& chosen)
     return CalendarPicker::pick(dialogParent(), start, chosen);
 }
 
+namespace {
+
+/// Qt's own file dialog (the desktop's may speak another language) with the
+/// program's dates; the chosen path, or empty when cancelled.
+QString runFileDialog(QFileDialog::FileMode mode, QFileDialog::AcceptMode accept, const QString& title,
+                      const QString& start, const QString& filter)
+{
+    QFileDialog dialog(QtInteraction::dialogParent(), title, start, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new FileDialogDates(&dialog));
+    dialog.setFileMode(mode);
+    dialog.setAcceptMode(accept);
+    if (mode == QFileDialog::Directory)
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
 QString QtInteraction::pickFolder(const QString& prompt, const QString& startDir)
 {
-    return QFileDialog::getExistingDirectory(dialogParent(), prompt, startDir);
+    return runFileDialog(QFileDialog::Directory, QFileDialog::AcceptOpen, prompt, startDir, {});
 }
 
 QString QtInteraction::pickOpenFile(const QString& title, const QString& startPath, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(dialogParent(), title, startPath, filter);
+    return runFileDialog(QFileDialog::ExistingFile, QFileDialog::AcceptOpen, title, startPath, filter);
 }
 
 QString QtInteraction::pickSaveFile(const QString& title, const QString& proposedPath, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(dialogParent(), title, proposedPath, filter);
+    return runFileDialog(QFileDialog::AnyFile, QFileDialog::AcceptSave, title, proposedPath, filter);
 }
 
 bool QtInteraction::openWithShell(const QString& path)

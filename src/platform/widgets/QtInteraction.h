@@ -14,6 +14,7 @@ namespace tvx::widgets {
 class QtInteraction : public Interaction {
 public:
     int komunikat(const QString& text, Mode mode, const QString& firstCaption) override;
+    bool warnYesNo(const QString& text) override;
     /// A box with "OK", captioned "Informacja", "Ostrzeżenie" or "Błąd";
     /// with a help context it also has "Pomoc", which only closes the box
     /// while help contexts have no viewer.

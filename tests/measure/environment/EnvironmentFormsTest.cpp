@@ -11,9 +11,14 @@
 #include "measure/environment/EmissionResultsForm.h"
 #include "measure/environment/EnvironmentSchema.h"
 #include "measure/environment/ReadingsEditor.h"
+
 #include "measure/common/FormattedTable.h"
 #include "measure/common/PositionsListForm.h"
 #include "platform/data/Table.h"
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTableWidget>
+#include <QTest>
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -206,6 +211,47 @@ TEST_F(EnvironmentFormsTest, MeasurementEditorSplitsJoinsAndRefusesTheTwentyFirs
     // Rows without a level are no measurement: they are left out.
     EXPECT_TRUE(form.rows(Period::Day).isEditing());
     EXPECT_EQ(form.rows(Period::Day).value(QStringLiteral("LAK")).toString(), QStringLiteral("60/30; 62,5/; 58/15"));
+}
+
+TEST_F(EnvironmentFormsTest, ReadingsCopiedFromASpreadsheetFillTheListFromTheCurrentCell)
+{
+    open({QStringLiteral("60/30")});
+    tvx::measure::FormattedTable& points = session->rows(QLatin1String(kPoints));
+    points.open();
+    EmissionResultsForm form(points, session->method());
+    ReadingsEditor editor(form.rows(Period::Day));
+    editor.show();
+    QTableWidget* table = editor.table();
+    const auto paste = [table](const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
+    };
+    // Into a new row below the first reading, three as a spreadsheet copies them, a decimal point among them.
+    ASSERT_TRUE(editor.addRow());
+    ui.clear();
+    paste(QStringLiteral("61.5\t30\r\n62,1\t30\r\n63\t15\r\n"));
+    EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join(QLatin1Char('|')).toStdString();
+    const QList<Reading> pasted{{QStringLiteral("60"), QStringLiteral("30")},
+                                {QStringLiteral("61,5"), QStringLiteral("30")},
+                                {QStringLiteral("62,1"), QStringLiteral("30")},
+                                {QStringLiteral("63"), QStringLiteral("15")}};
+    EXPECT_EQ(editor.readings(), pasted);
+    // A cell typing would refuse stops the paste with its column and row; the list stays as it was.
+    table->setCurrentCell(3, 0);
+    paste(QStringLiteral("64\t30\n65 dB\t30\n"));
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Błąd danych: kolumna 1, wiersz 5 ! Popraw dane.")});
+    EXPECT_EQ(editor.readings(), pasted);
+    // More rows than the list takes: refused as adding them one by one would be.
+    ui.clear();
+    QStringList many;
+    for (int i = 0; i < ReadingsEditor::kMaxRows; ++i)
+        many << QStringLiteral("50\t10");
+    paste(many.join(QLatin1Char('\n')));
+    EXPECT_EQ(ui.texts(), QStringList{ReadingsEditor::tooManyRowsText()});
+    EXPECT_EQ(editor.readings(), pasted);
+    editor.closeClicked();
+    EXPECT_EQ(form.rows(Period::Day).value(QStringLiteral("LAK")).toString(),
+              QStringLiteral("60/30; 61,5/30; 62,1/30; 63/15"));
 }
 
 TEST_F(EnvironmentFormsTest, CopyBringsSourcesAndPointsWithoutNightWeatherOrResults)

@@ -2,8 +2,10 @@
 // row, a changed position input or an "Oblicz" that stops on bad data leaves
 // the position not computed until "Oblicz" succeeds again.
 #include "../MeasureFixture.h"
+#include "../WindowDriver.h"
 
 #include "measure/chemical/ChemicalResultsForm.h"
+#include "measure/chemical/ChemicalStationaryResultsForm.h"
 #include "measure/kit/PositionCalculation.h"
 #include "measure/noise/NoiseResultsForm.h"
 #include "platform/widgets/DbEdit.h"
@@ -149,6 +151,78 @@ TEST_F(ChemicalStaleResultsTest, TheResultsFormShowsBothSampleListsAndComputesTh
     form.calculateClicked();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(cw().toString(), before);
+}
+
+TEST_F(StaleResultsTest, OpeningATasksSpectrumOrPostingAnEditThatChangedNothingKeepsTheResults)
+{
+    tvx::measure::noise::NoiseResultsForm form(*session);
+    form.show();
+    // The "..." of the first task's description: the row is posted, the spectrum opens.
+    const bool shown = tvx::test::window::driveModal(
+        [&] {
+            tvx::test::window::clickEllipsis(form.grid(), 0,
+                                             tvx::measure::noise::NoiseResultsForm::Description);
+        },
+        [](QDialog* spectrum) { spectrum->close(); });
+    ASSERT_TRUE(shown) << "the spectrum did not open";
+    EXPECT_FALSE(lex().isNull());
+    EXPECT_FALSE(session->positions().field(QStringLiteral("LEX8h")).isNull());
+
+    // An edit opened and posted as it was.
+    tvx::measure::FormattedTable& rows = form.results();
+    ASSERT_TRUE(rows.locate(QStringLiteral("NumerRec"), task));
+    rows.edit();
+    rows.field(QStringLiteral("CzasEksp")).setValue(QStringLiteral("240"));
+    rows.post();
+    EXPECT_FALSE(lex().isNull());
+    // A real change still clears them.
+    rows.edit();
+    rows.field(QStringLiteral("CzasEksp")).setValue(QStringLiteral("241"));
+    rows.post();
+    EXPECT_TRUE(lex().isNull());
+}
+
+TEST_F(ChemicalStaleResultsTest, AnInputTypedBackToWhatItWasKeepsTheResults)
+{
+    tvx::measure::FormattedTable& p = session->positions();
+    const double flow = p.field(QStringLiteral("PrzeplywC")).asFloat();
+    p.edit();
+    p.field(QStringLiteral("PrzeplywC")).setValue(flow + 0.25);
+    p.field(QStringLiteral("PrzeplywC")).setValue(flow);
+    p.post();
+    EXPECT_FALSE(cw().isNull());
+    EXPECT_FALSE(p.field(QStringLiteral("Cw")).isNull());
+}
+
+TEST_F(ChemicalStaleResultsTest, OpeningTheSamplesOfAStationaryActivityKeepsTheResults)
+{
+    // The stationary sample position, computed by the sample data.
+    QSqlQuery q = module->connection().exec(QStringLiteral(
+        "SELECT P.NumerRec, Z.NumerRec, Z.NrZlecenia, O.NrKlienta FROM CHEMSTZLEC P JOIN ZAKRESZLECENIA Z ON "
+        "(P.NrZleceniaZakr = Z.NumerRec) JOIN ZLECENIE O ON (Z.NrZlecenia = O.NumerRec) ORDER BY P.NumerRec "
+        "LIMIT 1"));
+    ASSERT_TRUE(q.next());
+    const qint64 stationary = q.value(0).toLongLong();
+    session.reset();
+    goTo(q.value(3).toLongLong(), q.value(2).toLongLong(), q.value(1).toLongLong());
+    const tvx::measure::DomainDescriptor& cs = *tvx::measure::builtDomains().find(QStringLiteral("CS"));
+    session = std::make_unique<tvx::measure::PositionSession>(*module, tvx::measure::builtDomains(), cs);
+    ASSERT_TRUE(session->positions().locate(QStringLiteral("NumerRec"), stationary));
+    const auto result = [&] { return valueOf(cs.positionTable, cs.mainResultField, stationary); };
+    ASSERT_FALSE(result().isNull());
+    tvx::measure::chemical::ChemicalStationaryResultsForm form(*session);
+    form.show();
+    for (int g = 0; g < form.gridCount(); ++g) {
+        if (form.rows(g).isEmpty())
+            continue;
+        const bool shown = tvx::test::window::driveModal(
+            [&] { tvx::test::window::clickEllipsis(form.grid(g), 0, 1); },
+            [](QDialog* samples) { tvx::test::window::click(samples, QStringLiteral("close")); });
+        ASSERT_TRUE(shown) << "the samples of grid " << g << " did not open";
+        EXPECT_FALSE(result().isNull()) << "grid " << g;
+        EXPECT_FALSE(session->positions().field(cs.mainResultField).isNull()) << "grid " << g;
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

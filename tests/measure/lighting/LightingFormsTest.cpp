@@ -9,9 +9,11 @@
 #include "platform/widgets/DbEdit.h"
 #include "platform/widgets/DbGrid.h"
 
-#include <QLineEdit>
+#include "measure/common/ResultsCopyForm.h"
+#include "measure/common/ResultsForm.h"
 #include "measure/kit/PositionCalculation.h"
 #include "measure/lighting/EmergencyLightingResultsForm.h"
+#include "measure/lighting/EmergencyPointsForm.h"
 #include "measure/lighting/RequirementRows.h"
 #include "measure/lighting/RoomCopy.h"
 #include "measure/lighting/RoomCopyForm.h"
@@ -20,6 +22,8 @@
 #include "methods/ReferenceListForm.h"
 #include "methods/Refusal.h"
 #include "platform/data/Table.h"
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -200,6 +204,144 @@ TEST_F(LightingFormsTest, LuminairesAreEnteredOnlyForAStoredRoom)
     }
     EXPECT_TRUE(session->positions().isEditing());
     session->positions().cancel();
+}
+
+TEST_F(LightingFormsTest, AClickOnTheLuminairesOfARoomNotStoredSaysSoOnce)
+{
+    open("OE", "OSWEWZLEC");
+    EmergencyRoomForm form(*session);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    session->positions().append(); // a new room, its required fields empty
+    auto* grid = form.findChild<tvx::widgets::DbGrid*>(QStringLiteral("luminairesGrid"));
+    ASSERT_NE(grid, nullptr);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    ASSERT_EQ(errors.size(), 1) << errors.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(errors.first().startsWith(QStringLiteral("Błąd zapisu opisu pomieszczenia.")));
+    EXPECT_FALSE(grid->hasFocus());
+    session->positions().cancel();
+}
+
+/// Types `text` into the current cell of `grid` as a person does: the first
+/// key opens the cell's editor, the others go into it, Return ends it.
+void typeIntoCurrentCell(tvx::widgets::DbGrid* grid, const QString& text)
+{
+    QTest::keyClick(grid, text.at(0).toLatin1());
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            editor = e; // the editor just opened; a closed one is hidden until it goes
+    ASSERT_NE(editor, nullptr) << "typing opened no editor";
+    QTest::keyClicks(editor, text.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The grid takes the typed text once the editor has closed.
+    QApplication::processEvents();
+}
+
+TEST_F(LightingFormsTest, ThePointsOfANewZoneAreAddedInTheirGridByKeysAndTyping)
+{
+    open("OE", "OSWEWZLEC");
+    const qint64 zone = insert(
+        QStringLiteral("INSERT INTO OSWEWWYNIKI (NrOswZlec, RodzajStrefy) VALUES (?, 'Droga')"), {room});
+    FormattedTable& zones = session->results();
+    zones.open();
+    ASSERT_TRUE(zones.locate(QStringLiteral("NumerRec"), zone));
+    {
+        EmergencyPointsForm points(zones);
+        points.show();
+        tvx::widgets::DbGrid* grid = points.grid();
+        grid->setFocus();
+        // Insert in the empty grid starts the first point; typing fills it.
+        QTest::keyClick(grid, Qt::Key_Insert);
+        ASSERT_EQ(grid->model()->rowCount(), 1);
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        typeIntoCurrentCell(grid, QStringLiteral("P1"));
+        grid->setCurrentIndex(grid->model()->index(0, 1));
+        typeIntoCurrentCell(grid, QStringLiteral("2,5"));
+        // Down on the last point adds the next one, but not a second empty one.
+        QTest::keyClick(grid, Qt::Key_Down);
+        ASSERT_EQ(grid->model()->rowCount(), 2) << errors.join(QLatin1Char('|')).toStdString();
+        QTest::keyClick(grid, Qt::Key_Down);
+        EXPECT_EQ(grid->model()->rowCount(), 2);
+        grid->setCurrentIndex(grid->model()->index(1, 0));
+        typeIntoCurrentCell(grid, QStringLiteral("P2"));
+        grid->setCurrentIndex(grid->model()->index(1, 1));
+        typeIntoCurrentCell(grid, QStringLiteral("3,5"));
+        points.closeClicked();
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(count(QStringLiteral("OSWEWPUNKT"), QStringLiteral("NrOswStrefa = ?"), {zone}), 2);
+    EXPECT_EQ(count(QStringLiteral("OSWEWPUNKT"), QStringLiteral("NrOswStrefa = ? AND WynikE = 3.5"), {zone}),
+              1);
+
+    // Typing into the grid of a zone without points starts its first point too.
+    const qint64 other = insert(
+        QStringLiteral("INSERT INTO OSWEWWYNIKI (NrOswZlec, RodzajStrefy) VALUES (?, 'Schody')"), {room});
+    zones.refresh();
+    ASSERT_TRUE(zones.locate(QStringLiteral("NumerRec"), other));
+    {
+        EmergencyPointsForm more(zones);
+        more.show();
+        more.grid()->setFocus();
+        typeIntoCurrentCell(more.grid(), QStringLiteral("P1"));
+        more.grid()->setCurrentIndex(more.grid()->model()->index(0, 1));
+        typeIntoCurrentCell(more.grid(), QStringLiteral("4"));
+        more.closeClicked();
+    }
+    EXPECT_EQ(count(QStringLiteral("OSWEWPUNKT"),
+                    QStringLiteral("NrOswStrefa = ? AND PunktPomiarowy = 'P1' AND WynikE = 4"), {other}),
+              1);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
+    zones.close();
+}
+
+TEST_F(LightingFormsTest, TheResultsCopyOffersTheRoomsOfEveryClientByTheirClientAndOrder)
+{
+    for (const auto& [code, rooms, zones, link, titles] :
+         {std::tuple{
+              "OS", "OSWZLEC", "OSWWYNIKI", "NrOswZlec",
+              QStringList{"Nazwa krótka", "Nr zlecenia", "Data zlecenia", "Data badań", "Pomieszczenie"}},
+          std::tuple{"OE", "OSWEWZLEC", "OSWEWWYNIKI", "NrOswZlec",
+                     QStringList{"Nazwa krótka", "Adres", "Nr zlecenia", "Data zlecenia", "Data badań",
+                                 "Pomieszczenie"}}}) {
+        SCOPED_TRACE(code);
+        open(code, rooms);
+        // A room measured for another client.
+        const qint64 otherClient = makeClient(QStringLiteral("Szkoła nr 3"));
+        const qint64 otherOrder = makeOrder(otherClient, QStringLiteral("L/9"));
+        const qint64 otherLine = makeScopeLine(otherOrder, makeMethod(QLatin1String(code)));
+        const qint64 otherRoom =
+            insert(QStringLiteral("INSERT INTO %1 (NrZleceniaZakr, DataBadan, DataObliczen, "
+                                  "MiejscePomiarow) VALUES (?, '2026-02-05', '2026-02-06', 'Sala 7')")
+                       .arg(QLatin1String(rooms)),
+                   {otherLine});
+        insert(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(QLatin1String(zones), QLatin1String(link)),
+            {otherRoom});
+        std::unique_ptr<ResultsForm> form(
+            static_cast<ResultsForm*>(domain->resultsForm(*session, nullptr).release()));
+        QStringList shownTitles;
+        bool offered = false;
+        whenModal([&](QWidget* w) {
+            auto* copy = qobject_cast<ResultsCopyForm*>(w);
+            ASSERT_NE(copy, nullptr);
+            for (int c = 0; c < copy->positionsGrid()->model()->columnCount(); ++c)
+                shownTitles << copy->positionsGrid()->model()->headerData(c, Qt::Horizontal).toString();
+            for (int r = 0; r < copy->positionsGrid()->model()->rowCount(); ++r)
+                offered =
+                    offered ||
+                    (copy->positionsGrid()->model()->index(r, 0).data().toString() ==
+                         QStringLiteral("Szkoła nr 3") &&
+                     copy->positionsGrid()->model()->index(r, int(titles.size()) - 1).data().toString() ==
+                         QStringLiteral("Sala 7"));
+        });
+        form->copyResultsClicked();
+        EXPECT_EQ(shownTitles, titles);
+        EXPECT_TRUE(offered) << "another client's room is not offered";
+        form.reset();
+        session.reset();
+    }
 }
 
 TEST(RoomCopy, TheFieldsARoomTakesFromARoomOfEitherDomain)

@@ -5,9 +5,12 @@
 
 #include "measure/common/ResultsCopyForm.h"
 #include "measure/microclimate/MicroclimateResultsForm.h"
+#include "platform/system/Formats.h"
+#include "platform/widgets/DbEdit.h"
 #include "platform/widgets/DbGrid.h"
 #include "platform/widgets/DialogDriver.h"
 
+#include <QApplication>
 #include <QToolButton>
 
 namespace {
@@ -113,6 +116,60 @@ TEST_F(MicroclimateFormsTest, ColdPositionCopiesTheActivitiesOfAHotOne)
                         "AND VaB = '0' AND Metabolizm = 100 AND RHG IS NULL"),
                     {cold}),
               1);
+}
+
+TEST_F(MicroclimateFormsTest, TheModerateAndColdPanelsShowThePositionsResultsAndConditions)
+{
+    // The sample positions, computed when the database was made.
+    const struct {
+        const char* code;
+        const char* table;
+        QStringList shown; ///< the panel's fields, each filled
+    } cases[] = {{"MU", "MIKUMZLEC", {"Metabolizm", "Te", "To", "Var", "PMV", "UPMV", "PPD", "UPPD", "Icl"}},
+                 {"MZ", "MIKZIZLEC", {"PMV", "Te", "Icl", "PrzenikalnoscPary"}}};
+    // The sample cold position has its time, clothing and permeability (its PMV is optional).
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        QSqlQuery q = module->connection().exec(
+            QStringLiteral(
+                "SELECT P.NumerRec, S.NumerRec, S.NrZlecenia, Z.NrKlienta FROM %1 P JOIN ZAKRESZLECENIA S "
+                "ON S.NumerRec = P.NrZleceniaZakr JOIN ZLECENIE Z ON Z.NumerRec = S.NrZlecenia "
+                "ORDER BY P.NumerRec LIMIT 1")
+                .arg(QLatin1String(c.table)));
+        ASSERT_TRUE(q.next());
+        goTo(q.value(3).toLongLong(), q.value(2).toLongLong(), q.value(1).toLongLong());
+        session.reset();
+        session = std::make_unique<tvx::measure::PositionSession>(
+            *module, tvx::measure::builtDomains(), *tvx::measure::builtDomains().find(QLatin1String(c.code)));
+        ASSERT_TRUE(session->positions().locate(QStringLiteral("NumerRec"), q.value(0)));
+        MicroclimateResultsForm form(*session);
+        for (const QString& field : c.shown) {
+            auto* edit = form.findChild<tvx::widgets::DbEdit*>(field);
+            ASSERT_NE(edit, nullptr) << field.toStdString();
+            EXPECT_EQ(edit->text(), session->positions().field(field).displayText()) << field.toStdString();
+            EXPECT_EQ(edit->text().isEmpty(), session->positions().field(field).isNull())
+                << field.toStdString();
+        }
+        // The lines' values stand one under another, whatever their captions' lengths.
+        form.show();
+        QApplication::processEvents();
+        QStringList lefts;
+        for (const QString& field : c.shown)
+            if (!field.startsWith(QLatin1Char('U')))
+                lefts << QString::number(
+                    form.findChild<tvx::widgets::DbEdit*>(field)->mapTo(&form, QPoint(0, 0)).x());
+        lefts.removeDuplicates();
+        EXPECT_EQ(lefts.size(), 1) << lefts.join(QLatin1Char(' ')).toStdString();
+        if (QLatin1String(c.code) == QLatin1String("MU")) {
+            // PMV with the method's decimals and its uncertainty sign; PPD in per cent to one place.
+            const double pmv = session->positions().field(QStringLiteral("PMV")).asFloat();
+            EXPECT_EQ(form.findChild<tvx::widgets::DbEdit*>(QStringLiteral("PMV"))->text(),
+                      tvx::formats::fixed(pmv, session->method().WynikMiejsc));
+            EXPECT_EQ(form.findChild<tvx::widgets::DbEdit*>(QStringLiteral("PPD"))->text(),
+                      tvx::formats::fixed(session->positions().field(QStringLiteral("PPD")).asFloat(), 1));
+            EXPECT_EQ(form.signLabels().size(), 2);
+        }
+    }
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "platform/widgets/DialogDriver.h"
 
 #include <QAbstractItemDelegate>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,6 +29,11 @@ namespace {
 
 using tvx::measure::noise::NoiseResultsForm;
 namespace formats = tvx::formats;
+
+QString cellText(QAbstractItemView* grid, int row, int column)
+{
+    return grid->model()->index(row, column).data(Qt::DisplayRole).toString();
+}
 
 class NoiseFormsTest : public tvx::test::MeasureFixture {
 protected:
@@ -142,6 +149,37 @@ TEST_F(NoiseFormsTest, TwoTasksEnteredAreComputedStoredAndPrintedWithTheMethodsD
                                     QStringLiteral("Nr zlecenia: H/1")};
     for (const QString& expected : expectedTexts)
         EXPECT_TRUE(dump.contains(expected)) << expected.toStdString() << "\n" << dump.toStdString();
+}
+
+TEST_F(NoiseFormsTest, TasksCopiedFromASpreadsheetFillTheGridAsTypingWouldOrNotAtAll)
+{
+    NoiseResultsForm form(*session);
+    form.show();
+    tvx::widgets::DbGrid* grid = form.grid();
+    const auto paste = [grid](const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    };
+    // Two tasks as LibreOffice Calc copies them: a decimal point where the lists take the comma.
+    paste(QStringLiteral("Obsługa prasy\t240\t80.5 81\t95\t120\r\nSzlifowanie\t240\t90\t101\t125,5\r\n"));
+    EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(count(QStringLiteral("HALWYNIKI"), QStringLiteral("NrHalZlec = ?"), {position}), 2);
+    EXPECT_EQ(count(QStringLiteral("HALWYNIKI"),
+                    QStringLiteral("NrHalZlec = ? AND OpisCzynnosci = 'Obsługa prasy' AND LAEQi = '80,5 81'"),
+                    {position}),
+              1);
+    EXPECT_EQ(cellText(grid, 1, NoiseResultsForm::Peaks), QStringLiteral("125,5"));
+
+    // A third task with a word among its levels: stopped at that cell, nothing of it kept.
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    paste(QStringLiteral("Szlifowanie\t200\t91\t101\t126\nWiercenie\t120\t85 dB\t99\t120\n"));
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Błąd danych: kolumna 3, wiersz 3 ! Popraw dane.")});
+    EXPECT_EQ(count(QStringLiteral("HALWYNIKI"), QStringLiteral("NrHalZlec = ?"), {position}), 2);
+    EXPECT_EQ(
+        count(QStringLiteral("HALWYNIKI"), QStringLiteral("NrHalZlec = ? AND CzasEksp = '200'"), {position}),
+        0);
+    EXPECT_EQ(grid->model()->rowCount(), 2);
 }
 
 TEST_F(NoiseFormsTest, ValueListCellsTakeDigitsSeparatorsAndTheDecimalCommaOnly)

@@ -143,6 +143,24 @@ TEST_P(LinksTest, QueryBindsNamedAndMasterLinkedParameters)
     EXPECT_THROW(q.field(QStringLiteral("Opis")).setValue(QStringLiteral("x")), tvx::data::DatabaseError);
 }
 
+TEST_P(LinksTest, AnOpenQueryGivenAnotherStatementReadsItsRowsByTheNewColumns)
+{
+    Query q(conn, QStringLiteral("SELECT NULL AS Opis, NULL AS Wartosc WHERE 1 = 0"));
+    q.open();
+    ASSERT_EQ(q.fieldCount(), 2);
+    // A statement whose first columns are others: each value under its own name.
+    q.setSql(
+        QStringLiteral("SELECT NumerRec, NrDetail, Wartosc, 'opis' AS Opis FROM LINE WHERE NrDetail = :D "
+                       "ORDER BY Wartosc"));
+    q.setParam(QStringLiteral("D"), 2);
+    q.refresh();
+    ASSERT_EQ(q.recordCount(), 2);
+    EXPECT_EQ(q.fieldCount(), 4);
+    EXPECT_EQ(q.valueAt(1, q.fieldIndex(QStringLiteral("Opis"))).toString(), QStringLiteral("opis"));
+    EXPECT_EQ(q.valueAt(1, q.fieldIndex(QStringLiteral("Wartosc"))).toDouble(), 1.0);
+    EXPECT_EQ(q.valueAt(1, q.fieldIndex(QStringLiteral("NrDetail"))).toInt(), 2);
+}
+
 TEST_P(LinksTest, DeletingARecordRunsTheRegisteredCascadeInOneTransaction)
 {
     conn.cascades().addChild(QStringLiteral("MASTER"),

@@ -6,9 +6,14 @@
 
 #include "platform/system/HelpTopics.h"
 
+#include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 using tvx::Interaction;
 using tvx::test::clickChild;
@@ -29,6 +34,59 @@ TEST(QtInteractionTest, KomunikatIsTheThreeButtonDialog)
     });
     EXPECT_EQ(ui.komunikat(QStringLiteral("Zapisano."), Interaction::FirstOnly, QStringLiteral("O.K.")),
               Interaction::First);
+}
+
+TEST(QtInteractionTest, AQuestionNamingYesAndNoShowsExactlyThoseButtons)
+{
+    QtInteraction ui;
+    for (const char* pressed : {"yesButton", "noButton"}) {
+        whenShown<QMessageBox>([pressed](QMessageBox* box) {
+            QStringList captions;
+            for (QAbstractButton* b : box->buttons())
+                captions << b->text();
+            captions.sort();
+            EXPECT_EQ(captions, (QStringList{QStringLiteral("No"), QStringLiteral("Yes")}));
+            EXPECT_EQ(box->icon(), QMessageBox::Warning);
+            clickChild<QPushButton>(box, pressed);
+        });
+        EXPECT_EQ(ui.warnYesNo(QStringLiteral("Wciśnij „Yes\" jeśli tak, „No\" jeśli nie.")),
+                  QLatin1String(pressed) == QLatin1String("yesButton"));
+    }
+}
+
+TEST(QtInteractionTest, TheFileDialogShowsDatesAsTheProgramDoes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("rejestr.rtf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\\rtf1}");
+    file.close();
+    const QDateTime changed(QDate(2025, 12, 14), QTime(9, 5));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(changed, QFileDevice::FileModificationTime));
+    file.close();
+
+    QtInteraction ui;
+    QString shown;
+    whenShown<QFileDialog>([&shown](QFileDialog* dialog) {
+        auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(view, nullptr);
+        // The folder is read in the background; its one file appears soon.
+        for (int wait = 0; wait < 200 && shown.isEmpty(); ++wait) {
+            QTest::qWait(10);
+            const QAbstractItemModel* m = view->model();
+            const QModelIndex folder = view->rootIndex();
+            for (int r = 0; r < m->rowCount(folder); ++r)
+                if (m->index(r, 0, folder).data().toString() == QLatin1String("rejestr.rtf"))
+                    shown = m->index(r, 3, folder).data().toString();
+        }
+        dialog->reject();
+    });
+    EXPECT_TRUE(ui.pickOpenFile(QStringLiteral("Otwórz"), dir.path(), QStringLiteral("Dokumenty RTF (*.rtf)"))
+                    .isEmpty());
+    EXPECT_EQ(shown, QStringLiteral("14.12.2025 09:05"));
 }
 
 TEST(QtInteractionTest, PomocExplainsTheMessageAndReturnsToIt)
