@@ -8,12 +8,16 @@
 #include "platform/print/TWydruk.h"
 #include "platform/print/TextDump.h"
 #include "platform/system/AppSettings.h"
+#include "platform/system/Paths.h"
 #include "platform/system/ScriptedInteraction.h"
 #include "platform/widgets/ErrorHandling.h"
 #include "support/TempHome.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -22,6 +26,72 @@
 #include <memory>
 
 namespace tvx::test {
+
+/// A home built once for a whole suite whose cases all start from the same
+/// one: prepared and given its database as a case would make them (declared
+/// tables, fresh-database steps), then closed. Each case's home gets a copy of
+/// the database files, a temporary folder of its own and links to the shipped
+/// trees (templates, help), which the cases only read, instead of building all
+/// of it again.
+class SuiteHome {
+public:
+    explicit SuiteHome(const std::function<void(db::DatabaseModule&)>& declare)
+    {
+        const QByteArray previous = qgetenv("TERVENIX_HOME");
+        const bool hadPrevious = qEnvironmentVariableIsSet("TERVENIX_HOME");
+        qputenv("TERVENIX_HOME", home_.path().toUtf8());
+        if (!paths::prepareHome(&error_))
+            error_.prepend(QStringLiteral("prepareHome: "));
+        else {
+            try {
+                tvx::settings() = AppSettings{};
+                ScriptedInteraction ui;
+                db::DatabaseModule module;
+                declare(module);
+                module.connectAtStart(tvx::settings(), ui);
+                dataDir_ = paths::dataDir();
+            } catch (const std::exception& e) {
+                error_ = QString::fromUtf8(e.what());
+            }
+        }
+        if (hadPrevious)
+            qputenv("TERVENIX_HOME", previous);
+        else
+            qunsetenv("TERVENIX_HOME");
+    }
+
+    /// Makes the home at `path` start as this one; false with `error` set when it cannot.
+    bool fill(const QString& path, QString* error) const
+    {
+        if (!error_.isEmpty()) {
+            *error = error_;
+            return false;
+        }
+        const QDir home(path);
+        const QString data = home.filePath(QStringLiteral("Dane"));
+        if (!home.mkpath(QStringLiteral("Dane")) || !home.mkpath(QStringLiteral("TEMP"))) {
+            *error = QStringLiteral("cannot make the folders of ") + path;
+            return false;
+        }
+        for (const QString& name : QDir(dataDir_).entryList(QDir::Files))
+            if (!QFile::copy(QDir(dataDir_).filePath(name), QDir(data).filePath(name))) {
+                *error = QStringLiteral("cannot copy ") + name;
+                return false;
+            }
+        for (const QString& tree :
+             {QStringLiteral("SZABLONY"), QStringLiteral("Help"), QStringLiteral("POMOC")})
+            if (!QFile::link(QDir(home_.path()).filePath(tree), home.filePath(tree))) {
+                *error = QStringLiteral("cannot link ") + tree;
+                return false;
+            }
+        return true;
+    }
+
+private:
+    QTemporaryDir home_;
+    QString dataDir_;
+    QString error_;
+};
 
 /// A fresh home and database with the built measurement domains installed
 /// before the first connect (so the sample noise positions exist), a scripted
@@ -40,7 +110,8 @@ protected:
         print::PrintPath::setDefaultHooks(hooks);
     }
     /// The tables the database gets before its first connect: the measurement domains.
-    virtual void declare(db::DatabaseModule& database) { measure::builtDomains().install(database); }
+    virtual void declare(db::DatabaseModule& database) { installDomains(database); }
+    static void installDomains(db::DatabaseModule& database) { measure::builtDomains().install(database); }
 
     void TearDown() override
     {

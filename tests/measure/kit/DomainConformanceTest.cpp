@@ -31,17 +31,25 @@ protected:
     void SetUp() override
     {
         QString error;
-        ASSERT_TRUE(tvx::paths::prepareHome(&error)) << error.toStdString();
+        ASSERT_TRUE(suiteHome->fill(home.path(), &error)) << error.toStdString();
         MeasureFixture::SetUp();
         domain = tvx::measure::builtDomains().find(GetParam());
         ASSERT_NE(domain, nullptr);
     }
-    void declare(tvx::db::DatabaseModule& database) override
+    // Every case starts from the same home and database: built once, copied per case.
+    static void SetUpTestSuite() { suiteHome = new tvx::test::SuiteHome(declareTables); }
+    static void TearDownTestSuite()
     {
-        MeasureFixture::declare(database);
+        delete suiteHome;
+        suiteHome = nullptr;
+    }
+    static void declareTables(tvx::db::DatabaseModule& database)
+    {
+        installDomains(database);
         tvx::reports::addReportSettingsTables(database.schema());
         database.addFreshDatabaseStep([](tvx::data::Connection& c) { tvx::reports::ensureReportDefaults(c); });
     }
+    void declare(tvx::db::DatabaseModule& database) override { declareTables(database); }
 
     const tvx::data::TableDef* table(const QString& name) { return module->schema().table(name); }
 
@@ -78,6 +86,7 @@ protected:
     }
 
     const DomainDescriptor* domain = nullptr;
+    static inline tvx::test::SuiteHome* suiteHome = nullptr;
 };
 
 /// Whether the braces of an RTF text balance, escaped braces aside, never going below zero.
