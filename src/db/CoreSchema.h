@@ -9,7 +9,7 @@ namespace tvx::db {
 /// The schema version this program writes into a database. Raise it in a
 /// release that changes the schema: an older program then refuses the
 /// database instead of working on tables it does not know.
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
 /// Declares every core table of the laboratory database: laboratory, staff,
 /// clients and orders with their scope lines, the method catalogue with its

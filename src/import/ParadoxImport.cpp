@@ -5,6 +5,7 @@
 #include "import/CodePage.h"
 #include "import/FieldConversion.h"
 #include "import/ParadoxFile.h"
+#include "platform/data/ChangeContext.h"
 #include "platform/data/DatabaseError.h"
 
 #include <QDir>
@@ -268,6 +269,7 @@ ImportReport importParadox(const QString& directory, data::Connection& target, c
         for (const auto& p : planned)
             report.tables.push_back({p->file, p->table->name(), 0, 0});
         data::Transaction tx(target);
+        const data::ChangeOperation importing(target, QString::fromUtf8(data::operations::kImport));
         for (std::size_t i = 0; i < planned.size(); ++i) {
             if (progress)
                 progress(planned[i]->file, int(i), int(planned.size()));

@@ -23,6 +23,7 @@ public:
         RecordChanged = 20003,    ///< another computer changed the record since it was read
         RecordDeleted = 20004,    ///< another computer deleted the record
         MasterMissing = 20005,    ///< the master of a new record no longer exists
+        Refused = 20006, ///< a rule of the database itself refused the change (its message says which)
     };
 
     explicit DatabaseError(const QString& message, QList<int> codes = {});

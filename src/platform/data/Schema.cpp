@@ -1,5 +1,6 @@
 #include "Schema.h"
 
+#include "ChangeLogSql.h"
 #include "DatabaseError.h"
 #include "SqlErrors.h"
 
@@ -146,6 +147,12 @@ QString Schema::fingerprint() const
             h.addData(QStringLiteral("#%1:%2:%3").arg(ix.name, ix.fields.join(',')).arg(ix.unique).toUtf8());
         h.addData(";");
     }
+    // The change log's triggers are made from the field lists above.
+    h.addData("changelog:1");
+    for (const TrackedTable& t : changeLog_.trackedTables())
+        h.addData(QStringLiteral("+%1:%2:%3").arg(t.table, t.parentField, t.parentTable).toUtf8());
+    for (const KeptTable& k : changeLog_.keptTables())
+        h.addData(QStringLiteral("!%1:%2:%3").arg(k.table, k.updatable.join(','), k.message).toUtf8());
     return QString::fromLatin1(h.result().toHex());
 }
 
@@ -197,6 +204,14 @@ void Schema::apply(QSqlDatabase& db, const SqlDialect& dialect) const
             for (const QString& sql : dialect.versionTriggerSql(t.name()))
                 run(db, sql);
         }
+        for (const TrackedTable& tracked : changeLog_.trackedTables())
+            if (const TableDef* t = table(tracked.table))
+                for (const QString& sql : trackingTriggerSql(dialect, *t, tracked))
+                    run(db, sql);
+        for (const KeptTable& kept : changeLog_.keptTables())
+            if (const TableDef* t = table(kept.table))
+                for (const QString& sql : keepingTriggerSql(dialect, *t, kept))
+                    run(db, sql);
         const QString upsert = dialect.upsertSql(kMetaTable, QStringLiteral("Klucz"), QStringLiteral("Wartosc"));
         run(db, upsert, {QStringLiteral("fingerprint"), wanted});
         run(db, upsert, {QStringLiteral("version"), QString::number(version_)});

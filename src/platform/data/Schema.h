@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChangeLog.h"
 #include "SqlDialect.h"
 #include "TableDef.h"
 
@@ -21,6 +22,11 @@ public:
     TableDef& add(const TableDef& table);
     const TableDef* table(const QString& name) const;
     const QList<TableDef>& tables() const { return tables_; }
+
+    /// The tables the change log follows and the tables kept like it; `apply`
+    /// gives them their triggers.
+    ChangeLogDef& changeLog() { return changeLog_; }
+    const ChangeLogDef& changeLog() const { return changeLog_; }
 
     /// A digest of every declaration; stored in the database so that an
     /// unchanged schema costs one read at connect.
@@ -44,6 +50,7 @@ public:
 
 private:
     QList<TableDef> tables_;
+    ChangeLogDef changeLog_;
     int version_ = 0;
 };
 

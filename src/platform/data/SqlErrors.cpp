@@ -1,5 +1,6 @@
 #include "SqlErrors.h"
 
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -15,6 +16,14 @@ DatabaseError toDatabaseError(const QSqlError& error, const QString& context)
     if (native == QLatin1String("2067") || native == QLatin1String("1555") || native == QLatin1String("23505") ||
         text.contains(QLatin1String("UNIQUE constraint failed"))) {
         return DatabaseError(QStringLiteral("Key violation."), {DatabaseError::KeyViolation});
+    }
+    // 1811 = SQLITE_CONSTRAINT_TRIGGER, P0001 = PostgreSQL's raise_exception:
+    // a trigger of the program refused the change and says why.
+    if (native == QLatin1String("1811") || native == QLatin1String("P0001")) {
+        QString why = error.databaseText().trimmed();
+        why.remove(QRegularExpression(QStringLiteral("^(ERROR|BŁĄD):\\s*")));
+        why = why.section(QLatin1Char('\n'), 0, 0).trimmed();
+        return DatabaseError(why, {DatabaseError::Refused});
     }
     QString message = text.trimmed();
     if (!context.isEmpty())

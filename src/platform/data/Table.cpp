@@ -125,6 +125,11 @@ void Table::writeField(int index, const QVariant& value)
         return;
     editBuffer_[index] = v;
     modified_ = true;
+    // A paste or a copy names the operation of the change it starts, which
+    // the change log records when the record is posted.
+    if (editOperation_.isEmpty() &&
+        connection().changeContext().operation != QLatin1String(operations::kTyping))
+        editOperation_ = connection().changeContext().operation;
     resolveLookups(index);
     fieldChange_.run(*this, f.name);
     Q_EMIT fieldChanged(f.name);
@@ -277,6 +282,7 @@ void Table::edit()
     }
     editBuffer_ = rowAt(current());
     modified_ = false;
+    editOperation_.clear();
     setState(State::Edit);
 }
 
@@ -298,6 +304,7 @@ void Table::startInsert(int at)
 {
     rowBeforeInsert_ = current();
     editBuffer_ = QVector<QVariant>(fields_.size());
+    editOperation_.clear();
     insertRow(at, editBuffer_, QVariant());
     setCurrent(at);
     setBofEof(false, false);
@@ -353,6 +360,7 @@ void Table::post()
         // One write transaction: the master check and the insert, or the
         // guarded update, see the same database.
         Transaction tx(connection());
+        const ChangeOperation operation(connection(), editOperation_);
         if (inserting) {
             requireMastersExist();
             id = insertRecord();
@@ -483,6 +491,7 @@ void Table::remove()
     bool gone = false;
     try {
         Transaction tx(connection());
+        connection().guards().checkLocks(connection(), def_.name(), currentRecord());
         beforeDelete_.run(*this);
         connection().cascades().deleteDependants(connection(), def_.name(), currentRecord());
         QSqlQuery q =

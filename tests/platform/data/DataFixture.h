@@ -78,6 +78,7 @@ protected:
         kat.text(QStringLiteral("Nazwa"), 40);
         schema->add(kat);
 
+        declare(*schema);
         schema_ = schema;
         conn.setSchema(schema);
         openDatabase(conn);
@@ -85,6 +86,9 @@ protected:
         schema->apply(db, conn.dialect());
     }
     void TearDown() override { conn.close(); }
+
+    /// A test's own additions to the schema, before it is applied.
+    virtual void declare(data::Schema&) {}
 
     /// Rows of `table` in the database file, whatever the datasets show.
     int countRows(const QString& table, const QString& where = {})
