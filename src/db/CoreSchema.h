@@ -18,7 +18,7 @@ inline constexpr int kSchemaVersion = 2;
 /// position and result tables are declared by their own subsystems.
 void addCoreSchema(tvx::data::Schema& schema);
 
-/// LABORATORIUM, PERSONEL, KLIENT, ZLECENIE, O_SPOSOBZGLOSZENIA,
+/// LABORATORIUM, PERSONEL with KONTA (personal passwords), KLIENT, ZLECENIE, O_SPOSOBZGLOSZENIA,
 /// ZAKRESZLECENIA, PERSONELZLEC, WYPZLEC.
 void addOrderTables(tvx::data::Schema& schema);
 

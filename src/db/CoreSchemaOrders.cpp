@@ -46,6 +46,16 @@ TableDef staff()
     return t;
 }
 
+TableDef staffAccounts()
+{
+    TableDef t("KONTA"); // the staff's personal passwords, as salted hashes
+    t.autoInc();
+    t.integer("NrPersonelu").req();
+    t.text("Haslo", 128).req();
+    t.addIndex("Personel", {"NrPersonelu"}, true);
+    return t;
+}
+
 TableDef clients()
 {
     TableDef t("KLIENT");
@@ -149,6 +159,7 @@ void addOrderTables(tvx::data::Schema& schema)
 {
     schema.add(laboratory());
     schema.add(staff());
+    schema.add(staffAccounts());
     schema.add(clients());
     schema.add(orders());
     schema.add(submissionMethods());
