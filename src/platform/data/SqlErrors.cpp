@@ -35,8 +35,19 @@ QVariant insertedRowId(const QSqlDatabase& db, const QSqlQuery& insert)
 {
     if (db.driver()->dbmsType() != QSqlDriver::PostgreSQL)
         return insert.lastInsertId();
+    // Not lastval(): the change log's trigger draws from its own sequence
+    // after the row is inserted. The inserted table's identity column is asked.
+    static const QRegularExpression into(QStringLiteral("^\\s*INSERT\\s+INTO\\s+\"?([A-Za-z_][A-Za-z0-9_]*)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = into.match(insert.lastQuery());
+    if (!m.hasMatch())
+        return {};
     QSqlQuery q(db);
-    return q.exec(QStringLiteral("SELECT lastval()")) && q.next() ? q.value(0) : QVariant();
+    q.prepare(QStringLiteral("SELECT currval(pg_get_serial_sequence(table_schema || '.' || table_name, column_name)) "
+                             "FROM information_schema.columns WHERE table_schema = current_schema() AND "
+                             "table_name = lower(?) AND is_identity = 'YES' ORDER BY ordinal_position LIMIT 1"));
+    q.addBindValue(m.captured(1));
+    return q.exec() && q.next() ? q.value(0) : QVariant();
 }
 
 QString quoted(const QString& identifier)
