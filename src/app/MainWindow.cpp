@@ -181,7 +181,7 @@ void MainWindow::buildNavigation()
                              QStringLiteral(" Próbek")});
     navigation_->addSection(QStringLiteral("BAZA DANYCH"),
                             {QStringLiteral(" Archiwizuj"), QStringLiteral(" Przywróć"), QStringLiteral(" Napraw"),
-                             QStringLiteral(" Spakuj"), QStringLiteral(" Importuj z Paradox")});
+                             QStringLiteral(" Spakuj"), QStringLiteral(" Importuj z Paradox"), QStringLiteral(" Historia zmian")});
     navigation_->addSection(QStringLiteral("POMOC"), {QStringLiteral(" O programie"), QStringLiteral(" Do programu"),
                                                       QStringLiteral(" Do metod")});
 }
