@@ -1,16 +1,18 @@
 #include "ReportsWiring.h"
 
+#include "reports/IssuedReports.h"
+
 #include "MainWindow.h"
 #include "NavigationColumn.h"
+#include "db/DatabaseModule.h"
+#include "measure/environment/EmissionDescriptionForm.h"
 #include "platform/widgets/ErrorHandling.h"
+#include "reports/EnvironmentReport.h"
+#include "reports/ReportBuilderForm.h"
+#include "reports/ReportDefaults.h"
 #include "reports/ReportSettingsForm.h"
 #include "reports/ReportSettingsRules.h"
-#include "db/DatabaseModule.h"
-#include "reports/ReportDefaults.h"
 #include "reports/ReportSettingsSchema.h"
-#include "reports/ReportBuilderForm.h"
-#include "reports/EnvironmentReport.h"
-#include "measure/environment/EmissionDescriptionForm.h"
 
 namespace tvx::app {
 
@@ -18,6 +20,7 @@ void registerReportsModule(db::DatabaseModule& database)
 {
     reports::addReportSettingsTables(database.schema());
     reports::addReportSettingsRules(database.connection());
+    reports::addIssuedReportLocks(database.connection());
     database.addFreshDatabaseStep(
         [](data::Connection& connection) { reports::ensureReportDefaults(connection); });
 }

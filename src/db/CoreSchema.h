@@ -18,7 +18,8 @@ inline constexpr int kSchemaVersion = 2;
 /// position and result tables are declared by their own subsystems.
 void addCoreSchema(tvx::data::Schema& schema);
 
-/// LABORATORIUM, PERSONEL with KONTA (personal passwords), KLIENT, ZLECENIE, O_SPOSOBZGLOSZENIA,
+/// LABORATORIUM, PERSONEL with KONTA (personal passwords), KLIENT, ZLECENIE with WYDANESPRAWOZDANIA
+/// (its issued test reports, never deleted), O_SPOSOBZGLOSZENIA,
 /// ZAKRESZLECENIA, PERSONELZLEC, WYPZLEC.
 void addOrderTables(tvx::data::Schema& schema);
 
