@@ -227,6 +227,12 @@ ReportTarget nextIssueTarget(const data::Connection& connection, const ReportTar
             QStringLiteral("To sprawozdanie zostało już wydane: %1. Nowe może być tylko "
                            "sprawozdaniem zmieniającym, po „Zmień wydane sprawozdanie”.")
                 .arg(describe(last)));
+    if (target.environmentalNoise)
+        throw data::DatabaseError(
+            QStringLiteral(
+                "Sprawozdania zmieniającego dla emisji hałasu do środowiska program jeszcze nie tworzy: "
+                "wydane sprawozdanie nr %1 pozostaje zmieniane, a nowe trzeba przygotować poza programem.")
+                .arg(last.number));
     const QString base = all.first().number;
     ReportAmendment a;
     a.number = QStringLiteral("%1/Z%2").arg(base).arg(all.size());

@@ -227,7 +227,7 @@ ReportTarget ReportBuilderForm::draftTarget() const
 {
     // After "Zmień wydane sprawozdanie" the draft is already the amendment.
     const std::optional<IssuedReport> last = latestIssued(db_.connection(), target_);
-    if (last && !last->changeReason.isEmpty())
+    if (last && !last->changeReason.isEmpty() && !target_.environmentalNoise)
         return nextIssueTarget(db_.connection(), target_);
     return target_;
 }

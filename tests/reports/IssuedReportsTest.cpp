@@ -99,6 +99,11 @@ TEST_P(IssuedReportsTest, AnIssuedReportKeepsItsExactBytesAndLocksItsPositionsAn
         {"result deletion", deleteThroughTable(QStringLiteral("HALWYNIKI"), task)},
         {"scope line deletion", deleteThroughTable(QStringLiteral("ZAKRESZLECENIA"), line)},
         {"order deletion", deleteThroughTable(QStringLiteral("ZLECENIE"), order)},
+        {"client deletion",
+         deleteThroughTable(
+             QStringLiteral("KLIENT"),
+             value(QStringLiteral("SELECT NrKlienta FROM ZLECENIE WHERE NumerRec = ?"), {order})
+                 .toLongLong())},
     };
     for (const Attempt& a : refused) {
         EXPECT_TRUE(a.error.contains(expected)) << a.what << ": " << a.error.toStdString();
