@@ -17,6 +17,7 @@
 #include "measure/kit/PositionCalculation.h"
 #include "platform/data/ChangeLog.h"
 #include "platform/data/ChangeLogSql.h"
+#include "platform/data/DatabaseError.h"
 #include "platform/data/Schema.h"
 #include "platform/data/Table.h"
 #include "platform/system/AppSettings.h"
@@ -93,13 +94,10 @@ struct LoggedWorld {
             const tvx::data::TableDef* def = schema.table(t.table);
             if (!def)
                 continue;
-            const QStringList create = tvx::data::trackingTriggerSql(c.dialect(), *def, t);
-            for (const QString& sql : create) {
-                if (on)
-                    c.exec(sql);
-                else if (sql.startsWith(QLatin1String("DROP TRIGGER")))
-                    c.exec(sql);
-            }
+            const QStringList statements = on ? tvx::data::trackingTriggerSql(c.dialect(), *def, t)
+                                              : tvx::data::dropTrackingTriggerSql(c.dialect(), t.table);
+            for (const QString& sql : statements)
+                c.exec(sql);
         }
         logging = on;
     }
@@ -122,8 +120,18 @@ LoggedWorld* worldOrSkip(benchmark::State& state)
         return nullptr;
     }
     static tvx::test::ServerSchema server;
-    static LoggedWorld w(localWorld(), server);
-    return &w;
+    static std::unique_ptr<LoggedWorld> w;
+    static QString failed;
+    if (!w && failed.isEmpty()) {
+        try {
+            w = std::make_unique<LoggedWorld>(localWorld(), server);
+        } catch (const tvx::data::DatabaseError& e) {
+            failed = e.message();
+        }
+    }
+    if (!w)
+        state.SkipWithError(failed.toStdString().c_str());
+    return w.get();
 }
 
 void bothEnginesWithAndWithoutLog(benchmark::internal::Benchmark* b)

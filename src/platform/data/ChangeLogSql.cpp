@@ -46,6 +46,28 @@ QString differs(const SqlDialect& d, const QString& a, const QString& b)
 
 enum class Kind { Insert, Update, Delete };
 
+/// One log line of a row change: the field's name, whether it gets a line,
+/// and its old and new values as text.
+struct LineSql {
+    QString field, logged, oldText, newText;
+};
+
+/// The lines of one row change as a table with the columns column1 (field),
+/// column3 (old) and column4 (new): one SELECT per line, so that a field
+/// whose value stays is compared but never converted to text.
+QString linesSql(const SqlDialect& d, const QList<LineSql>& lines)
+{
+    const QString yes = d.isPostgres() ? QStringLiteral("true") : QStringLiteral("1");
+    QStringList parts;
+    for (const LineSql& l : lines) {
+        const QString select = QStringLiteral("SELECT %1 AS column1, %2 AS column3, %3 AS column4")
+                                   .arg(l.field, l.oldText, l.newText);
+        parts << (l.logged == yes ? select : select + QStringLiteral(" WHERE ") + l.logged);
+    }
+    return QLatin1Char('(') + parts.join(QStringLiteral(" UNION ALL ")) + QLatin1Char(')') +
+           (d.isPostgres() ? QStringLiteral(" AS lines") : QString());
+}
+
 /// The INSERT of the log lines of one row change, from the row `row` (NEW or OLD).
 QString logInsert(const SqlDialect& d, const TableDef& table, const TrackedTable& tracked, Kind kind)
 {
@@ -53,26 +75,23 @@ QString logInsert(const SqlDialect& d, const TableDef& table, const TrackedTable
     const bool pg = d.isPostgres();
     const QString text = pg ? QStringLiteral("NULL::text") : QStringLiteral("NULL");
     const QString yes = pg ? QStringLiteral("true") : QStringLiteral("1");
-    QStringList rows;
+    QList<LineSql> lines;
     if (kind != Kind::Update)
-        rows << QStringLiteral("(%1, %2, %3, %3)").arg(text, yes, text);
+        lines << LineSql{text, yes, text, text};
     for (const FieldDef& f : loggedFields(table)) {
         const QString name = literal(f.name);
         const QString oldV = QStringLiteral("OLD.") + quoted(f.name);
         const QString newV = QStringLiteral("NEW.") + quoted(f.name);
         switch (kind) {
         case Kind::Insert:
-            rows << QStringLiteral("(%1, %2 IS NOT NULL, %3, %4)")
-                        .arg(name, newV, text, asText(d, QStringLiteral("NEW"), f));
+            lines << LineSql{name, newV + QStringLiteral(" IS NOT NULL"), text, asText(d, QStringLiteral("NEW"), f)};
             break;
         case Kind::Update:
-            rows << QStringLiteral("(%1, %2, %3, %4)")
-                        .arg(name, differs(d, oldV, newV), asText(d, QStringLiteral("OLD"), f),
-                             asText(d, QStringLiteral("NEW"), f));
+            lines << LineSql{name, differs(d, oldV, newV), asText(d, QStringLiteral("OLD"), f),
+                             asText(d, QStringLiteral("NEW"), f)};
             break;
         case Kind::Delete:
-            rows << QStringLiteral("(%1, %2 IS NOT NULL, %3, %4)")
-                        .arg(name, oldV, asText(d, QStringLiteral("OLD"), f), text);
+            lines << LineSql{name, oldV + QStringLiteral(" IS NOT NULL"), asText(d, QStringLiteral("OLD"), f), text};
             break;
         }
     }
@@ -89,13 +108,9 @@ QString logInsert(const SqlDialect& d, const TableDef& table, const TrackedTable
                             "current_setting('tervenix.osoba', true), "
                             "current_setting('tervenix.komputer', true), session_user")
            : QStringLiteral("tvx_zmiany('operacja'), tvx_zmiany('osoba'), tvx_zmiany('komputer'), NULL");
-    const QString values = pg ? QStringLiteral("(VALUES %1) AS v(column1, column2, column3, column4)")
-                              : QStringLiteral("(VALUES %1)");
-    return QStringLiteral(
-               "INSERT INTO %1 (%2) SELECT %3, %4, %5.rowid, %6, %7, column1, column3, column4, %8 FROM %9 "
-               "WHERE column2")
-        .arg(quoted(QString::fromLatin1(changelog::kTable)), kColumns, changeTimeSql(d),
-             literal(table.name()), row, parent, what, context, values.arg(rows.join(QStringLiteral(", "))));
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %3, %4, %5.rowid, %6, %7, column1, column3, column4, %8 FROM %9")
+        .arg(quoted(QString::fromLatin1(changelog::kTable)), kColumns, changeTimeSql(d), literal(table.name()), row,
+             parent, what, context, linesSql(d, lines));
 }
 
 QString sqliteTrigger(const QString& name, const char* event, const QString& table, const QString& body)
@@ -138,6 +153,17 @@ QStringList trackingTriggerSql(const SqlDialect& d, const TableDef& table, const
         out << QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(quoted(name));
         out << sqliteTrigger(name, tr.event, t, logInsert(d, table, tracked, tr.kind));
     }
+    return out;
+}
+
+QStringList dropTrackingTriggerSql(const SqlDialect& d, const QString& table)
+{
+    if (d.isPostgres())
+        return {QStringLiteral("DROP TRIGGER IF EXISTS %1 ON %2")
+                    .arg(quoted(table + QStringLiteral("_historia")), quoted(table))};
+    QStringList out;
+    for (const char* suffix : {"_historia_d", "_historia_z", "_historia_u"})
+        out << QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(quoted(table + QLatin1String(suffix)));
     return out;
 }
 

@@ -17,6 +17,8 @@ namespace tvx::data {
 /// whose value changes get a line, and an insert or a delete also one line
 /// for the record itself.
 QStringList trackingTriggerSql(const SqlDialect& dialect, const TableDef& table, const TrackedTable& tracked);
+/// Statements dropping them again (to measure what the log costs).
+QStringList dropTrackingTriggerSql(const SqlDialect& dialect, const QString& table);
 
 /// Statements (re)creating the triggers that refuse the deletion of a row of
 /// `table` (and, on PostgreSQL, emptying it) and any update changing other
