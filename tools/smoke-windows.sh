@@ -23,12 +23,13 @@ zip="${1:-$(ls -t "$root"/build-windows/tervenix-*-windows-x64.zip 2>/dev/null |
 out="${2:-$root/build-windows/smoke}"
 
 "$root/tools/deps.sh"
-needed=(wine64 xvfb xauth imagemagick unzip)
+needed=(wine64 xvfb xauth imagemagick unzip python3)
 missing=()
 for p in "${needed[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
+  as_root apt-get update -qq
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 "$root/tools/build.sh" --target tervenix-cli

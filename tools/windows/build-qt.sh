@@ -12,6 +12,13 @@ stamp="$prefix/.built-$version"
 [ -f "$stamp" ] && { echo "Qt $version for Windows: cached in $prefix"; exit 0; }
 
 debian_source qt6-base "$version" qtbase
+"$(dirname "$0")/wintab-headers.sh" "$WIN_SRC/qtbase/src/3rdparty/wintab"
+# Built without OpenGL (the program paints with the processor alone), Qt 6.4's
+# Windows platform plugin still asks, in one function, which OpenGL library was
+# loaded: that function answers "none" then, as it does without dynamic OpenGL.
+window_cpp="$WIN_SRC/qtbase/src/plugins/platforms/windows/qwindowswindow.cpp"
+sed -i '/^static inline bool isSoftwareGl()/,/^}/ s/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' \
+  "$window_cpp"
 build="$TERVENIX_WINDOWS_CACHE/build-qtbase"
 mkdir -p "$build"
 
