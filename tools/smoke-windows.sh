@@ -61,14 +61,19 @@ timed() { local s=$(date +%s%N); "$@"; echo "  ($(( ($(date +%s%N) - s) / 100000
 echo "== Wine: $("$wine" --version), prefiks $WINEPREFIX"
 timed "$wine" wineboot --init >/dev/null 2>&1 || true
 
-# 1. calc: the same output, byte for byte, for every example.
+# 1. calc (and compliance, for the exposure group example): the same output
+# and messages, byte for byte, and the same exit status, for every example.
 for f in "$root"/docs/examples/*.json; do
   domain=$(basename "$f" .json)
+  command=(calc "$domain")
+  [ "$domain" = compliance ] && command=(compliance)
   set +e
-  "$linux_cli" calc "$domain" "$f" >"$out/calc-$domain.linux.json" 2>&1; rl=$?
-  "$wine" "$pkg/tervenix-cli.exe" calc "$domain" "$(winpath "$f")" >"$out/calc-$domain.wine.json" 2>"$out/calc-$domain.wine.err"; rw=$?
+  "$linux_cli" "${command[@]}" "$f" >"$out/calc-$domain.linux.json" 2>"$out/calc-$domain.linux.err"; rl=$?
+  "$wine" "$pkg/tervenix-cli.exe" "${command[@]}" "$(winpath "$f")" >"$out/calc-$domain.wine.json" \
+    2>"$out/calc-$domain.wine.err"; rw=$?
   set -e
-  check "calc $domain (kod wyjścia $rl)" cmp -s "$out/calc-$domain.linux.json" "$out/calc-$domain.wine.json"
+  check "${command[*]} (kod wyjścia $rl)" cmp -s "$out/calc-$domain.linux.json" "$out/calc-$domain.wine.json"
+  check "${command[*]}: te same komunikaty" cmp -s "$out/calc-$domain.linux.err" "$out/calc-$domain.wine.err"
   [ "$rl" = "$rw" ] || { echo "  kod wyjścia: Linux $rl, Windows $rw"; failed=$((failed + 1)); }
 done
 
@@ -102,7 +107,7 @@ kill "$gui_pid" 2>/dev/null || true
 wait "$gui_pid" 2>/dev/null || true
 
 # 3. The report of the sample order: the same RTF bytes from both builds.
-order=$(python3 - "$home/Dane/Tervenix.sqlite" <<'PY'
+order=$(python3 - "$home/Dane/Tervenix.sqlite" <<'PY' || true
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 row = db.execute("SELECT NumerEwidencyjnyZlecania FROM ZLECENIE WHERE coalesce(NumerSprawozdania,'') <> '' "
@@ -145,7 +150,7 @@ for t in tables:
     assert qa == qb, t
 print(len(tables), "tabel zgodnych")
 PY
-python3 - "$home/Dane/Tervenix.sqlite" <<'PY'
+python3 - "$home/Dane/Tervenix.sqlite" <<'PY' || true
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.execute("UPDATE KLIENT SET NazwaPelna = 'ZMIENIONO PO KOPII', Adres = 'ZMIENIONO'")
