@@ -8,7 +8,8 @@
 #      window: a picture of the virtual screen is saved, and the program's own
 #      pictures of its windows;
 #   3. tervenix-cli.exe report of the sample order writes the same RTF bytes as
-#      the Linux tervenix-cli on the same database;
+#      the Linux tervenix-cli on the same database, and print the protocol of a
+#      noise line as a PDF with the same text;
 #   4. archive and restore round-trip: an archive, a change to the database,
 #      a restore of the archive, and the report is the one before the change;
 #   5. the installer installs and uninstalls silently.
@@ -23,7 +24,7 @@ zip="${1:-$(ls -t "$root"/build-windows/tervenix-*-windows-x64.zip 2>/dev/null |
 out="${2:-$root/build-windows/smoke}"
 
 "$root/tools/deps.sh"
-needed=(wine64 xvfb xauth imagemagick unzip python3)
+needed=(wine64 xvfb xauth imagemagick unzip python3 poppler-utils)
 missing=()
 for p in "${needed[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -127,6 +128,26 @@ report wine "$out/sprawozdanie.wine.rtf" 2>"$out/report-wine.err" || true
 report linux "$out/sprawozdanie.linux.rtf" 2>"$out/report-linux.err" || true
 check "report: plik RTF powstał" test -s "$out/sprawozdanie.wine.rtf"
 check "report: te same bajty RTF co w systemie Linux" cmp -s "$out/sprawozdanie.linux.rtf" "$out/sprawozdanie.wine.rtf"
+
+# 3b. print: the protocol of a noise line as PDF (tervenix-cli hands it to
+# tervenix-cli-print.exe); its text is the same as the Linux build's.
+scope=$(python3 - "$home/Dane/Tervenix.sqlite" <<'PY' || true
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+row = db.execute("SELECT z.NumerRec FROM ZAKRESZLECENIA z JOIN METODYBADLAB m ON m.NumerRec = z.NrMetody "
+                 "WHERE m.Dziedzina = 'HS' ORDER BY z.NumerRec LIMIT 1").fetchone()
+print(row[0] if row else "")
+PY
+)
+"$wine" "$pkg/tervenix-cli.exe" print --home "$(winpath "$home")" protocol --scope "$scope" \
+  --pdf "$(winpath "$out/protokol.wine.pdf")" >"$out/print-wine.log" 2>&1 || true
+"$linux_cli" print --home "$home" protocol --scope "$scope" --pdf "$out/protokol.linux.pdf" \
+  >"$out/print-linux.log" 2>&1 || true
+check "print: protokół PDF powstał (pozycja $scope)" test -s "$out/protokol.wine.pdf"
+pdftotext -layout "$out/protokol.wine.pdf" "$out/protokol.wine.txt" 2>/dev/null || true
+pdftotext -layout "$out/protokol.linux.pdf" "$out/protokol.linux.txt" 2>/dev/null || true
+check "print: ten sam tekst protokołu co w systemie Linux" \
+  bash -c "[ -s '$out/protokol.linux.txt' ] && cmp -s '$out/protokol.linux.txt' '$out/protokol.wine.txt'"
 
 # 4. Archive, change, restore: the report comes back as it was.
 archive="$work/kopia"
