@@ -22,7 +22,11 @@ sed -i '/^static inline bool isSoftwareGl()/,/^}/ s/^#if QT_CONFIG(dynamicgl)$/#
 build="$TERVENIX_WINDOWS_CACHE/build-qtbase"
 mkdir -p "$build"
 
+# The time spent, summed over the sittings of a build that was interrupted.
+spent="$build/.seconds-spent"
 start=$(date +%s)
+add_time_spent() { echo $(( $(cat "$spent" 2>/dev/null || echo 0) + $(date +%s) - start )) > "$spent"; }
+trap add_time_spent EXIT
 options=(
   -DCMAKE_TOOLCHAIN_FILE="$WIN_TOOLCHAIN"
   -DCMAKE_BUILD_TYPE=Release
@@ -55,7 +59,8 @@ options=(
 slow cmake -G Ninja -S "$WIN_SRC/qtbase" -B "$build" "${options[@]}"
 slow cmake --build "$build" --parallel 2
 slow cmake --install "$build"
-end=$(date +%s)
-echo "$((end - start))" > "$prefix/.build-seconds"
+trap - EXIT
+add_time_spent
+cp "$spent" "$prefix/.build-seconds"
 touch "$stamp"
-echo "Qt $version for Windows: built in $(( (end - start) / 60 )) min into $prefix"
+echo "Qt $version for Windows: built in $(( $(cat "$spent") / 60 )) min into $prefix (all sittings)"
