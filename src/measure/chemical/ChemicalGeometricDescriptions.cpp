@@ -7,6 +7,7 @@
 #include "ChemicalSchema.h"
 #include "ChemicalStationaryCalculation.h"
 #include "ChemicalStationaryCalculator.h"
+#include "ChemicalVocabulary.h"
 #include "platform/data/Connection.h"
 #include "platform/data/RecordGuards.h"
 #include "platform/data/Table.h"
@@ -95,6 +96,7 @@ DomainDescription chemicalStationaryDescription()
 {
     DomainDescription d;
     d.code = QStringLiteral("CS");
+    d.vocabulary = &chemicalStationaryVocabulary();
     const QString positions = QLatin1String(kStationaryPositionTable);
     const QString activities = QLatin1String(kStationaryActivityTable);
     const QString processes = QLatin1String(kStationaryProcessTable);
@@ -134,6 +136,7 @@ DomainDescription chemicalInstrumentDescription()
 {
     DomainDescription d;
     d.code = QStringLiteral("GT");
+    d.vocabulary = &chemicalInstrumentVocabulary();
     const QString positions = QLatin1String(kInstrumentPositionTable);
     const QString link = QStringLiteral("NrChemToZlec");
     const QString order = QStringLiteral("ChemToZlecenie");

@@ -20,6 +20,8 @@ class Schema;
 /// workflow (forms, lists, printouts), the test report and the command line.
 namespace tvx::measure {
 
+struct DomainVocabulary;
+
 /// How much of the shared description a domain's positions carry; it decides
 /// what the description form shows and what the description copy takes from
 /// and gives to them.
@@ -98,6 +100,9 @@ struct DomainDescription {
     int assessmentRank = -1;
     int dateUnionRank = -1; ///< the order position tables are united for the report's dates
     int methodCatalogueRank = -1; ///< the method catalogue's order of domains
+    /// What the registers, the method catalogue and the report call it;
+    /// declared by the domain's own folder (see DomainVocabulary.h).
+    const DomainVocabulary* vocabulary = nullptr;
 
     // Tables.
     QString positionTable;      ///< "HALZLEC"; linked to its scope line by NrZleceniaZakr

@@ -1,0 +1,53 @@
+#include "DustVocabulary.h"
+
+namespace tvx::measure::dust {
+
+const DomainVocabulary& dustPersonalVocabulary()
+{
+    static const DomainVocabulary vocabulary = [] {
+        DomainVocabulary v;
+        v.registers = {.order = QStringLiteral("Pyły, metoda dozymetrii indywidualnej."),
+                       .sample = QStringLiteral("Pyły, metoda dozymetryczna."),
+                       .due = QStringLiteral("Pyły"),
+                       .review = QStringLiteral("Badania zawartości pyłu."),
+                       .reviewPrint = QStringLiteral(
+                           "Badania zawartości pyłu. Oznaczanie pyłu całkowitego i respirabilnego na "
+                           "stanowiskach pracy metodą dozymetrii indywidualnej.")};
+        return v;
+    }();
+    return vocabulary;
+}
+
+const DomainVocabulary& dustStationaryVocabulary()
+{
+    static const DomainVocabulary vocabulary = [] {
+        DomainVocabulary v;
+        v.registers = {.order = QStringLiteral("Pyły, metoda stacjonarna."),
+                       .sample = QStringLiteral("Pyły, metoda stacjonarna."),
+                       .due = QStringLiteral("Pyły"),
+                       .review = QStringLiteral("Badania zawartości pyłu."),
+                       .reviewPrint =
+                           QStringLiteral("Badania zawartości pyłu. Oznaczanie pyłu całkowitego i "
+                                          "respirabilnego na stanowiskach pracy metodą stacjonarną.")};
+        return v;
+    }();
+    return vocabulary;
+}
+
+const DomainVocabulary& fibreVocabulary()
+{
+    static const DomainVocabulary vocabulary = [] {
+        DomainVocabulary v;
+        v.registers = {
+            .order = QStringLiteral("Pyły i włókna respirabilne, metoda dozymetrii indywidualnej."),
+            .sample = QStringLiteral("Pyły i włókna respirabilne"),
+            .due = QStringLiteral("Pyły i włókna respirabilne"),
+            .review = QStringLiteral("Badania zawartości pyłu całkowitego i włókien respirabilnych."),
+            .reviewPrint = QStringLiteral("Badania zawartości pyłu. Oznaczanie pyłu całkowitego i włókien "
+                                          "respirabilnych metodą dozymetrii indywidualnej")};
+        return v;
+    }();
+    return vocabulary;
+}
+
+} // namespace tvx::measure::dust

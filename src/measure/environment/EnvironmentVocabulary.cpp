@@ -1,0 +1,20 @@
+#include "EnvironmentVocabulary.h"
+
+namespace tvx::measure::environment {
+
+const DomainVocabulary& environmentVocabulary()
+{
+    static const DomainVocabulary vocabulary = [] {
+        DomainVocabulary v;
+        v.registers = {.order = QStringLiteral("Emisja hałasu do środowiska od instalacji i urządzeń."),
+                       .sample = QStringLiteral("Hałas."),
+                       .due = QStringLiteral("Emisja hałasu do środowiska od instalacji"),
+                       .review = QStringLiteral("Emisja hałasu do środowiska od instalacji i urządzeń."),
+                       .reviewPrint =
+                           QStringLiteral("Emisja hałasu do środowiska od instalacji i urządzeń.")};
+        return v;
+    }();
+    return vocabulary;
+}
+
+} // namespace tvx::measure::environment

@@ -1,0 +1,52 @@
+#include "MicroclimateVocabulary.h"
+
+namespace tvx::measure::microclimate {
+
+const DomainVocabulary& moderateEnvironmentVocabulary()
+{
+    static const DomainVocabulary vocabulary = [] {
+        DomainVocabulary v;
+        v.registers = {.order = QStringLiteral("Mikroklimat umiarkowany."),
+                       .sample = QStringLiteral("Mikroklimat."),
+                       .due = QStringLiteral("Mikroklimat umiarkowany"),
+                       .review = QStringLiteral("Mikroklimat umiarkowany."),
+                       .reviewPrint =
+                           QStringLiteral("Analityczne wyznaczanie i interpretacja komfortu termicznego z "
+                                          "zastosowaniem obliczania wskaźników PMV i PPD.")};
+        return v;
+    }();
+    return vocabulary;
+}
+
+const DomainVocabulary& hotEnvironmentVocabulary()
+{
+    static const DomainVocabulary vocabulary = [] {
+        DomainVocabulary v;
+        v.registers = {.order = QStringLiteral("Mikroklimat gorący."),
+                       .sample = QStringLiteral("Mikroklimat."),
+                       .due = QStringLiteral("Mikroklimat gorący"),
+                       .review = QStringLiteral("Mikroklimat gorący. "),
+                       .reviewPrint = QStringLiteral(
+                           "Środowiska gorące -- Wyznaczanie obciążenia termicznego działającego na "
+                           "człowieka podczas pracy, oparte na wskaźniku WBGT.")};
+        return v;
+    }();
+    return vocabulary;
+}
+
+const DomainVocabulary& coldEnvironmentVocabulary()
+{
+    static const DomainVocabulary vocabulary = [] {
+        DomainVocabulary v;
+        v.registers = {.order = QStringLiteral("Mikroklimat zimny."),
+                       .sample = QStringLiteral("Mikroklimat."),
+                       .due = QStringLiteral("Mikroklimat zimny"),
+                       .review = QStringLiteral("Mikroklimat zimny."),
+                       .reviewPrint = QStringLiteral("Wyznaczanie i interpretacja stresu termicznego "
+                                                     "wynikającego z ekspozycji na środowisko zimne.")};
+        return v;
+    }();
+    return vocabulary;
+}
+
+} // namespace tvx::measure::microclimate

@@ -1,0 +1,37 @@
+#include "VibrationVocabulary.h"
+
+namespace tvx::measure::vibration {
+
+const DomainVocabulary& wholeBodyVocabulary()
+{
+    static const DomainVocabulary vocabulary = [] {
+        DomainVocabulary v;
+        v.registers = {.order = QStringLiteral("Ekspozycja zawodowa na drgania ogólne."),
+                       .sample = QStringLiteral("Drgania."),
+                       .due = QStringLiteral("Drgania o działaniu ogólnym"),
+                       .review = QStringLiteral("Drgania o ogólnym działaniu na organizm człowieka."),
+                       .reviewPrint =
+                           QStringLiteral("Drgania mechaniczne. Pomiar i obliczanie zawodowej ekspozycji na "
+                                          "drgania o ogólnym działaniu na organizm człowieka.")};
+        return v;
+    }();
+    return vocabulary;
+}
+
+const DomainVocabulary& handArmVocabulary()
+{
+    static const DomainVocabulary vocabulary = [] {
+        DomainVocabulary v;
+        v.registers = {.order = QStringLiteral("Ekspozycja zawodowa na drgania miejscowe."),
+                       .sample = QStringLiteral("Drgania."),
+                       .due = QStringLiteral("Drgania o działaniu miejscowym"),
+                       .review = QStringLiteral("Drgania przenoszone przez kończyny górne."),
+                       .reviewPrint =
+                           QStringLiteral("Drgania mechaniczne. Pomiar i wyznaczanie ekspozycji człowieka na "
+                                          "drgania przenoszone przez kończyny górne.")};
+        return v;
+    }();
+    return vocabulary;
+}
+
+} // namespace tvx::measure::vibration

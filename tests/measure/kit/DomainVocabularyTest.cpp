@@ -1,0 +1,44 @@
+// Every domain of the catalogue declares what the registers, the method
+// catalogue and the test report call it; the lists the program shows are
+// made from these declarations, so a domain that forgets one would be
+// missing from them.
+#include "measure/kit/DomainVocabulary.h"
+#include "measure/kit/DomainCatalog.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tvx::measure::domainCatalog;
+using tvx::measure::vocabularyOf;
+
+TEST(DomainVocabularyTest, EveryDomainNamesItselfInEveryRegister)
+{
+    for (const tvx::measure::DomainDescription* d : domainCatalog().all()) {
+        SCOPED_TRACE(d->code.toStdString());
+        ASSERT_NE(d->vocabulary, nullptr);
+        const tvx::measure::RegisterTexts& r = d->vocabulary->registers;
+        for (const QString& text : {r.order, r.sample, r.due, r.review, r.reviewPrint})
+            EXPECT_FALSE(text.trimmed().isEmpty());
+    }
+}
+
+TEST(DomainVocabularyTest, ACodeIsFoundWhateverItsCaseAndBlanksAndANonDomainHasNoWords)
+{
+    struct Case {
+        const char* code;
+        const char* order;
+    };
+    const Case cases[] = {
+        {"HS", "Ekspozycja zawodowa na hałas."},
+        {" hw ", "Ekspozycja zawodowa na hałas, ekspozycja tygodniowa."},
+        {"cs", "Badania chemiczne,  metoda stacjonarna."},
+        {"XX", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(vocabularyOf(QString::fromUtf8(c.code)).registers.order, QString::fromUtf8(c.order))
+            << c.code;
+}
+
+} // namespace
