@@ -13,6 +13,15 @@ const DomainVocabulary& chemicalPersonalVocabulary()
             .review = QStringLiteral("Substancje chemiczne. "),
             .reviewPrint = QStringLiteral(
                 "Pobieranie próbek powietrza do oznaczeń chemicznych metodą dozymetrii indywidualnej.")};
+        v.methodCard = {
+            .cardName = QStringLiteral("Ochrona czystości powietrza. Pobieranie próbek powietrza do oznaczeń "
+                                       "chemicznych metodą dozymetrii indywidualnej."),
+            .budgetB = {QStringLiteral("Niepewność pobierania próbki powietrza"), QStringLiteral("dm3/min")},
+            .second = SecondUncertainty::BudgetA,
+            .budgetA = {QStringLiteral("Niepewność oznaczenia związku w próbce"), QStringLiteral("mg")},
+            .ownEstimateUnit = QStringLiteral("mg/m3"),
+            .quantLimitUnit = QStringLiteral("mg"),
+            .factorFieldsEnabled = true};
         return v;
     }();
     return vocabulary;
@@ -28,6 +37,15 @@ const DomainVocabulary& chemicalStationaryVocabulary()
                        .review = QStringLiteral("Substancje chemiczne. "),
                        .reviewPrint = QStringLiteral(
                            "Pobieranie próbek powietrza do oznaczeń chemicznych metodą stacjonarną.")};
+        v.methodCard = {
+            .cardName = QStringLiteral("Ochrona czystości powietrza. Pobieranie próbek powietrza do oznaczeń "
+                                       "chemicznych metodą stacjonarną."),
+            .budgetB = {QStringLiteral("Niepewność pobierania próbki powietrza"), QStringLiteral("dm3/min")},
+            .second = SecondUncertainty::BudgetA,
+            .budgetA = {QStringLiteral("Niepewność oznaczenia związku w próbce"), QStringLiteral("mg")},
+            .ownEstimateUnit = QStringLiteral("mg/m3"),
+            .quantLimitUnit = QStringLiteral("mg"),
+            .factorFieldsEnabled = true};
         return v;
     }();
     return vocabulary;
@@ -44,6 +62,16 @@ const DomainVocabulary& chemicalInstrumentVocabulary()
             .review = QStringLiteral("Substancje chemiczne. "),
             .reviewPrint = QStringLiteral(
                 "Pobieranie próbek powietrza za pomocą elektrycznych przyrządów o bezpośrednim odczycie.")};
+        v.methodCard = {
+            .cardName = QStringLiteral("Ochrona czystości powietrza. Pobieranie próbek powietrza za pomocą "
+                                       "elektrycznych przyrządów o bezpośrednim odczycie."),
+            .budgetB = {QStringLiteral("Niepewność oprzyrządowania"), QStringLiteral("mg/m3")},
+            .second = SecondUncertainty::BudgetA,
+            .budgetA = {QStringLiteral("Dodatkowa składowa niepewności"), QStringLiteral("mg/m3")},
+            .ownEstimateUnit = QStringLiteral("mg/m3"),
+            .quantLimitUnit = QStringLiteral("ppm"),
+            .factorFieldsEnabled = true,
+            .ppmFactorCaption = QStringLiteral("Przelicznik z ppm na mg/m3")};
         return v;
     }();
     return vocabulary;

@@ -11,6 +11,12 @@ const DomainVocabulary& clothingVocabulary()
                        .due = QStringLiteral("Odporność cieplna zestawu odzieży"),
                        .review = QStringLiteral("Ocena oporności cieplnej zestawu odzieży."),
                        .reviewPrint = QStringLiteral("Ocena oporności cieplnej zestawu odzieży.")};
+        v.methodCard = {.cardName = QStringLiteral("Ocena oporności cieplnej zestawu odzieży."),
+                        .budgetB = {QStringLiteral("Niepewność metody"), QStringLiteral("clo")},
+                        .ownEstimateUnit = QStringLiteral("clo"),
+                        .quantLimitUnit = QStringLiteral("clo"),
+                        .resultPlacesCaption = QStringLiteral("Wskaźnik Icl (miejsc po przecinku)"),
+                        .multiplePlacesEnabled = false};
         return v;
     }();
     return vocabulary;

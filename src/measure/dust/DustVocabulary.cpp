@@ -13,6 +13,15 @@ const DomainVocabulary& dustPersonalVocabulary()
                        .reviewPrint = QStringLiteral(
                            "Badania zawartości pyłu. Oznaczanie pyłu całkowitego i respirabilnego na "
                            "stanowiskach pracy metodą dozymetrii indywidualnej.")};
+        v.methodCard = {
+            .cardName = QStringLiteral(
+                "Ochrona czystości powietrza. Badania zawartości pyłu. Oznaczanie pyłu całkowitego i "
+                "respirabilnego na stanowiskach pracy metodą dozymetrii indywidualnej."),
+            .budgetB = {QStringLiteral("Niepewność pobierania próbki powietrza"), QStringLiteral("dm3/min")},
+            .second = SecondUncertainty::BudgetA,
+            .budgetA = {QStringLiteral("Niepewność analizy wagowej"), QStringLiteral("mg")},
+            .ownEstimateUnit = QStringLiteral("mg/m3"),
+            .quantLimitUnit = QStringLiteral("mg")};
         return v;
     }();
     return vocabulary;
@@ -29,6 +38,15 @@ const DomainVocabulary& dustStationaryVocabulary()
                        .reviewPrint =
                            QStringLiteral("Badania zawartości pyłu. Oznaczanie pyłu całkowitego i "
                                           "respirabilnego na stanowiskach pracy metodą stacjonarną.")};
+        v.methodCard = {
+            .cardName =
+                QStringLiteral("Ochrona czystości powietrza. Badania zawartości pyłu. Oznaczanie pyłu "
+                               "całkowitego i respirabilnego na stanowiskach pracy metodą stacjonarną."),
+            .budgetB = {QStringLiteral("Niepewność pobierania próbki powietrza"), QStringLiteral("dm3/min")},
+            .second = SecondUncertainty::BudgetA,
+            .budgetA = {QStringLiteral("Niepewność analizy wagowej"), QStringLiteral("mg")},
+            .ownEstimateUnit = QStringLiteral("mg/m3"),
+            .quantLimitUnit = QStringLiteral("mg")};
         return v;
     }();
     return vocabulary;
@@ -45,6 +63,17 @@ const DomainVocabulary& fibreVocabulary()
             .review = QStringLiteral("Badania zawartości pyłu całkowitego i włókien respirabilnych."),
             .reviewPrint = QStringLiteral("Badania zawartości pyłu. Oznaczanie pyłu całkowitego i włókien "
                                           "respirabilnych metodą dozymetrii indywidualnej")};
+        v.methodCard = {
+            .cardName =
+                QStringLiteral("Ochrona czystości powietrza. Badania zawartości pyłu. Oznaczanie pyłu "
+                               "całkowitego i włókien respirabilnych metodą dozymetrii indywidualnej"),
+            .budgetB = {QStringLiteral("Niepewność pobierania próbki powietrza"), QStringLiteral("dm3/min")},
+            .second = SecondUncertainty::BudgetA,
+            .budgetA = {QStringLiteral("Niepewność analizy wagowej"), QStringLiteral("mg")},
+            .budgetC = {QStringLiteral("Niepewność oznaczenia włókien na sączku"), QStringLiteral("włókien")},
+            .ownEstimateUnit = QStringLiteral("wł./cm3"),
+            .quantLimitUnit = QStringLiteral("mg"),
+            .ppmFactorCaption = QStringLiteral("Granica oznaczalnosci (włókien/mm2)")};
         return v;
     }();
     return vocabulary;

@@ -12,6 +12,10 @@ const DomainVocabulary& environmentVocabulary()
                        .review = QStringLiteral("Emisja hałasu do środowiska od instalacji i urządzeń."),
                        .reviewPrint =
                            QStringLiteral("Emisja hałasu do środowiska od instalacji i urządzeń.")};
+        v.methodCard = {.cardName = QStringLiteral("Emisja hałasu do środowiska od instalacji i urządzeń."),
+                        .budgetB = {QStringLiteral("Niepewność oprzyrządowania"), QStringLiteral("dB")},
+                        .ownEstimateUnit = QStringLiteral("dB"),
+                        .quantLimitUnit = QStringLiteral("dB")};
         return v;
     }();
     return vocabulary;

@@ -17,8 +17,39 @@ struct RegisterTexts {
     QString reviewPrint; ///< the order review's printout
 };
 
+/// A caption with the unit of its value.
+struct CaptionedUnit {
+    QString caption;
+    QString unit;
+};
+
+/// What the second uncertainty group of the domain's methods holds.
+enum class SecondUncertainty {
+    None,
+    BudgetA,     ///< budget A, with its caption and unit
+    SoundLevels, ///< the standard uncertainties of LA,max and LC,peak in place of a budget (noise)
+};
+
+/// How the method editor, the method catalogue and the method card show a
+/// method's generic fields for this domain.
+struct MethodCardTexts {
+    QString cardName;      ///< "Nazwa metody" on the card
+    CaptionedUnit budgetB; ///< the first uncertainty group, budget B (its second value in this unit)
+    SecondUncertainty second = SecondUncertainty::None;
+    CaptionedUnit budgetA;             ///< the second group when it is budget A
+    CaptionedUnit budgetC;             ///< the third group, budget C, when it has a caption (the fibre count)
+    QString ownEstimateUnit;           ///< unit of the laboratory's own uncertainty estimate
+    QString quantLimitUnit;            ///< unit of the limit of quantification; may be empty
+    QString resultPlacesCaption;       ///< caption of the result's decimals; empty: the common caption
+    bool multiplePlacesEnabled = true; ///< the multiple's decimals can be typed
+    bool factorFieldsEnabled = false;  ///< the agent, its short name and the sampling method can be typed
+    QString ppmFactorCaption;          ///< caption of the conversion factor; empty: hidden
+    bool ireq = false;                 ///< the "IREQ" button of cold environments
+};
+
 struct DomainVocabulary {
     RegisterTexts registers;
+    MethodCardTexts methodCard;
 };
 
 /// The vocabulary of domain `code` (case and surrounding blanks ignored); an

@@ -11,6 +11,14 @@ const DomainVocabulary& workplaceLightingVocabulary()
                        .due = QStringLiteral("Oświetlenie miejsc pracy"),
                        .review = QStringLiteral("Oświetlenie miejsc pracy."),
                        .reviewPrint = QStringLiteral("Oświetlenie miejsc pracy.")};
+        v.methodCard = {.cardName = QStringLiteral("Oświetlenie miejsc pracy."),
+                        .budgetB = {QStringLiteral("Niepewność oprzyrządowania"), QStringLiteral("lx")},
+                        .second = SecondUncertainty::BudgetA,
+                        .budgetA = {QStringLiteral("Powtarzalność/Odtwarzalność"), QStringLiteral("lx")},
+                        .ownEstimateUnit = QStringLiteral("lx"),
+                        .quantLimitUnit = QStringLiteral("lx"),
+                        .resultPlacesCaption = QStringLiteral("Średnie natężenie (miejsc po przecinku)"),
+                        .multiplePlacesEnabled = false};
         return v;
     }();
     return vocabulary;
@@ -25,6 +33,14 @@ const DomainVocabulary& emergencyLightingVocabulary()
                        .due = QStringLiteral("Oświetlenie ewakuacyjne"),
                        .review = QStringLiteral("Oświetlenie ewakuacyjne."),
                        .reviewPrint = QStringLiteral("Oświetlenie ewakuacyjne.")};
+        v.methodCard = {.cardName = QStringLiteral("Oświetlenie ewakuacyjne."),
+                        .budgetB = {QStringLiteral("Niepewność oprzyrządowania"), QStringLiteral("lx")},
+                        .second = SecondUncertainty::BudgetA,
+                        .budgetA = {QStringLiteral("Powtarzalność/Odtwarzalność"), QStringLiteral("lx")},
+                        .ownEstimateUnit = QStringLiteral("lx"),
+                        .quantLimitUnit = QStringLiteral("lx"),
+                        .resultPlacesCaption = QStringLiteral("Średnie natężenie (miejsc po przecinku)"),
+                        .multiplePlacesEnabled = false};
         return v;
     }();
     return vocabulary;

@@ -13,6 +13,15 @@ const DomainVocabulary& moderateEnvironmentVocabulary()
                        .reviewPrint =
                            QStringLiteral("Analityczne wyznaczanie i interpretacja komfortu termicznego z "
                                           "zastosowaniem obliczania wskaźników PMV i PPD.")};
+        v.methodCard = {
+            .cardName = QStringLiteral("Analityczne wyznaczanie i interpretacja komfortu termicznego z "
+                                       "zastosowaniem obliczania wskaźników PMV i PPD."),
+            .budgetB = {QStringLiteral("Niepewność tempa metabolizmu"), QStringLiteral("W/m2")},
+            .second = SecondUncertainty::BudgetA,
+            .budgetA = {QStringLiteral("Dodatkowa składowa niepewności"), QStringLiteral("w PMV")},
+            .ownEstimateUnit = QStringLiteral("w PMV"),
+            .quantLimitUnit = {},
+            .multiplePlacesEnabled = false};
         return v;
     }();
     return vocabulary;
@@ -29,6 +38,15 @@ const DomainVocabulary& hotEnvironmentVocabulary()
                        .reviewPrint = QStringLiteral(
                            "Środowiska gorące -- Wyznaczanie obciążenia termicznego działającego na "
                            "człowieka podczas pracy, oparte na wskaźniku WBGT.")};
+        v.methodCard = {
+            .cardName = QStringLiteral("Środowiska gorące -- Wyznaczanie obciążenia termicznego działającego "
+                                       "na człowieka podczas pracy, oparte na wskaźniku WBGT."),
+            .budgetB = {QStringLiteral("Niepewność sond temperaturowych"), QStringLiteral("°C")},
+            .second = SecondUncertainty::BudgetA,
+            .budgetA = {QStringLiteral("Dodatkowa składowa niepewności"), QStringLiteral("°C")},
+            .ownEstimateUnit = QStringLiteral("°C"),
+            .quantLimitUnit = QStringLiteral("°C"),
+            .multiplePlacesEnabled = false};
         return v;
     }();
     return vocabulary;
@@ -44,6 +62,16 @@ const DomainVocabulary& coldEnvironmentVocabulary()
                        .review = QStringLiteral("Mikroklimat zimny."),
                        .reviewPrint = QStringLiteral("Wyznaczanie i interpretacja stresu termicznego "
                                                      "wynikającego z ekspozycji na środowisko zimne.")};
+        v.methodCard = {
+            .cardName = QStringLiteral("Wyznaczanie i interpretacja stresu termicznego wynikającego z "
+                                       "ekspozycji na środowisko zimne."),
+            .budgetB = {QStringLiteral("Niepewność sond temperaturowych"), QStringLiteral("°C")},
+            .second = SecondUncertainty::BudgetA,
+            .budgetA = {QStringLiteral("Niepewność sondy anemometrycznej"), QStringLiteral("m/s")},
+            .ownEstimateUnit = QStringLiteral("°C"),
+            .quantLimitUnit = QStringLiteral("°C"),
+            .multiplePlacesEnabled = false,
+            .ireq = true};
         return v;
     }();
     return vocabulary;

@@ -11,6 +11,11 @@ const DomainVocabulary& dailyNoiseVocabulary()
                        .due = QStringLiteral("Hałas"),
                        .review = QStringLiteral("Akustyka. Wyznaczanie ekspozycji zawodowej na hałas."),
                        .reviewPrint = QStringLiteral("Akustyka. Wyznaczanie ekspozycji zawodowej na hałas.")};
+        v.methodCard = {.cardName = QStringLiteral("Akustyka. Wyznaczanie ekspozycji zawodowej na hałas."),
+                        .budgetB = {QStringLiteral("Niepewność oprzyrządowania"), QStringLiteral("dB")},
+                        .second = SecondUncertainty::SoundLevels,
+                        .ownEstimateUnit = QStringLiteral("dB"),
+                        .quantLimitUnit = QStringLiteral("dB")};
         return v;
     }();
     return vocabulary;
@@ -26,6 +31,12 @@ const DomainVocabulary& weeklyNoiseVocabulary()
                        .review = QStringLiteral("Akustyka. Wyznaczanie ekspozycji zawodowej na hałas."),
                        .reviewPrint = QStringLiteral(
                            "Akustyka. Wyznaczanie ekspozycji zawodowej na hałas, ekspozycja tygodniowa.")};
+        v.methodCard = {.cardName = QStringLiteral(
+                            "Akustyka. Wyznaczanie ekspozycji zawodowej na hałas, ekspozycja tygodniowa."),
+                        .budgetB = {QStringLiteral("Niepewność oprzyrządowania"), QStringLiteral("dB")},
+                        .second = SecondUncertainty::SoundLevels,
+                        .ownEstimateUnit = QStringLiteral("dB"),
+                        .quantLimitUnit = QStringLiteral("dB")};
         return v;
     }();
     return vocabulary;

@@ -13,6 +13,12 @@ const DomainVocabulary& wholeBodyVocabulary()
                        .reviewPrint =
                            QStringLiteral("Drgania mechaniczne. Pomiar i obliczanie zawodowej ekspozycji na "
                                           "drgania o ogólnym działaniu na organizm człowieka.")};
+        v.methodCard = {.cardName =
+                            QStringLiteral("Drgania mechaniczne. Pomiar i obliczanie zawodowej ekspozycji na "
+                                           "drgania o ogólnym działaniu na organizm człowieka."),
+                        .budgetB = {QStringLiteral("Niepewność oprzyrządowania"), QStringLiteral("m/s2")},
+                        .ownEstimateUnit = QStringLiteral("m/s2"),
+                        .quantLimitUnit = QStringLiteral("m/s2")};
         return v;
     }();
     return vocabulary;
@@ -29,6 +35,11 @@ const DomainVocabulary& handArmVocabulary()
                        .reviewPrint =
                            QStringLiteral("Drgania mechaniczne. Pomiar i wyznaczanie ekspozycji człowieka na "
                                           "drgania przenoszone przez kończyny górne.")};
+        v.methodCard = {.cardName = QStringLiteral("Drgania mechaniczne. Pomiar i wyznaczanie ekspozycji "
+                                                   "człowieka na drgania przenoszone przez kończyny górne."),
+                        .budgetB = {QStringLiteral("Niepewność oprzyrządowania"), QStringLiteral("m/s2")},
+                        .ownEstimateUnit = QStringLiteral("m/s2"),
+                        .quantLimitUnit = QStringLiteral("m/s2")};
         return v;
     }();
     return vocabulary;

@@ -11,6 +11,11 @@ const DomainVocabulary& tableMethodVocabulary()
                        .due = QStringLiteral("Wydatek energetyczny"),
                        .review = QStringLiteral("Określanie tempa metabolizmu. Metoda tablicowa."),
                        .reviewPrint = QStringLiteral("Określanie tempa metabolizmu. Metoda tablicowa.")};
+        v.methodCard = {.cardName = QStringLiteral("Określanie tempa metabolizmu. Metoda tablicowa."),
+                        .budgetB = {QStringLiteral("Niepewność metody"), QStringLiteral("W/m2")},
+                        .ownEstimateUnit = QStringLiteral("W/m2"),
+                        .quantLimitUnit = QStringLiteral("W/m2"),
+                        .multiplePlacesEnabled = false};
         return v;
     }();
     return vocabulary;
@@ -26,6 +31,13 @@ const DomainVocabulary& ventilationVocabulary()
                        .review = QStringLiteral("Określanie tempa metabolizmu. Metoda wentylacji płuc."),
                        .reviewPrint =
                            QStringLiteral("Określanie tempa metabolizmu. Metoda wentylacji płuc.")};
+        v.methodCard = {.cardName = QStringLiteral("Określanie tempa metabolizmu. Metoda wentylacji płuc."),
+                        .budgetB = {QStringLiteral("Niepewność oprzyrządowania"), QStringLiteral("W/m2")},
+                        .second = SecondUncertainty::BudgetA,
+                        .budgetA = {QStringLiteral("Powtarzalność/Odtwarzalność"), QStringLiteral("W/m2")},
+                        .ownEstimateUnit = QStringLiteral("W/m2"),
+                        .quantLimitUnit = QStringLiteral("W/m2"),
+                        .multiplePlacesEnabled = false};
         return v;
     }();
     return vocabulary;

@@ -23,6 +23,19 @@ TEST(DomainVocabularyTest, EveryDomainNamesItselfInEveryRegister)
     }
 }
 
+TEST(DomainVocabularyTest, EveryDomainCaptionsItsMethodsCardAndFirstUncertainty)
+{
+    for (const tvx::measure::DomainDescription* d : domainCatalog().all()) {
+        SCOPED_TRACE(d->code.toStdString());
+        ASSERT_NE(d->vocabulary, nullptr);
+        const tvx::measure::MethodCardTexts& card = d->vocabulary->methodCard;
+        EXPECT_FALSE(card.cardName.trimmed().isEmpty());
+        EXPECT_FALSE(card.budgetB.caption.isEmpty());
+        EXPECT_FALSE(card.budgetB.unit.isEmpty());
+        EXPECT_EQ(card.second == tvx::measure::SecondUncertainty::BudgetA, !card.budgetA.caption.isEmpty());
+    }
+}
+
 TEST(DomainVocabularyTest, ACodeIsFoundWhateverItsCaseAndBlanksAndANonDomainHasNoWords)
 {
     struct Case {
