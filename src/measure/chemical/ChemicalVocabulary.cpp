@@ -22,6 +22,16 @@ const DomainVocabulary& chemicalPersonalVocabulary()
             .ownEstimateUnit = QStringLiteral("mg/m3"),
             .quantLimitUnit = QStringLiteral("mg"),
             .factorFieldsEnabled = true};
+        v.reportMethod = {.method = QStringLiteral(
+                              "Próbki powietrza pobierano metodą dozymetrii indywidualnej, w strefie "
+                              "oddychania pracownika, przez czas reprezentatywny dla zmiany roboczej. "
+                              "Stężenia czynników chemicznych oznaczono metodami wskazanymi w tabeli zakresu "
+                              "badań, a wskaźniki narażenia wyznaczono zgodnie z normą PN-Z-04008-7."),
+                          .conditions = QStringLiteral(
+                              "Próbki pobierano podczas normalnej pracy na stanowiskach, przy typowym "
+                              "przebiegu procesu technologicznego i pracującej wentylacji."),
+                          .subcontracted = true,
+                          .portrait = false};
         return v;
     }();
     return vocabulary;
@@ -46,6 +56,16 @@ const DomainVocabulary& chemicalStationaryVocabulary()
             .ownEstimateUnit = QStringLiteral("mg/m3"),
             .quantLimitUnit = QStringLiteral("mg"),
             .factorFieldsEnabled = true};
+        v.reportMethod = {
+            .method = QStringLiteral("Próbki powietrza pobierano metodą stacjonarną, w punktach pomiarowych "
+                                     "usytuowanych w strefie oddychania pracowników. Stężenia czynników "
+                                     "chemicznych oznaczono metodami wskazanymi w tabeli zakresu badań, a "
+                                     "wskaźniki narażenia wyznaczono zgodnie z normą PN-Z-04008-7."),
+            .conditions =
+                QStringLiteral("Próbki pobierano podczas normalnej pracy na stanowiskach, przy typowym "
+                               "przebiegu procesu technologicznego i pracującej wentylacji."),
+            .subcontracted = true,
+            .portrait = false};
         return v;
     }();
     return vocabulary;
@@ -72,6 +92,13 @@ const DomainVocabulary& chemicalInstrumentVocabulary()
             .quantLimitUnit = QStringLiteral("ppm"),
             .factorFieldsEnabled = true,
             .ppmFactorCaption = QStringLiteral("Przelicznik z ppm na mg/m3")};
+        v.reportMethod = {
+            .method = QStringLiteral("Stężenia czynników chemicznych zmierzono przyrządami o bezpośrednim "
+                                     "odczycie, w strefie oddychania pracowników, zgodnie z instrukcjami "
+                                     "producentów przyrządów i procedurami laboratorium."),
+            .conditions = QStringLiteral("Pomiary wykonano podczas normalnej pracy na stanowiskach, przy "
+                                         "typowym przebiegu procesu technologicznego."),
+            .portrait = false};
         return v;
     }();
     return vocabulary;

@@ -17,6 +17,10 @@ const DomainVocabulary& clothingVocabulary()
                         .quantLimitUnit = QStringLiteral("clo"),
                         .resultPlacesCaption = QStringLiteral("Wskaźnik Icl (miejsc po przecinku)"),
                         .multiplePlacesEnabled = false};
+        v.reportMethod = {
+            .method = QStringLiteral(
+                "Izolacyjność cieplną zestawu odzieży wyznaczono zgodnie z normą PN-EN ISO 9920."),
+            .conditions = QStringLiteral("Badania wykonano w warunkach laboratoryjnych.")};
         return v;
     }();
     return vocabulary;

@@ -22,6 +22,14 @@ const DomainVocabulary& dustPersonalVocabulary()
             .budgetA = {QStringLiteral("Niepewność analizy wagowej"), QStringLiteral("mg")},
             .ownEstimateUnit = QStringLiteral("mg/m3"),
             .quantLimitUnit = QStringLiteral("mg")};
+        v.reportMethod = {.method = QStringLiteral(
+                              "Próbki pyłu pobierano metodą dozymetrii indywidualnej na sączki pomiarowe, a "
+                              "stężenia pyłu całkowitego i respirabilnego oznaczono metodą "
+                              "filtracyjno-wagową zgodnie z normami PN-Z-04030-05 i PN-Z-04030-06."),
+                          .conditions = QStringLiteral(
+                              "Próbki pobierano podczas normalnej pracy na stanowiskach, przy typowym "
+                              "przebiegu procesu technologicznego i pracującej wentylacji."),
+                          .portrait = false};
         return v;
     }();
     return vocabulary;
@@ -47,6 +55,14 @@ const DomainVocabulary& dustStationaryVocabulary()
             .budgetA = {QStringLiteral("Niepewność analizy wagowej"), QStringLiteral("mg")},
             .ownEstimateUnit = QStringLiteral("mg/m3"),
             .quantLimitUnit = QStringLiteral("mg")};
+        v.reportMethod = {.method = QStringLiteral(
+                              "Próbki pyłu pobierano metodą stacjonarną w strefie oddychania pracowników, a "
+                              "stężenia pyłu całkowitego i respirabilnego oznaczono metodą "
+                              "filtracyjno-wagową zgodnie z normami PN-Z-04030-05 i PN-Z-04030-06."),
+                          .conditions = QStringLiteral(
+                              "Próbki pobierano podczas normalnej pracy na stanowiskach, przy typowym "
+                              "przebiegu procesu technologicznego i pracującej wentylacji."),
+                          .portrait = false};
         return v;
     }();
     return vocabulary;
@@ -74,6 +90,14 @@ const DomainVocabulary& fibreVocabulary()
             .ownEstimateUnit = QStringLiteral("wł./cm3"),
             .quantLimitUnit = QStringLiteral("mg"),
             .ppmFactorCaption = QStringLiteral("Granica oznaczalnosci (włókien/mm2)")};
+        v.reportMethod = {
+            .method = QStringLiteral(
+                "Próbki pyłów i włókien respirabilnych pobierano metodą dozymetrii indywidualnej, a ich "
+                "stężenia oznaczono zgodnie z metodami wskazanymi w tabeli zakresu badań."),
+            .conditions = QStringLiteral("Próbki pobierano podczas normalnej pracy na stanowiskach, przy "
+                                         "typowym przebiegu procesu technologicznego."),
+            .subcontracted = true,
+            .portrait = false};
         return v;
     }();
     return vocabulary;

@@ -16,6 +16,12 @@ const DomainVocabulary& environmentVocabulary()
                         .budgetB = {QStringLiteral("Niepewność oprzyrządowania"), QStringLiteral("dB")},
                         .ownEstimateUnit = QStringLiteral("dB"),
                         .quantLimitUnit = QStringLiteral("dB")};
+        v.reportMethod = {
+            .method = QStringLiteral("Pomiary hałasu emitowanego do środowiska przez instalacje i urządzenia "
+                                     "wykonano metodą referencyjną, zgodnie z obowiązującymi przepisami "
+                                     "dotyczącymi pomiarów poziomów hałasu w środowisku."),
+            .conditions = QStringLiteral("Pomiary wykonano przy ustalonej pracy źródeł hałasu i warunkach "
+                                         "atmosferycznych spełniających wymagania metody.")};
         return v;
     }();
     return vocabulary;

@@ -47,9 +47,19 @@ struct MethodCardTexts {
     bool ireq = false;                 ///< the "IREQ" button of cold environments
 };
 
+/// The delivered wording of the domain's subsection of the test report's
+/// methodology, until the laboratory writes its own.
+struct ReportMethodTexts {
+    QString method;             ///< how the measurements were made
+    QString conditions;         ///< the conditions during the measurements
+    bool subcontracted = false; ///< part of the work (the analysis of the samples) is subcontracted
+    bool portrait = true;
+};
+
 struct DomainVocabulary {
     RegisterTexts registers;
     MethodCardTexts methodCard;
+    ReportMethodTexts reportMethod;
 };
 
 /// The vocabulary of domain `code` (case and surrounding blanks ignored); an

@@ -19,6 +19,13 @@ const DomainVocabulary& workplaceLightingVocabulary()
                         .quantLimitUnit = QStringLiteral("lx"),
                         .resultPlacesCaption = QStringLiteral("Średnie natężenie (miejsc po przecinku)"),
                         .multiplePlacesEnabled = false};
+        v.reportMethod = {
+            .method = QStringLiteral(
+                "Pomiary natężenia oświetlenia wykonano zgodnie z normą PN-EN 12464-1, w punktach siatki "
+                "pomiarowej obejmującej pola zadania i ich bezpośrednie otoczenie. Wyznaczono średnie "
+                "natężenie oświetlenia i równomierność oświetlenia."),
+            .conditions = QStringLiteral("Pomiary wykonano przy włączonym oświetleniu elektrycznym, po "
+                                         "ustabilizowaniu się strumienia świetlnego źródeł światła.")};
         return v;
     }();
     return vocabulary;
@@ -41,6 +48,12 @@ const DomainVocabulary& emergencyLightingVocabulary()
                         .quantLimitUnit = QStringLiteral("lx"),
                         .resultPlacesCaption = QStringLiteral("Średnie natężenie (miejsc po przecinku)"),
                         .multiplePlacesEnabled = false};
+        v.reportMethod = {
+            .method = QStringLiteral(
+                "Pomiary natężenia oświetlenia awaryjnego ewakuacyjnego wykonano zgodnie z normą PN-EN 1838, "
+                "na drogach ewakuacyjnych i w strefach otwartych, po zaniku zasilania podstawowego."),
+            .conditions = QStringLiteral("Pomiary wykonano po odłączeniu oświetlenia podstawowego, w "
+                                         "warunkach wykluczających wpływ światła dziennego.")};
         return v;
     }();
     return vocabulary;

@@ -22,6 +22,13 @@ const DomainVocabulary& moderateEnvironmentVocabulary()
             .ownEstimateUnit = QStringLiteral("w PMV"),
             .quantLimitUnit = {},
             .multiplePlacesEnabled = false};
+        v.reportMethod = {
+            .method =
+                QStringLiteral("Ocenę mikroklimatu umiarkowanego przeprowadzono zgodnie z normą PN-EN ISO "
+                               "7730, wyznaczając wskaźniki PMV i PPD na podstawie zmierzonych parametrów "
+                               "powietrza, oszacowanego tempa metabolizmu i izolacyjności cieplnej odzieży."),
+            .conditions = QStringLiteral(
+                "Pomiary wykonano w czasie typowej pracy, po ustabilizowaniu się wskazań przyrządów.")};
         return v;
     }();
     return vocabulary;
@@ -47,6 +54,13 @@ const DomainVocabulary& hotEnvironmentVocabulary()
             .ownEstimateUnit = QStringLiteral("°C"),
             .quantLimitUnit = QStringLiteral("°C"),
             .multiplePlacesEnabled = false};
+        v.reportMethod = {
+            .method =
+                QStringLiteral("Ocenę mikroklimatu gorącego przeprowadzono zgodnie z normą PN-EN 27243, "
+                               "wyznaczając wskaźnik WBGT na podstawie temperatury naturalnej termometru "
+                               "wilgotnego, temperatury poczernionej kuli i temperatury powietrza."),
+            .conditions = QStringLiteral(
+                "Pomiary wykonano w czasie typowej pracy, po ustabilizowaniu się wskazań przyrządów.")};
         return v;
     }();
     return vocabulary;
@@ -72,6 +86,12 @@ const DomainVocabulary& coldEnvironmentVocabulary()
             .quantLimitUnit = QStringLiteral("°C"),
             .multiplePlacesEnabled = false,
             .ireq = true};
+        v.reportMethod = {
+            .method = QStringLiteral("Ocenę mikroklimatu zimnego przeprowadzono zgodnie z normą PN-EN ISO "
+                                     "11079, wyznaczając wskaźniki IREQ, temperaturę siły chłodzącej "
+                                     "powietrza i dopuszczalny czas przebywania pracownika."),
+            .conditions = QStringLiteral(
+                "Pomiary wykonano w czasie typowej pracy, po ustabilizowaniu się wskazań przyrządów.")};
         return v;
     }();
     return vocabulary;

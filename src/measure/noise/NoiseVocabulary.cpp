@@ -16,6 +16,15 @@ const DomainVocabulary& dailyNoiseVocabulary()
                         .second = SecondUncertainty::SoundLevels,
                         .ownEstimateUnit = QStringLiteral("dB"),
                         .quantLimitUnit = QStringLiteral("dB")};
+        v.reportMethod = {
+            .method = QStringLiteral(
+                "Pomiary hałasu wykonano zgodnie z normą PN-EN ISO 9612 metodą opartą na zadaniach. Dla "
+                "każdej czynności zawodowej zmierzono równoważny poziom dźwięku A, maksymalny poziom dźwięku "
+                "A i szczytowy poziom dźwięku C, a następnie wyznaczono poziom ekspozycji na hałas "
+                "odniesiony do 8-godzinnego dobowego wymiaru czasu pracy."),
+            .conditions = QStringLiteral(
+                "Pomiary wykonano podczas normalnej pracy na stanowiskach, przy typowym obciążeniu maszyn i "
+                "urządzeń. Mikrofon umieszczano w miejscu przebywania głowy pracownika.")};
         return v;
     }();
     return vocabulary;
@@ -37,6 +46,14 @@ const DomainVocabulary& weeklyNoiseVocabulary()
                         .second = SecondUncertainty::SoundLevels,
                         .ownEstimateUnit = QStringLiteral("dB"),
                         .quantLimitUnit = QStringLiteral("dB")};
+        v.reportMethod = {
+            .method = QStringLiteral(
+                "Pomiary hałasu wykonano zgodnie z normą PN-EN ISO 9612 metodą opartą na zadaniach. Dla "
+                "każdej czynności zmierzono równoważny poziom dźwięku A, maksymalny poziom dźwięku A i "
+                "szczytowy poziom dźwięku C, a następnie wyznaczono poziom ekspozycji na hałas odniesiony do "
+                "przeciętnego tygodniowego wymiaru czasu pracy."),
+            .conditions = QStringLiteral("Pomiary wykonano podczas normalnej pracy na stanowiskach, przy "
+                                         "typowym obciążeniu maszyn i urządzeń.")};
         return v;
     }();
     return vocabulary;

@@ -19,6 +19,13 @@ const DomainVocabulary& wholeBodyVocabulary()
                         .budgetB = {QStringLiteral("Niepewność oprzyrządowania"), QStringLiteral("m/s2")},
                         .ownEstimateUnit = QStringLiteral("m/s2"),
                         .quantLimitUnit = QStringLiteral("m/s2")};
+        v.reportMethod = {
+            .method = QStringLiteral(
+                "Pomiary drgań o działaniu ogólnym wykonano zgodnie z normą PN-EN 14253, mierząc skorygowane "
+                "częstotliwościowo przyspieszenia drgań w trzech kierunkach na powierzchni styku ciała "
+                "pracownika z drgającym podłożem lub siedziskiem."),
+            .conditions = QStringLiteral("Pomiary wykonano podczas normalnej pracy maszyn i pojazdów, przy "
+                                         "typowych warunkach ich użytkowania.")};
         return v;
     }();
     return vocabulary;
@@ -40,6 +47,13 @@ const DomainVocabulary& handArmVocabulary()
                         .budgetB = {QStringLiteral("Niepewność oprzyrządowania"), QStringLiteral("m/s2")},
                         .ownEstimateUnit = QStringLiteral("m/s2"),
                         .quantLimitUnit = QStringLiteral("m/s2")};
+        v.reportMethod = {
+            .method =
+                QStringLiteral("Pomiary drgań o działaniu miejscowym wykonano zgodnie z normą PN-EN ISO "
+                               "5349-2, mierząc skorygowane częstotliwościowo przyspieszenia drgań w trzech "
+                               "kierunkach na uchwytach narzędzi, oddzielnie dla prawej i lewej ręki."),
+            .conditions = QStringLiteral(
+                "Pomiary wykonano podczas normalnej pracy narzędzi, przy typowych czynnościach operatora.")};
         return v;
     }();
     return vocabulary;

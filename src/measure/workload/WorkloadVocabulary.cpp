@@ -16,6 +16,11 @@ const DomainVocabulary& tableMethodVocabulary()
                         .ownEstimateUnit = QStringLiteral("W/m2"),
                         .quantLimitUnit = QStringLiteral("W/m2"),
                         .multiplePlacesEnabled = false};
+        v.reportMethod = {
+            .method =
+                QStringLiteral("Wydatek energetyczny oceniono metodą chronometrażowo-tabelaryczną Lehmanna, "
+                               "na podstawie obserwacji czynności pracownika w czasie zmiany roboczej."),
+            .conditions = QStringLiteral("Obserwacje prowadzono w czasie typowej zmiany roboczej.")};
         return v;
     }();
     return vocabulary;
@@ -38,6 +43,11 @@ const DomainVocabulary& ventilationVocabulary()
                         .ownEstimateUnit = QStringLiteral("W/m2"),
                         .quantLimitUnit = QStringLiteral("W/m2"),
                         .multiplePlacesEnabled = false};
+        v.reportMethod = {
+            .method = QStringLiteral(
+                "Wydatek energetyczny wyznaczono metodą pomiaru wentylacji płuc, na podstawie objętości "
+                "powietrza wydychanego przez pracownika podczas wykonywania poszczególnych czynności."),
+            .conditions = QStringLiteral("Pomiary wykonano w czasie typowej zmiany roboczej.")};
         return v;
     }();
     return vocabulary;

@@ -36,6 +36,16 @@ TEST(DomainVocabularyTest, EveryDomainCaptionsItsMethodsCardAndFirstUncertainty)
     }
 }
 
+TEST(DomainVocabularyTest, EveryDomainDescribesItsMethodAndConditionsForTheTestReport)
+{
+    for (const tvx::measure::DomainDescription* d : domainCatalog().all()) {
+        SCOPED_TRACE(d->code.toStdString());
+        ASSERT_NE(d->vocabulary, nullptr);
+        EXPECT_FALSE(d->vocabulary->reportMethod.method.trimmed().isEmpty());
+        EXPECT_FALSE(d->vocabulary->reportMethod.conditions.trimmed().isEmpty());
+    }
+}
+
 TEST(DomainVocabularyTest, ACodeIsFoundWhateverItsCaseAndBlanksAndANonDomainHasNoWords)
 {
     struct Case {
