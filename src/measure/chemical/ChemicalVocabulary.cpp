@@ -32,6 +32,10 @@ const DomainVocabulary& chemicalPersonalVocabulary()
                               "przebiegu procesu technologicznego i pracującej wentylacji."),
                           .subcontracted = true,
                           .portrait = false};
+        v.reportTab = {.caption = QStringLiteral("Chemia dozymetria indywidualna"),
+                       .layoutStem = QStringLiteral("CHEMIADO"),
+                       .sortOrder = true,
+                       .rank = 0};
         return v;
     }();
     return vocabulary;
@@ -66,6 +70,10 @@ const DomainVocabulary& chemicalStationaryVocabulary()
                                "przebiegu procesu technologicznego i pracującej wentylacji."),
             .subcontracted = true,
             .portrait = false};
+        v.reportTab = {.caption = QStringLiteral("Chemia metoda stacjonarna"),
+                       .layoutStem = QStringLiteral("CHEMIAST"),
+                       .sortOrder = true,
+                       .rank = 1};
         return v;
     }();
     return vocabulary;
@@ -99,6 +107,10 @@ const DomainVocabulary& chemicalInstrumentVocabulary()
             .conditions = QStringLiteral("Pomiary wykonano podczas normalnej pracy na stanowiskach, przy "
                                          "typowym przebiegu procesu technologicznego."),
             .portrait = false};
+        v.reportTab = {.caption = QStringLiteral("Chemia przyrządy o szybkim odczycie"),
+                       .layoutStem = QStringLiteral("CHEMIAGT"),
+                       .sortOrder = true,
+                       .rank = 2};
         return v;
     }();
     return vocabulary;

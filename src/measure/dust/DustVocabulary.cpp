@@ -30,6 +30,9 @@ const DomainVocabulary& dustPersonalVocabulary()
                               "Próbki pobierano podczas normalnej pracy na stanowiskach, przy typowym "
                               "przebiegu procesu technologicznego i pracującej wentylacji."),
                           .portrait = false};
+        v.reportTab = {.caption = QStringLiteral("Pyły dozymetria indywidualna"),
+                       .layoutStem = QStringLiteral("PYLDO"),
+                       .rank = 3};
         return v;
     }();
     return vocabulary;
@@ -63,6 +66,9 @@ const DomainVocabulary& dustStationaryVocabulary()
                               "Próbki pobierano podczas normalnej pracy na stanowiskach, przy typowym "
                               "przebiegu procesu technologicznego i pracującej wentylacji."),
                           .portrait = false};
+        v.reportTab = {.caption = QStringLiteral("Pyły metoda stacjonarna"),
+                       .layoutStem = QStringLiteral("PYLST"),
+                       .rank = 4};
         return v;
     }();
     return vocabulary;
@@ -98,6 +104,9 @@ const DomainVocabulary& fibreVocabulary()
                                          "typowym przebiegu procesu technologicznego."),
             .subcontracted = true,
             .portrait = false};
+        v.reportTab = {.caption = QStringLiteral("Pyły i włókna respirabilne"),
+                       .layoutStem = QStringLiteral("PYLWL"),
+                       .rank = 16};
         return v;
     }();
     return vocabulary;

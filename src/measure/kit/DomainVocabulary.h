@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <functional>
 
 /// What a domain is called outside its own windows: the words the registers,
 /// the method catalogue and the test report use for it. Each domain declares
 /// its own beside its description; the program's lists read them from the
 /// catalogue instead of keeping a table of codes.
 namespace tvx::measure {
+
+struct DomainDescription;
 
 /// How the registers name the domain.
 struct RegisterTexts {
@@ -56,14 +61,31 @@ struct ReportMethodTexts {
     bool portrait = true;
 };
 
+/// The domain's tab among the test report's settings ("Metoda pomiarów i badań").
+struct ReportTab {
+    QString caption;
+    /// The stem of its result-table layouts' example documents ("HALAS8"):
+    /// "Standardowa" and "Ciągła" are offered; empty: no choice of layout.
+    QString layoutStem;
+    bool detailedLayout = false;  ///< "Szczegółowa" offered between the two
+    bool sortOrder = false;       ///< "Sortuj tabele z wynikami:" (the chemical domains)
+    bool alwaysLandscape = false; ///< its result tables are landscape whatever the layout
+    int rank = -1;                ///< its place among the tabs; -1: no tab
+};
+
 struct DomainVocabulary {
     RegisterTexts registers;
     MethodCardTexts methodCard;
     ReportMethodTexts reportMethod;
+    ReportTab reportTab;
 };
 
 /// The vocabulary of domain `code` (case and surrounding blanks ignored); an
 /// empty one for a code that is no domain.
 const DomainVocabulary& vocabularyOf(const QString& code);
+
+/// The domains whose vocabulary `rank` places (0 or more), in that order;
+/// domains of equal rank keep the catalogue's order.
+QList<const DomainDescription*> rankedDomains(const std::function<int(const DomainVocabulary&)>& rank);
 
 } // namespace tvx::measure

@@ -26,6 +26,7 @@ const DomainVocabulary& workplaceLightingVocabulary()
                 "natężenie oświetlenia i równomierność oświetlenia."),
             .conditions = QStringLiteral("Pomiary wykonano przy włączonym oświetleniu elektrycznym, po "
                                          "ustabilizowaniu się strumienia świetlnego źródeł światła.")};
+        v.reportTab = {.caption = QStringLiteral("Oświetlenie miejsc pracy"), .rank = 12};
         return v;
     }();
     return vocabulary;
@@ -54,6 +55,7 @@ const DomainVocabulary& emergencyLightingVocabulary()
                 "na drogach ewakuacyjnych i w strefach otwartych, po zaniku zasilania podstawowego."),
             .conditions = QStringLiteral("Pomiary wykonano po odłączeniu oświetlenia podstawowego, w "
                                          "warunkach wykluczających wpływ światła dziennego.")};
+        v.reportTab = {.caption = QStringLiteral("Oświetlenie ewakuacyjna"), .rank = 13};
         return v;
     }();
     return vocabulary;

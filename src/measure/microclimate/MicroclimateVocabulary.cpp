@@ -29,6 +29,9 @@ const DomainVocabulary& moderateEnvironmentVocabulary()
                                "powietrza, oszacowanego tempa metabolizmu i izolacyjności cieplnej odzieży."),
             .conditions = QStringLiteral(
                 "Pomiary wykonano w czasie typowej pracy, po ustabilizowaniu się wskazań przyrządów.")};
+        v.reportTab = {.caption = QStringLiteral("Mikroklimat umiarkowany"),
+                       .layoutStem = QStringLiteral("MIKROKLIMATU"),
+                       .rank = 9};
         return v;
     }();
     return vocabulary;
@@ -61,6 +64,9 @@ const DomainVocabulary& hotEnvironmentVocabulary()
                                "wilgotnego, temperatury poczernionej kuli i temperatury powietrza."),
             .conditions = QStringLiteral(
                 "Pomiary wykonano w czasie typowej pracy, po ustabilizowaniu się wskazań przyrządów.")};
+        v.reportTab = {.caption = QStringLiteral("Mikroklimat gorący"),
+                       .layoutStem = QStringLiteral("MIKROKLIMATG"),
+                       .rank = 10};
         return v;
     }();
     return vocabulary;
@@ -92,6 +98,10 @@ const DomainVocabulary& coldEnvironmentVocabulary()
                                      "powietrza i dopuszczalny czas przebywania pracownika."),
             .conditions = QStringLiteral(
                 "Pomiary wykonano w czasie typowej pracy, po ustabilizowaniu się wskazań przyrządów.")};
+        v.reportTab = {.caption = QStringLiteral("Mikroklimat zimny"),
+                       .layoutStem = QStringLiteral("MIKROKLIMATZ"),
+                       .alwaysLandscape = true,
+                       .rank = 11};
         return v;
     }();
     return vocabulary;

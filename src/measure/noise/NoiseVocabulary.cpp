@@ -25,6 +25,10 @@ const DomainVocabulary& dailyNoiseVocabulary()
             .conditions = QStringLiteral(
                 "Pomiary wykonano podczas normalnej pracy na stanowiskach, przy typowym obciążeniu maszyn i "
                 "urządzeń. Mikrofon umieszczano w miejscu przebywania głowy pracownika.")};
+        v.reportTab = {.caption = QStringLiteral("Hałas, ekspozycja 8 godzinna"),
+                       .layoutStem = QStringLiteral("HALAS8"),
+                       .detailedLayout = true,
+                       .rank = 5};
         return v;
     }();
     return vocabulary;
@@ -54,6 +58,10 @@ const DomainVocabulary& weeklyNoiseVocabulary()
                 "przeciętnego tygodniowego wymiaru czasu pracy."),
             .conditions = QStringLiteral("Pomiary wykonano podczas normalnej pracy na stanowiskach, przy "
                                          "typowym obciążeniu maszyn i urządzeń.")};
+        v.reportTab = {.caption = QStringLiteral("Hałas, ekspozycja tygodniowa"),
+                       .layoutStem = QStringLiteral("HALASW"),
+                       .detailedLayout = true,
+                       .rank = 6};
         return v;
     }();
     return vocabulary;

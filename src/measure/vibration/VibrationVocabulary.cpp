@@ -26,6 +26,9 @@ const DomainVocabulary& wholeBodyVocabulary()
                 "pracownika z drgającym podłożem lub siedziskiem."),
             .conditions = QStringLiteral("Pomiary wykonano podczas normalnej pracy maszyn i pojazdów, przy "
                                          "typowych warunkach ich użytkowania.")};
+        v.reportTab = {.caption = QStringLiteral("Drgania o działaniu ogólnym"),
+                       .layoutStem = QStringLiteral("DRGANIAO"),
+                       .rank = 7};
         return v;
     }();
     return vocabulary;
@@ -54,6 +57,9 @@ const DomainVocabulary& handArmVocabulary()
                                "kierunkach na uchwytach narzędzi, oddzielnie dla prawej i lewej ręki."),
             .conditions = QStringLiteral(
                 "Pomiary wykonano podczas normalnej pracy narzędzi, przy typowych czynnościach operatora.")};
+        v.reportTab = {.caption = QStringLiteral("Drgania o działaniu miejscowym"),
+                       .layoutStem = QStringLiteral("DRGANIAM"),
+                       .rank = 8};
         return v;
     }();
     return vocabulary;

@@ -21,6 +21,7 @@ const DomainVocabulary& tableMethodVocabulary()
                 QStringLiteral("Wydatek energetyczny oceniono metodą chronometrażowo-tabelaryczną Lehmanna, "
                                "na podstawie obserwacji czynności pracownika w czasie zmiany roboczej."),
             .conditions = QStringLiteral("Obserwacje prowadzono w czasie typowej zmiany roboczej.")};
+        v.reportTab = {.caption = QStringLiteral("Wydatek energetyczny metoda tablicowa"), .rank = 15};
         return v;
     }();
     return vocabulary;
@@ -48,6 +49,7 @@ const DomainVocabulary& ventilationVocabulary()
                 "Wydatek energetyczny wyznaczono metodą pomiaru wentylacji płuc, na podstawie objętości "
                 "powietrza wydychanego przez pracownika podczas wykonywania poszczególnych czynności."),
             .conditions = QStringLiteral("Pomiary wykonano w czasie typowej zmiany roboczej.")};
+        v.reportTab = {.caption = QStringLiteral("Wydatek energetyczny metoda wentylacji"), .rank = 14};
         return v;
     }();
     return vocabulary;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using tvx::measure::domainCatalog;
@@ -44,6 +46,28 @@ TEST(DomainVocabularyTest, EveryDomainDescribesItsMethodAndConditionsForTheTestR
         EXPECT_FALSE(d->vocabulary->reportMethod.method.trimmed().isEmpty());
         EXPECT_FALSE(d->vocabulary->reportMethod.conditions.trimmed().isEmpty());
     }
+}
+
+TEST(DomainVocabularyTest, RanksPlaceEachDomainOnceAndDomainsOfEqualRankKeepTheCataloguesOrder)
+{
+    QList<int> ranks;
+    for (const tvx::measure::DomainDescription* d : tvx::measure::rankedDomains(
+             [](const tvx::measure::DomainVocabulary& v) { return v.reportTab.rank; })) {
+        EXPECT_FALSE(ranks.contains(d->vocabulary->reportTab.rank)) << d->code.toStdString();
+        EXPECT_FALSE(d->vocabulary->reportTab.caption.isEmpty()) << d->code.toStdString();
+        ranks << d->vocabulary->reportTab.rank;
+    }
+    EXPECT_TRUE(std::is_sorted(ranks.begin(), ranks.end()));
+    // A rank every domain shares (0) leaves them in the catalogue's order; -1 leaves one out.
+    QStringList same;
+    for (const tvx::measure::DomainDescription* d : tvx::measure::rankedDomains(
+             [](const tvx::measure::DomainVocabulary& v) { return v.reportTab.caption.isEmpty() ? -1 : 0; }))
+        same << d->code;
+    QStringList tabbedInCatalogueOrder;
+    for (const tvx::measure::DomainDescription* d : domainCatalog().all())
+        if (d->vocabulary && !d->vocabulary->reportTab.caption.isEmpty())
+            tabbedInCatalogueOrder << d->code;
+    EXPECT_EQ(same, tabbedInCatalogueOrder);
 }
 
 TEST(DomainVocabularyTest, ACodeIsFoundWhateverItsCaseAndBlanksAndANonDomainHasNoWords)
