@@ -36,6 +36,7 @@ const DomainVocabulary& chemicalPersonalVocabulary()
                        .layoutStem = QStringLiteral("CHEMIADO"),
                        .sortOrder = true,
                        .rank = 0};
+        v.dueDate = {.ratioFields = {QStringLiteral("KCw")}, .lowestRatio = 0.1, .rank = 6};
         return v;
     }();
     return vocabulary;
@@ -74,6 +75,7 @@ const DomainVocabulary& chemicalStationaryVocabulary()
                        .layoutStem = QStringLiteral("CHEMIAST"),
                        .sortOrder = true,
                        .rank = 1};
+        v.dueDate = {.ratioFields = {QStringLiteral("KXg")}, .lowestRatio = 0.1, .rank = 7};
         return v;
     }();
     return vocabulary;
@@ -111,6 +113,7 @@ const DomainVocabulary& chemicalInstrumentVocabulary()
                        .layoutStem = QStringLiteral("CHEMIAGT"),
                        .sortOrder = true,
                        .rank = 2};
+        v.dueDate = {.ratioFields = {QStringLiteral("KXg")}, .lowestRatio = 0.1, .rank = 8};
         return v;
     }();
     return vocabulary;

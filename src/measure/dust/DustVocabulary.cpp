@@ -33,6 +33,8 @@ const DomainVocabulary& dustPersonalVocabulary()
         v.reportTab = {.caption = QStringLiteral("Pyły dozymetria indywidualna"),
                        .layoutStem = QStringLiteral("PYLDO"),
                        .rank = 3};
+        v.dueDate = {
+            .ratioFields = {QStringLiteral("KCwC"), QStringLiteral("KCwR")}, .lowestRatio = 0.1, .rank = 9};
         return v;
     }();
     return vocabulary;
@@ -69,6 +71,8 @@ const DomainVocabulary& dustStationaryVocabulary()
         v.reportTab = {.caption = QStringLiteral("Pyły metoda stacjonarna"),
                        .layoutStem = QStringLiteral("PYLST"),
                        .rank = 4};
+        v.dueDate = {
+            .ratioFields = {QStringLiteral("KXgC"), QStringLiteral("KXgR")}, .lowestRatio = 0.1, .rank = 11};
         return v;
     }();
     return vocabulary;
@@ -107,6 +111,8 @@ const DomainVocabulary& fibreVocabulary()
         v.reportTab = {.caption = QStringLiteral("Pyły i włókna respirabilne"),
                        .layoutStem = QStringLiteral("PYLWL"),
                        .rank = 16};
+        v.dueDate = {
+            .ratioFields = {QStringLiteral("KCwC"), QStringLiteral("KCwR")}, .lowestRatio = 0.1, .rank = 10};
         return v;
     }();
     return vocabulary;

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -73,11 +74,22 @@ struct ReportTab {
     int rank = -1;                ///< its place among the tabs; -1: no tab
 };
 
+/// When the domain's positions call for testing again, for the list of
+/// re-testing due dates.
+struct DueDateRule {
+    /// The position's ratios of result to limit; empty: due a year after the
+    /// test whatever the result.
+    QStringList ratioFields;
+    double lowestRatio = 0; ///< the lowest ratio that counts
+    int rank = -1;          ///< its place in the search; -1: its positions never fall due
+};
+
 struct DomainVocabulary {
     RegisterTexts registers;
     MethodCardTexts methodCard;
     ReportMethodTexts reportMethod;
     ReportTab reportTab;
+    DueDateRule dueDate;
 };
 
 /// The vocabulary of domain `code` (case and surrounding blanks ignored); an

@@ -67,6 +67,7 @@ const DomainVocabulary& hotEnvironmentVocabulary()
         v.reportTab = {.caption = QStringLiteral("Mikroklimat gorący"),
                        .layoutStem = QStringLiteral("MIKROKLIMATG"),
                        .rank = 10};
+        v.dueDate = {.rank = 4};
         return v;
     }();
     return vocabulary;
@@ -102,6 +103,7 @@ const DomainVocabulary& coldEnvironmentVocabulary()
                        .layoutStem = QStringLiteral("MIKROKLIMATZ"),
                        .alwaysLandscape = true,
                        .rank = 11};
+        v.dueDate = {.rank = 5};
         return v;
     }();
     return vocabulary;

@@ -29,6 +29,7 @@ const DomainVocabulary& dailyNoiseVocabulary()
                        .layoutStem = QStringLiteral("HALAS8"),
                        .detailedLayout = true,
                        .rank = 5};
+        v.dueDate = {.ratioFields = {QStringLiteral("KLEX8h")}, .lowestRatio = 0.2, .rank = 0};
         return v;
     }();
     return vocabulary;
@@ -62,6 +63,7 @@ const DomainVocabulary& weeklyNoiseVocabulary()
                        .layoutStem = QStringLiteral("HALASW"),
                        .detailedLayout = true,
                        .rank = 6};
+        v.dueDate = {.ratioFields = {QStringLiteral("KLEX8h")}, .lowestRatio = 0.2, .rank = 1};
         return v;
     }();
     return vocabulary;

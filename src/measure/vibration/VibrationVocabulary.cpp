@@ -29,6 +29,7 @@ const DomainVocabulary& wholeBodyVocabulary()
         v.reportTab = {.caption = QStringLiteral("Drgania o działaniu ogólnym"),
                        .layoutStem = QStringLiteral("DRGANIAO"),
                        .rank = 7};
+        v.dueDate = {.ratioFields = {QStringLiteral("KA8h")}, .lowestRatio = 0.2, .rank = 2};
         return v;
     }();
     return vocabulary;
@@ -60,6 +61,9 @@ const DomainVocabulary& handArmVocabulary()
         v.reportTab = {.caption = QStringLiteral("Drgania o działaniu miejscowym"),
                        .layoutStem = QStringLiteral("DRGANIAM"),
                        .rank = 8};
+        v.dueDate = {.ratioFields = {QStringLiteral("KA8hRp"), QStringLiteral("KA8hRl")},
+                     .lowestRatio = 0.2,
+                     .rank = 3};
         return v;
     }();
     return vocabulary;

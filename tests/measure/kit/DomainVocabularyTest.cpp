@@ -70,6 +70,17 @@ TEST(DomainVocabularyTest, RanksPlaceEachDomainOnceAndDomainsOfEqualRankKeepTheC
     EXPECT_EQ(same, tabbedInCatalogueOrder);
 }
 
+TEST(DomainVocabularyTest, ADomainWhosePositionsFallDueNamesRatioFieldsItsPositionTableHas)
+{
+    for (const tvx::measure::DomainDescription* d : tvx::measure::rankedDomains(
+             [](const tvx::measure::DomainVocabulary& v) { return v.dueDate.rank; })) {
+        SCOPED_TRACE(d->code.toStdString());
+        ASSERT_TRUE(d->isBuilt());
+        for (const QString& field : d->vocabulary->dueDate.ratioFields)
+            EXPECT_TRUE(d->positionOutputs.contains(field)) << field.toStdString();
+    }
+}
+
 TEST(DomainVocabularyTest, ACodeIsFoundWhateverItsCaseAndBlanksAndANonDomainHasNoWords)
 {
     struct Case {
