@@ -37,6 +37,7 @@ DomainDescription chemicalPersonalDescription()
     DomainDescription d;
     d.code = QStringLiteral("CD");
     d.vocabulary = &chemicalPersonalVocabulary();
+    d.chemical = true;
     d.positionTable = kPositions;
     const QString link = QStringLiteral("NrChemDiZlec");
     const QString order = QStringLiteral("ChemDiZlecenie");

@@ -97,6 +97,7 @@ DomainDescription chemicalStationaryDescription()
     DomainDescription d;
     d.code = QStringLiteral("CS");
     d.vocabulary = &chemicalStationaryVocabulary();
+    d.chemical = true;
     const QString positions = QLatin1String(kStationaryPositionTable);
     const QString activities = QLatin1String(kStationaryActivityTable);
     const QString processes = QLatin1String(kStationaryProcessTable);
@@ -137,6 +138,7 @@ DomainDescription chemicalInstrumentDescription()
     DomainDescription d;
     d.code = QStringLiteral("GT");
     d.vocabulary = &chemicalInstrumentVocabulary();
+    d.chemical = true;
     const QString positions = QLatin1String(kInstrumentPositionTable);
     const QString link = QStringLiteral("NrChemToZlec");
     const QString order = QStringLiteral("ChemToZlecenie");

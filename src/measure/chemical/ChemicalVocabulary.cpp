@@ -6,6 +6,18 @@ const DomainVocabulary& chemicalPersonalVocabulary()
 {
     static const DomainVocabulary vocabulary = [] {
         DomainVocabulary v;
+        v.identity = {
+            .name = QStringLiteral("Chemia (w tym metale) próbki powietrza metoda dozymetrii indywidualnej"),
+            .methodListName = QStringLiteral("Chemia (w tym metale), met. dozymetrii"),
+            .reportName = QStringLiteral("Czynnik chemiczny"),
+            .reportStage = QStringLiteral("Tabele - czynniki chemiczne metoda dozymetryczna"),
+            .fragmentPrefix = QStringLiteral("CHDI"),
+            .installRank = 2,
+            .methodCatalogueRank = 0,
+            .methodologyRank = 0,
+            .resultTableRank = 14,
+            .assessmentRank = 9,
+            .dateUnionRank = 9};
         v.registers = {
             .order = QStringLiteral("Badania chemiczne, metoda dozymetrii indywidualnej."),
             .sample = QStringLiteral("Chemia, metoda dozymetryczna."),
@@ -46,6 +58,17 @@ const DomainVocabulary& chemicalStationaryVocabulary()
 {
     static const DomainVocabulary vocabulary = [] {
         DomainVocabulary v;
+        v.identity = {.name = QStringLiteral("Chemia (w tym metale) próbki powietrza metoda stacjonarna"),
+                      .methodListName = QStringLiteral("Chemia (w tym metale), met. stacjonarna"),
+                      .reportName = QStringLiteral("Czynnik chemiczny"),
+                      .reportStage = QStringLiteral("Tabele - czynniki chemiczne metoda stacjonarna"),
+                      .fragmentPrefix = QStringLiteral("CHST"),
+                      .installRank = 5,
+                      .methodCatalogueRank = 1,
+                      .methodologyRank = 1,
+                      .resultTableRank = 15,
+                      .assessmentRank = 11,
+                      .dateUnionRank = 10};
         v.registers = {.order = QStringLiteral("Badania chemiczne,  metoda stacjonarna."),
                        .sample = QStringLiteral("Chemia, metoda stacjonarna."),
                        .due = QStringLiteral("Substancje chemiczne"),
@@ -85,6 +108,18 @@ const DomainVocabulary& chemicalInstrumentVocabulary()
 {
     static const DomainVocabulary vocabulary = [] {
         DomainVocabulary v;
+        v.identity = {.name = QStringLiteral("Chemia pomiary za pomocą przyrządów o bezpośrednim odczycie"),
+                      .reportName = QStringLiteral("Czynnik chemiczny"),
+                      .reportStage =
+                          QStringLiteral("Tabele - czynniki chemiczne przyrządy o szybkim odczycie"),
+                      .fragmentPrefix = QStringLiteral("CHGT"),
+                      .placeholderLetters = QStringLiteral("CG"),
+                      .installRank = 6,
+                      .methodCatalogueRank = 2,
+                      .methodologyRank = 2,
+                      .resultTableRank = 16,
+                      .assessmentRank = 10,
+                      .dateUnionRank = 11};
         v.registers = {
             .order = QStringLiteral("Badania chemiczne, przyrządy o bezpośrednim odczycie."),
             .sample = QStringLiteral("Chemia, bezpośredni odczyt."),

@@ -13,6 +13,7 @@ DomainDescription clothingDescription()
     DomainDescription d;
     d.code = QStringLiteral("IC");
     d.vocabulary = &clothingVocabulary();
+    d.inGeneralReport = false;
     d.positionTable = QLatin1String(kEnsembles);
     d.details = {{QLatin1String(kItems),
                   QStringLiteral("NrCloZlec"),

@@ -6,6 +6,9 @@ const DomainVocabulary& clothingVocabulary()
 {
     static const DomainVocabulary vocabulary = [] {
         DomainVocabulary v;
+        v.identity = {.name = QStringLiteral("Odporność cieplna zestawu odzieży"),
+                      .installRank = 17,
+                      .methodCatalogueRank = 17};
         v.registers = {.order = QStringLiteral("Ocena oporności cieplnej zestawu odzieży."),
                        .sample = QStringLiteral("Clo."),
                        .due = QStringLiteral("Odporność cieplna zestawu odzieży"),

@@ -6,6 +6,16 @@ const DomainVocabulary& dustPersonalVocabulary()
 {
     static const DomainVocabulary vocabulary = [] {
         DomainVocabulary v;
+        v.identity = {.name = QStringLiteral("Pyły przemysłowe metoda dozymetrii indywidualnej"),
+                      .methodListName = QStringLiteral("Pyły, met. dozymetrii indywidualnej"),
+                      .reportName = QStringLiteral("Pyły przemysłowe"),
+                      .reportStage = QStringLiteral("Tabele - Pyły metoda dozymetryczna"),
+                      .installRank = 9,
+                      .methodCatalogueRank = 3,
+                      .methodologyRank = 3,
+                      .resultTableRank = 11,
+                      .assessmentRank = 12,
+                      .dateUnionRank = 6};
         v.registers = {.order = QStringLiteral("Pyły, metoda dozymetrii indywidualnej."),
                        .sample = QStringLiteral("Pyły, metoda dozymetryczna."),
                        .due = QStringLiteral("Pyły"),
@@ -44,6 +54,16 @@ const DomainVocabulary& dustStationaryVocabulary()
 {
     static const DomainVocabulary vocabulary = [] {
         DomainVocabulary v;
+        v.identity = {.name = QStringLiteral("Pyły przemysłowe metoda stacjonarna"),
+                      .methodListName = QStringLiteral("Pyły, met. stacjonarna"),
+                      .reportName = QStringLiteral("Pyły przemysłowe"),
+                      .reportStage = QStringLiteral("Tabele - Pyły metoda stacjonarna"),
+                      .installRank = 10,
+                      .methodCatalogueRank = 4,
+                      .methodologyRank = 5,
+                      .resultTableRank = 13,
+                      .assessmentRank = 14,
+                      .dateUnionRank = 7};
         v.registers = {.order = QStringLiteral("Pyły, metoda stacjonarna."),
                        .sample = QStringLiteral("Pyły, metoda stacjonarna."),
                        .due = QStringLiteral("Pyły"),
@@ -82,6 +102,17 @@ const DomainVocabulary& fibreVocabulary()
 {
     static const DomainVocabulary vocabulary = [] {
         DomainVocabulary v;
+        v.identity = {.name = QStringLiteral("Pyły i włókna respirabilne metoda dozymetrii indywidualnej"),
+                      .methodListName =
+                          QStringLiteral("Pyły i włókna respirabilne met. dozymetrii indywidualnej"),
+                      .reportName = QStringLiteral("Pyły i włókna respirabilne"),
+                      .reportStage = QStringLiteral("Tabele - Pyły i włókna respirabilne "),
+                      .installRank = 11,
+                      .methodCatalogueRank = 18,
+                      .methodologyRank = 4,
+                      .resultTableRank = 12,
+                      .assessmentRank = 13,
+                      .dateUnionRank = 8};
         v.registers = {
             .order = QStringLiteral("Pyły i włókna respirabilne, metoda dozymetrii indywidualnej."),
             .sample = QStringLiteral("Pyły i włókna respirabilne"),

@@ -12,6 +12,7 @@ DomainDescription environmentDescription()
     DomainDescription d;
     d.code = QStringLiteral("HZ");
     d.vocabulary = &environmentVocabulary();
+    d.inGeneralReport = false; // a report of its own
     d.positionTable = QLatin1String(kDescriptions);
     const QString link = QStringLiteral("NrHalSrZlec"), byDescription = QStringLiteral("HalSrZlecenie");
     const QStringList rowInputs{QStringLiteral("CzasTp"), QStringLiteral("LAK"), QStringLiteral("LATlo")};

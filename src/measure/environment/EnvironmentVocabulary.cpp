@@ -6,6 +6,9 @@ const DomainVocabulary& environmentVocabulary()
 {
     static const DomainVocabulary vocabulary = [] {
         DomainVocabulary v;
+        v.identity = {.name = QStringLiteral("Emisja hałasu do środowiska od instalacji"),
+                      .installRank = 18,
+                      .methodCatalogueRank = 7};
         v.registers = {.order = QStringLiteral("Emisja hałasu do środowiska od instalacji i urządzeń."),
                        .sample = QStringLiteral("Hałas."),
                        .due = QStringLiteral("Emisja hałasu do środowiska od instalacji"),

@@ -14,6 +14,27 @@ namespace tvx::measure {
 
 struct DomainDescription;
 
+/// The domain's names and its places in the program's sequences; the
+/// catalogue gives them to the description.
+struct DomainIdentity {
+    QString name;               ///< "Hałas, ekspozycja 8 godzinna"
+    QString methodListName;     ///< the scope form's method list; the name when empty
+    QString reportName;         ///< "Hałas": the domain in the test report's sentences
+    QString reportStage;        ///< the report builder's progress row of its result tables
+    QString fragmentPrefix;     ///< its methodology fragments' prefix; the code when empty
+    QString placeholderLetters; ///< its report placeholders' letters; the code when empty
+    /// Its place when the domains are installed on a database (tables,
+    /// cascades, sample positions), so that every fresh database numbers its
+    /// sample rows alike; -1: after the ranked ones.
+    int installRank = -1;
+    int methodCatalogueRank = -1; ///< the method catalogue's order of domains
+    /// Its places in the test report's sequences; -1 when not written there.
+    int methodologyRank = -1;
+    int resultTableRank = -1;
+    int assessmentRank = -1;
+    int dateUnionRank = -1; ///< the order position tables are united for the report's dates
+};
+
 /// How the registers name the domain.
 struct RegisterTexts {
     QString order;       ///< the order register's line of a method
@@ -85,6 +106,7 @@ struct DueDateRule {
 };
 
 struct DomainVocabulary {
+    DomainIdentity identity;
     RegisterTexts registers;
     MethodCardTexts methodCard;
     ReportMethodTexts reportMethod;

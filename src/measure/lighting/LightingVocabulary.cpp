@@ -6,6 +6,14 @@ const DomainVocabulary& workplaceLightingVocabulary()
 {
     static const DomainVocabulary vocabulary = [] {
         DomainVocabulary v;
+        v.identity = {.name = QStringLiteral("Oświetlenie miejsc pracy"),
+                      .reportName = QStringLiteral("Oświetlenie miejsc pracy"),
+                      .reportStage = QStringLiteral("Tabele - Oświetlenie miejsc pracy"),
+                      .installRank = 7,
+                      .methodCatalogueRank = 13,
+                      .methodologyRank = 13,
+                      .resultTableRank = 9,
+                      .dateUnionRank = 4};
         v.registers = {.order = QStringLiteral("Oświetlenie miejsc pracy."),
                        .sample = QStringLiteral("Oświetlenie."),
                        .due = QStringLiteral("Oświetlenie miejsc pracy"),
@@ -36,6 +44,14 @@ const DomainVocabulary& emergencyLightingVocabulary()
 {
     static const DomainVocabulary vocabulary = [] {
         DomainVocabulary v;
+        v.identity = {.name = QStringLiteral("Oświetlenie ewakuacyjne"),
+                      .reportName = QStringLiteral("Oświetlenie ewakuacyjne"),
+                      .reportStage = QStringLiteral("Tabele - Oświetlenie ewakuacyjne"),
+                      .installRank = 8,
+                      .methodCatalogueRank = 14,
+                      .methodologyRank = 14,
+                      .resultTableRank = 10,
+                      .dateUnionRank = 5};
         v.registers = {.order = QStringLiteral("Oświetlenie ewakuacyjne."),
                        .sample = QStringLiteral("Oświetlenie."),
                        .due = QStringLiteral("Oświetlenie ewakuacyjne"),

@@ -6,6 +6,15 @@ const DomainVocabulary& moderateEnvironmentVocabulary()
 {
     static const DomainVocabulary vocabulary = [] {
         DomainVocabulary v;
+        v.identity = {.name = QStringLiteral("Mikroklimat umiarkowany"),
+                      .reportName = QStringLiteral("Mikroklimat umiarkowany"),
+                      .reportStage = QStringLiteral("Tabele - Mikroklimat umiarkowany"),
+                      .installRank = 13,
+                      .methodCatalogueRank = 10,
+                      .methodologyRank = 10,
+                      .resultTableRank = 4,
+                      .assessmentRank = 4,
+                      .dateUnionRank = 15};
         v.registers = {.order = QStringLiteral("Mikroklimat umiarkowany."),
                        .sample = QStringLiteral("Mikroklimat."),
                        .due = QStringLiteral("Mikroklimat umiarkowany"),
@@ -41,6 +50,15 @@ const DomainVocabulary& hotEnvironmentVocabulary()
 {
     static const DomainVocabulary vocabulary = [] {
         DomainVocabulary v;
+        v.identity = {.name = QStringLiteral("Mikroklimat gorący"),
+                      .reportName = QStringLiteral("Mikroklimat gorący"),
+                      .reportStage = QStringLiteral("Tabele - Mikroklimat gorący"),
+                      .installRank = 12,
+                      .methodCatalogueRank = 11,
+                      .methodologyRank = 11,
+                      .resultTableRank = 5,
+                      .assessmentRank = 5,
+                      .dateUnionRank = 14};
         v.registers = {.order = QStringLiteral("Mikroklimat gorący."),
                        .sample = QStringLiteral("Mikroklimat."),
                        .due = QStringLiteral("Mikroklimat gorący"),
@@ -77,6 +95,15 @@ const DomainVocabulary& coldEnvironmentVocabulary()
 {
     static const DomainVocabulary vocabulary = [] {
         DomainVocabulary v;
+        v.identity = {.name = QStringLiteral("Mikroklimat zimny"),
+                      .reportName = QStringLiteral("Mikroklimat zimny"),
+                      .reportStage = QStringLiteral("Tabele - Mikroklimat zimny"),
+                      .installRank = 14,
+                      .methodCatalogueRank = 12,
+                      .methodologyRank = 12,
+                      .resultTableRank = 6,
+                      .assessmentRank = 6,
+                      .dateUnionRank = 16};
         v.registers = {.order = QStringLiteral("Mikroklimat zimny."),
                        .sample = QStringLiteral("Mikroklimat."),
                        .due = QStringLiteral("Mikroklimat zimny"),

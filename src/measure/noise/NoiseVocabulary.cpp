@@ -6,6 +6,15 @@ const DomainVocabulary& dailyNoiseVocabulary()
 {
     static const DomainVocabulary vocabulary = [] {
         DomainVocabulary v;
+        v.identity = {.name = QStringLiteral("Hałas, ekspozycja 8 godzinna"),
+                      .reportName = QStringLiteral("Hałas"),
+                      .reportStage = QStringLiteral("Tabele - Hałas ekspozycja 8 godzinna"),
+                      .installRank = 0,
+                      .methodCatalogueRank = 5,
+                      .methodologyRank = 6,
+                      .resultTableRank = 0,
+                      .assessmentRank = 0,
+                      .dateUnionRank = 0};
         v.registers = {.order = QStringLiteral("Ekspozycja zawodowa na hałas."),
                        .sample = QStringLiteral("Hałas."),
                        .due = QStringLiteral("Hałas"),
@@ -39,6 +48,15 @@ const DomainVocabulary& weeklyNoiseVocabulary()
 {
     static const DomainVocabulary vocabulary = [] {
         DomainVocabulary v;
+        v.identity = {.name = QStringLiteral("Hałas, ekspozycja tygodniowa"),
+                      .reportName = QStringLiteral("Hałas"),
+                      .reportStage = QStringLiteral("Tabele - Hałas ekspozycja tygodniowa"),
+                      .installRank = 1,
+                      .methodCatalogueRank = 6,
+                      .methodologyRank = 7,
+                      .resultTableRank = 1,
+                      .assessmentRank = 1,
+                      .dateUnionRank = 1};
         v.registers = {.order = QStringLiteral("Ekspozycja zawodowa na hałas, ekspozycja tygodniowa."),
                        .sample = QStringLiteral("Hałas."),
                        .due = QStringLiteral("Hałas"),

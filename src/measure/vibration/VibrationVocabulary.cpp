@@ -6,6 +6,15 @@ const DomainVocabulary& wholeBodyVocabulary()
 {
     static const DomainVocabulary vocabulary = [] {
         DomainVocabulary v;
+        v.identity = {.name = QStringLiteral("Drgania o działaniu ogólnym"),
+                      .reportName = QStringLiteral("Drgania o działaniu ogólnym"),
+                      .reportStage = QStringLiteral("Tabele - Drgania ogólne"),
+                      .installRank = 3,
+                      .methodCatalogueRank = 8,
+                      .methodologyRank = 8,
+                      .resultTableRank = 2,
+                      .assessmentRank = 2,
+                      .dateUnionRank = 2};
         v.registers = {.order = QStringLiteral("Ekspozycja zawodowa na drgania ogólne."),
                        .sample = QStringLiteral("Drgania."),
                        .due = QStringLiteral("Drgania o działaniu ogólnym"),
@@ -39,6 +48,15 @@ const DomainVocabulary& handArmVocabulary()
 {
     static const DomainVocabulary vocabulary = [] {
         DomainVocabulary v;
+        v.identity = {.name = QStringLiteral("Drgania o działaniu miejscowym"),
+                      .reportName = QStringLiteral("Drgania o działaniu miejscowym"),
+                      .reportStage = QStringLiteral("Tabele - Drgania miejscowe"),
+                      .installRank = 4,
+                      .methodCatalogueRank = 9,
+                      .methodologyRank = 9,
+                      .resultTableRank = 3,
+                      .assessmentRank = 3,
+                      .dateUnionRank = 3};
         v.registers = {.order = QStringLiteral("Ekspozycja zawodowa na drgania miejscowe."),
                        .sample = QStringLiteral("Drgania."),
                        .due = QStringLiteral("Drgania o działaniu miejscowym"),

@@ -6,6 +6,15 @@ const DomainVocabulary& tableMethodVocabulary()
 {
     static const DomainVocabulary vocabulary = [] {
         DomainVocabulary v;
+        v.identity = {.name = QStringLiteral("Wydatek energetyczny (metoda tablicowa)"),
+                      .reportName = QStringLiteral("Wydatek energetyczny oceniany metodą tabelaryczną "),
+                      .reportStage = QStringLiteral("Tabele - Wydatek energetyczny"),
+                      .installRank = 16,
+                      .methodCatalogueRank = 15,
+                      .methodologyRank = 16,
+                      .resultTableRank = 8,
+                      .assessmentRank = 7,
+                      .dateUnionRank = 13};
         v.registers = {.order = QStringLiteral("Określanie tempa metabolizmu. Metoda tablicowa."),
                        .sample = QStringLiteral("Metabolizm."),
                        .due = QStringLiteral("Wydatek energetyczny"),
@@ -31,6 +40,15 @@ const DomainVocabulary& ventilationVocabulary()
 {
     static const DomainVocabulary vocabulary = [] {
         DomainVocabulary v;
+        v.identity = {.name = QStringLiteral("Wydatek energetyczny (metoda wentylacji płuc)"),
+                      .reportName = QStringLiteral("Wydatek energetyczny oceniany metodą wentylacji płuc"),
+                      .reportStage = QStringLiteral("Tabele - Wydatek energetyczny"),
+                      .installRank = 15,
+                      .methodCatalogueRank = 16,
+                      .methodologyRank = 15,
+                      .resultTableRank = 7,
+                      .assessmentRank = 8,
+                      .dateUnionRank = 12};
         v.registers = {.order = QStringLiteral("Określanie tempa metabolizmu. Metoda wentylacji płuc."),
                        .sample = QStringLiteral("Metabolizm."),
                        .due = QStringLiteral("Wydatek energetyczny"),

@@ -14,6 +14,29 @@ namespace {
 using tvx::measure::domainCatalog;
 using tvx::measure::vocabularyOf;
 
+TEST(DomainVocabularyTest, EveryDomainIsNamedAndPlacedOnceInTheInstallationAndTheMethodCatalogue)
+{
+    QList<int> install, catalogue;
+    for (const tvx::measure::DomainDescription* d : domainCatalog().all()) {
+        SCOPED_TRACE(d->code.toStdString());
+        ASSERT_NE(d->vocabulary, nullptr);
+        const tvx::measure::DomainIdentity& i = d->vocabulary->identity;
+        EXPECT_FALSE(i.name.isEmpty());
+        EXPECT_EQ(d->name, i.name);
+        EXPECT_EQ(d->methodCatalogueRank, i.methodCatalogueRank);
+        EXPECT_FALSE(install.contains(i.installRank));
+        EXPECT_FALSE(catalogue.contains(i.methodCatalogueRank));
+        install << i.installRank;
+        catalogue << i.methodCatalogueRank;
+    }
+    EXPECT_FALSE(install.contains(-1));
+    EXPECT_FALSE(catalogue.contains(-1));
+    QStringList installed;
+    for (const tvx::measure::DomainDescription* d : domainCatalog().installOrder())
+        installed << d->code;
+    EXPECT_EQ(installed.size(), domainCatalog().all().size());
+}
+
 TEST(DomainVocabularyTest, EveryDomainNamesItselfInEveryRegister)
 {
     for (const tvx::measure::DomainDescription* d : domainCatalog().all()) {
