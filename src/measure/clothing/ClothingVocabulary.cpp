@@ -24,6 +24,8 @@ const DomainVocabulary& clothingVocabulary()
             .method = QStringLiteral(
                 "Izolacyjność cieplną zestawu odzieży wyznaczono zgodnie z normą PN-EN ISO 9920."),
             .conditions = QStringLiteral("Badania wykonano w warunkach laboratoryjnych.")};
+        v.reportRefusal =
+            QStringLiteral("Program nie drukuje sprawozdania z badań dla oporności cieplnej odzieży.");
         return v;
     }();
     return vocabulary;

@@ -25,6 +25,8 @@ const DomainVocabulary& environmentVocabulary()
                                      "dotyczącymi pomiarów poziomów hałasu w środowisku."),
             .conditions = QStringLiteral("Pomiary wykonano przy ustalonej pracy źródeł hałasu i warunkach "
                                          "atmosferycznych spełniających wymagania metody.")};
+        v.reportRefusal = QStringLiteral("Sprawozdanie z badań emisji hałasu od instalacji i urządzeń "
+                                         "wydrukuj z formularza \"Emisja hałasu do środowiska\".");
         return v;
     }();
     return vocabulary;

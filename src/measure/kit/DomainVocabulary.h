@@ -112,6 +112,9 @@ struct DomainVocabulary {
     ReportMethodTexts reportMethod;
     ReportTab reportTab;
     DueDateRule dueDate;
+    /// Why the program makes no test report of a scope line of this domain
+    /// (it is printed elsewhere, or not at all); empty: it makes one.
+    QString reportRefusal;
 };
 
 /// The vocabulary of domain `code` (case and surrounding blanks ignored); an
