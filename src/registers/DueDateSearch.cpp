@@ -15,7 +15,7 @@ const QList<DueRule>& dueRules()
         for (const measure::DomainDescription* d :
              measure::rankedDomains([](const measure::DomainVocabulary& v) { return v.dueDate.rank; })) {
             const measure::DueDateRule& rule = d->vocabulary->dueDate;
-            out << DueRule{d->code, d->positionTableName(), rule.ratioFields, rule.lowestRatio, 730, 365};
+            out << DueRule{d->code, d->positionTable, rule.ratioFields, rule.lowestRatio, 730, 365};
         }
         return out;
     }();

@@ -84,7 +84,8 @@ struct SamplePosition {
 /// all listed; a domain whose positions this build cannot record has an empty
 /// `positionTable` (isBuilt() is false).
 struct DomainDescription {
-    // Identity.
+    // Identity: the names and ranks come from the domain's vocabulary (the
+    // catalogue copies them), the flags from its description.
     QString code;           ///< "HS"
     QString name;           ///< "Hałas, ekspozycja 8 godzinna"
     QString methodListName; ///< the scope form's method list; `name` when empty
@@ -106,7 +107,6 @@ struct DomainDescription {
 
     // Tables.
     QString positionTable;      ///< "HALZLEC"; linked to its scope line by NrZleceniaZakr
-    QString positionTableKnown; ///< the table's name when not built ("OSWZLEC"): report unions
     QList<DetailTable> details; ///< outermost first; the cascade deletes innermost rows first
     std::function<void(data::Schema&)> declareTables;
     std::function<void(data::RecordGuards&)> addGuards;
@@ -175,7 +175,6 @@ struct DomainDescription {
     /// The detail tables the computation reads, in order.
     QList<DetailTable> computedDetails() const;
     const DetailTable* detail(const QString& table) const;
-    QString positionTableName() const { return isBuilt() ? positionTable : positionTableKnown; }
 };
 
 } // namespace tvx::measure
