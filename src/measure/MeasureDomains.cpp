@@ -5,37 +5,39 @@
 #include "common/DomainRegistry.h"
 #include "dust/DustDomain.h"
 #include "environment/EnvironmentDomain.h"
+#include "kit/DomainCatalog.h"
 #include "lighting/LightingDomain.h"
 #include "microclimate/MicroclimateDomain.h"
 #include "noise/NoiseDomain.h"
 #include "vibration/VibrationDomain.h"
 #include "workload/WorkloadDomain.h"
 
+#include <QList>
+
 namespace tvx::measure {
 
 const DomainRegistry& builtDomains()
 {
     static const DomainRegistry registry = [] {
+        // Each domain folder offers the windows and printouts of its domains.
+        QList<DomainDescriptor> offered;
+        for (const QList<DomainDescriptor>& folder :
+             {chemical::chemicalDomains(), dust::dustDomains(), noise::noiseDomains(),
+              environment::environmentDomains(), vibration::vibrationDomains(),
+              microclimate::microclimateDomains(), lighting::lightingDomains(), workload::workloadDomains(),
+              clothing::clothingDomains()})
+            offered << folder;
+        // Registered in the catalogue's install order, so that the program and
+        // the command line number a fresh database's sample rows alike.
         DomainRegistry r;
-        r.add(noise::noiseDomain(QStringLiteral("HS")));
-        r.add(noise::noiseDomain(QStringLiteral("HW")));
-        r.add(chemical::chemicalPersonalDomain());
-        r.add(vibration::vibrationDomain(QStringLiteral("DO")));
-        r.add(vibration::vibrationDomain(QStringLiteral("DM")));
-        r.add(chemical::chemicalStationaryDomain());
-        r.add(chemical::chemicalInstrumentDomain());
-        r.add(lighting::workplaceLightingDomain());
-        r.add(lighting::emergencyLightingDomain());
-        r.add(dust::dustPersonalDomain());
-        r.add(dust::dustStationaryDomain());
-        r.add(dust::fibreDomain());
-        r.add(microclimate::microclimateDomain(QStringLiteral("MG")));
-        r.add(microclimate::microclimateDomain(QStringLiteral("MU")));
-        r.add(microclimate::microclimateDomain(QStringLiteral("MZ")));
-        r.add(workload::workloadDomain(QStringLiteral("WW")));
-        r.add(workload::workloadDomain(QStringLiteral("WL")));
-        r.add(clothing::clothingDomain());
-        r.add(environment::environmentDomain());
+        for (const DomainDescription* d : domainCatalog().installOrder())
+            for (qsizetype i = 0; i < offered.size(); ++i)
+                if (offered[i].code == d->code) {
+                    r.add(offered.takeAt(i));
+                    break;
+                }
+        for (const DomainDescriptor& d : offered)
+            r.add(d);
         return r;
     }();
     return registry;

@@ -1,6 +1,7 @@
 #include "DomainLayout.h"
 
 #include "measure/kit/DomainCatalog.h"
+#include "measure/kit/DomainVocabulary.h"
 
 #include <QHash>
 
@@ -15,16 +16,18 @@ QString s(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
-UncertaintyGroup budgetGroup(const char* caption, const char* unit, bool first)
+UncertaintyGroup budgetGroup(const measure::CaptionedUnit& captioned, Budget budget)
 {
+    const bool b = budget == Budget::B;
     UncertaintyGroup g;
     g.shown = true;
-    g.caption = s(caption);
-    g.percent = {first ? QStringLiteral("NiepewnoscBwProc") : QStringLiteral("NiepewnoscAwProc"),
+    g.caption = captioned.caption;
+    g.percent = {b ? QStringLiteral("NiepewnoscBwProc") : QStringLiteral("NiepewnoscAwProc"),
                  {},
                  QStringLiteral("w %")};
-    g.units = {first ? QStringLiteral("NiepewnoscBwJedn") : QStringLiteral("NiepewnoscAwJedn"), {}, s(unit)};
-    g.budget = first ? Budget::B : Budget::A;
+    g.units = {
+        b ? QStringLiteral("NiepewnoscBwJedn") : QStringLiteral("NiepewnoscAwJedn"), {}, captioned.unit};
+    g.budget = budget;
     return g;
 }
 
@@ -41,98 +44,46 @@ UncertaintyGroup noiseLevels()
     return g;
 }
 
-UncertaintyGroup fibres()
+/// Group 3, budget C, kept in the fields of the noise levels (the fibre count's uncertainty).
+UncertaintyGroup budgetC(const measure::CaptionedUnit& captioned)
 {
     UncertaintyGroup g;
     g.shown = true;
-    g.caption = s("Niepewność oznaczenia włókien na sączku");
+    g.caption = captioned.caption;
     g.percent = {QStringLiteral("NiepewnoscRozszeLAMAX"), {}, QStringLiteral("w %")};
-    g.units = {QStringLiteral("NiepewnoscRozszeLCPIK"), {}, s("włókien")};
+    g.units = {QStringLiteral("NiepewnoscRozszeLCPIK"), {}, captioned.unit};
     g.budget = Budget::C;
     return g;
 }
 
-struct Row {
-    const char* code;
-    const char* cardName;
-    const char* group1;
-    const char* unit1;
-    const char* group2; ///< nullptr: not shown; "" with unit2 "noise": the LAmax/LCpeak pair
-    const char* unit2;
-    const char* ownUnit;
-    const char* quantUnit;
-    const char* resultCaption;
-    bool multipleEnabled;
-    bool factorEnabled;
-};
-
-// clang-format off
-const Row kRows[] = {
-    {"CD", "Ochrona czystości powietrza. Pobieranie próbek powietrza do oznaczeń chemicznych metodą dozymetrii indywidualnej.",
-     "Niepewność pobierania próbki powietrza", "dm3/min", "Niepewność oznaczenia związku w próbce", "mg", "mg/m3", "mg", kSameResultCaption, true, true},
-    {"CS", "Ochrona czystości powietrza. Pobieranie próbek powietrza do oznaczeń chemicznych metodą stacjonarną.",
-     "Niepewność pobierania próbki powietrza", "dm3/min", "Niepewność oznaczenia związku w próbce", "mg", "mg/m3", "mg", kSameResultCaption, true, true},
-    {"GT", "Ochrona czystości powietrza. Pobieranie próbek powietrza za pomocą elektrycznych przyrządów o bezpośrednim odczycie.",
-     "Niepewność oprzyrządowania", "mg/m3", "Dodatkowa składowa niepewności", "mg/m3", "mg/m3", "ppm", kSameResultCaption, true, true},
-    {"PD", "Ochrona czystości powietrza. Badania zawartości pyłu. Oznaczanie pyłu całkowitego i respirabilnego na stanowiskach pracy metodą dozymetrii indywidualnej.",
-     "Niepewność pobierania próbki powietrza", "dm3/min", "Niepewność analizy wagowej", "mg", "mg/m3", "mg", kSameResultCaption, true, false},
-    {"PS", "Ochrona czystości powietrza. Badania zawartości pyłu. Oznaczanie pyłu całkowitego i respirabilnego na stanowiskach pracy metodą stacjonarną.",
-     "Niepewność pobierania próbki powietrza", "dm3/min", "Niepewność analizy wagowej", "mg", "mg/m3", "mg", kSameResultCaption, true, false},
-    {"PW", "Ochrona czystości powietrza. Badania zawartości pyłu. Oznaczanie pyłu całkowitego i włókien respirabilnych metodą dozymetrii indywidualnej",
-     "Niepewność pobierania próbki powietrza", "dm3/min", "Niepewność analizy wagowej", "mg", "wł./cm3", "mg", kSameResultCaption, true, false},
-    {"HS", "Akustyka. Wyznaczanie ekspozycji zawodowej na hałas.",
-     "Niepewność oprzyrządowania", "dB", "", "noise", "dB", "dB", kSameResultCaption, true, false},
-    {"HW", "Akustyka. Wyznaczanie ekspozycji zawodowej na hałas, ekspozycja tygodniowa.",
-     "Niepewność oprzyrządowania", "dB", "", "noise", "dB", "dB", kSameResultCaption, true, false},
-    {"HZ", "Emisja hałasu do środowiska od instalacji i urządzeń.",
-     "Niepewność oprzyrządowania", "dB", nullptr, "", "dB", "dB", kSameResultCaption, true, false},
-    {"DO", "Drgania mechaniczne. Pomiar i obliczanie zawodowej ekspozycji na drgania o ogólnym działaniu na organizm człowieka.",
-     "Niepewność oprzyrządowania", "m/s2", nullptr, "", "m/s2", "m/s2", kSameResultCaption, true, false},
-    {"DM", "Drgania mechaniczne. Pomiar i wyznaczanie ekspozycji człowieka na drgania przenoszone przez kończyny górne.",
-     "Niepewność oprzyrządowania", "m/s2", nullptr, "", "m/s2", "m/s2", kSameResultCaption, true, false},
-    {"MU", "Analityczne wyznaczanie i interpretacja komfortu termicznego z zastosowaniem obliczania wskaźników PMV i PPD.",
-     "Niepewność tempa metabolizmu", "W/m2", "Dodatkowa składowa niepewności", "w PMV", "w PMV", "", kSameResultCaption, false, false},
-    {"MG", "Środowiska gorące -- Wyznaczanie obciążenia termicznego działającego na człowieka podczas pracy, oparte na wskaźniku WBGT.",
-     "Niepewność sond temperaturowych", "°C", "Dodatkowa składowa niepewności", "°C", "°C", "°C", kSameResultCaption, false, false},
-    {"MZ", "Wyznaczanie i interpretacja stresu termicznego wynikającego z ekspozycji na środowisko zimne.",
-     "Niepewność sond temperaturowych", "°C", "Niepewność sondy anemometrycznej", "m/s", "°C", "°C", kSameResultCaption, false, false},
-    {"OS", "Oświetlenie miejsc pracy.",
-     "Niepewność oprzyrządowania", "lx", "Powtarzalność/Odtwarzalność", "lx", "lx", "lx", "Średnie natężenie (miejsc po przecinku)", false, false},
-    {"OE", "Oświetlenie ewakuacyjne.",
-     "Niepewność oprzyrządowania", "lx", "Powtarzalność/Odtwarzalność", "lx", "lx", "lx", "Średnie natężenie (miejsc po przecinku)", false, false},
-    {"WL", "Określanie tempa metabolizmu. Metoda tablicowa.",
-     "Niepewność metody", "W/m2", nullptr, "", "W/m2", "W/m2", kSameResultCaption, false, false},
-    {"WW", "Określanie tempa metabolizmu. Metoda wentylacji płuc.",
-     "Niepewność oprzyrządowania", "W/m2", "Powtarzalność/Odtwarzalność", "W/m2", "W/m2", "W/m2", kSameResultCaption, false, false},
-    {"IC", "Ocena oporności cieplnej zestawu odzieży.",
-     "Niepewność metody", "clo", nullptr, "", "clo", "clo", "Wskaźnik Icl (miejsc po przecinku)", false, false},
-};
-// clang-format on
-
-DomainLayout fromRow(const Row& r)
+DomainLayout fromCard(const measure::DomainDescription& domain)
 {
+    const measure::MethodCardTexts& card = domain.vocabulary->methodCard;
     DomainLayout d;
-    d.code = QString::fromLatin1(r.code);
-    d.cardName = s(r.cardName);
-    d.groups[0] = budgetGroup(r.group1, r.unit1, true);
-    if (r.group2 && QLatin1String(r.unit2) == QLatin1String("noise"))
+    d.code = domain.code;
+    d.cardName = card.cardName;
+    d.groups[0] = budgetGroup(card.budgetB, Budget::B);
+    switch (card.second) {
+    case measure::SecondUncertainty::BudgetA:
+        d.groups[1] = budgetGroup(card.budgetA, Budget::A);
+        break;
+    case measure::SecondUncertainty::SoundLevels:
         d.groups[1] = noiseLevels();
-    else if (r.group2)
-        d.groups[1] = budgetGroup(r.group2, r.unit2, false);
-    if (d.code == QLatin1String("PW")) {
-        d.groups[2] = fibres();
-        d.ppmFactorCaption = s("Granica oznaczalnosci (włókien/mm2)");
+        break;
+    case measure::SecondUncertainty::None:
+        break;
     }
-    if (d.code == QLatin1String("GT"))
-        d.ppmFactorCaption = QStringLiteral("Przelicznik z ppm na mg/m3");
-    d.ireq = d.code == QLatin1String("MZ");
-    d.ownEstimateUnit = s(r.ownUnit);
-    d.quantLimitUnit = s(r.quantUnit);
-    d.resultPlacesCaption = s(r.resultCaption);
-    d.multiplePlacesEnabled = r.multipleEnabled;
-    d.factorFieldsEnabled = r.factorEnabled;
-    const measure::DomainDescription* described = measure::domainCatalog().find(d.code);
-    d.factorRequiredOnPost = described && described->chemical;
+    if (!card.budgetC.caption.isEmpty())
+        d.groups[2] = budgetC(card.budgetC);
+    d.ppmFactorCaption = card.ppmFactorCaption;
+    d.ireq = card.ireq;
+    d.ownEstimateUnit = card.ownEstimateUnit;
+    d.quantLimitUnit = card.quantLimitUnit;
+    d.resultPlacesCaption =
+        card.resultPlacesCaption.isEmpty() ? QString::fromUtf8(kSameResultCaption) : card.resultPlacesCaption;
+    d.multiplePlacesEnabled = card.multiplePlacesEnabled;
+    d.factorFieldsEnabled = card.factorFieldsEnabled;
+    d.factorRequiredOnPost = domain.chemical;
     return d;
 }
 
@@ -140,8 +91,9 @@ const QHash<QString, DomainLayout>& layouts()
 {
     static const QHash<QString, DomainLayout> table = [] {
         QHash<QString, DomainLayout> t;
-        for (const Row& r : kRows)
-            t.insert(QString::fromLatin1(r.code), fromRow(r));
+        for (const measure::DomainDescription* domain : measure::domainCatalog().all())
+            if (domain->vocabulary)
+                t.insert(domain->code, fromCard(*domain));
         return t;
     }();
     return table;

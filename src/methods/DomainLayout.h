@@ -34,7 +34,8 @@ struct UncertaintyGroup {
 };
 
 /// What a method's domain decides about its generic fields: captions, units,
-/// which fields show and which can be changed. One constant table serves the
+/// which fields show and which can be changed, made from the method-card texts
+/// each domain declares in its vocabulary. One layout serves the
 /// editor, the catalogue's detail panel and the method card.
 struct DomainLayout {
     QString code;

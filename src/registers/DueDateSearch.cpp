@@ -1,5 +1,7 @@
 #include "DueDateSearch.h"
 
+#include "measure/kit/DomainCatalog.h"
+#include "measure/kit/DomainVocabulary.h"
 #include "platform/data/Connection.h"
 
 #include <QSqlQuery>
@@ -8,24 +10,15 @@ namespace tvx::registers {
 
 const QList<DueRule>& dueRules()
 {
-    auto rule = [](const char* domain, const char* table, QStringList fields, double lowest) {
-        return DueRule{
-            QString::fromLatin1(domain), QString::fromLatin1(table), std::move(fields), lowest, 730, 365};
-    };
-    static const QList<DueRule> rules{
-        rule("HS", "HALZLEC", {QStringLiteral("KLEX8h")}, 0.2),
-        rule("HW", "HALWIKZLEC", {QStringLiteral("KLEX8h")}, 0.2),
-        rule("DO", "DRGOGZLEC", {QStringLiteral("KA8h")}, 0.2),
-        rule("DM", "DRGMIZLEC", {QStringLiteral("KA8hRp"), QStringLiteral("KA8hRl")}, 0.2),
-        rule("MG", "MIKGOZLEC", {}, 0),
-        rule("MZ", "MIKZIZLEC", {}, 0),
-        rule("CD", "CHEMDIZLEC", {QStringLiteral("KCw")}, 0.1),
-        rule("CS", "CHEMSTZLEC", {QStringLiteral("KXg")}, 0.1),
-        rule("GT", "CHEMTOKZLEC", {QStringLiteral("KXg")}, 0.1),
-        rule("PD", "PYLDIZLEC", {QStringLiteral("KCwC"), QStringLiteral("KCwR")}, 0.1),
-        rule("PW", "PYLWLZLEC", {QStringLiteral("KCwC"), QStringLiteral("KCwR")}, 0.1),
-        rule("PS", "PYLSTZLEC", {QStringLiteral("KXgC"), QStringLiteral("KXgR")}, 0.1),
-    };
+    static const QList<DueRule> rules = [] {
+        QList<DueRule> out;
+        for (const measure::DomainDescription* d :
+             measure::rankedDomains([](const measure::DomainVocabulary& v) { return v.dueDate.rank; })) {
+            const measure::DueDateRule& rule = d->vocabulary->dueDate;
+            out << DueRule{d->code, d->positionTable, rule.ratioFields, rule.lowestRatio, 730, 365};
+        }
+        return out;
+    }();
     return rules;
 }
 
@@ -67,26 +60,29 @@ QList<DueDateQuery> dueDateSteps(const QDate& dueBy,
         const int index = int(steps.size()) + 1;
         DueDateQuery step;
         step.params.insert(QStringLiteral("Dziedzina%1").arg(index), r.domain);
-        step.params.insert(QStringLiteral("Wysoki%1").arg(index), dueBy.addDays(-r.highDays).toString(Qt::ISODate));
+        step.params.insert(QStringLiteral("Wysoki%1").arg(index),
+                           dueBy.addDays(-r.highDays).toString(Qt::ISODate));
         if (!r.ratioFields.isEmpty()) {
-            step.params.insert(QStringLiteral("Niski%1").arg(index), dueBy.addDays(-r.lowDays).toString(Qt::ISODate));
+            step.params.insert(QStringLiteral("Niski%1").arg(index),
+                               dueBy.addDays(-r.lowDays).toString(Qt::ISODate));
             step.params.insert(QStringLiteral("Prog%1").arg(index), r.lowestRatio);
         }
-        step.sql = QStringLiteral(
-                       "SELECT Z.NumerRec, K.NazwaSkrocona, K.Adres, K.Telefon1T, K.OsobaKontaktowa, "
-                       "Z1.DataPrzyjecia, Z1.NumerEwidencyjnyZlecania, M.Dziedzina, M.CechaKrotko\n"
-                       "FROM ZAKRESZLECENIA Z\n"
-                       "JOIN ZLECENIE Z1 ON (Z.NrZlecenia = Z1.NumerRec)\n"
-                       "JOIN KLIENT K ON (Z1.NrKlienta = K.NumerRec)\n"
-                       "JOIN METODYBADLAB M ON (Z.NrMetody = M.NumerRec)\n"
-                       "WHERE M.Dziedzina = :Dziedzina%1\n"
-                       " AND Z.NumerRec = (SELECT MAX(L.NumerRec) FROM ZAKRESZLECENIA L JOIN ZLECENIE O ON "
-                       "(L.NrZlecenia = O.NumerRec) WHERE O.NrKlienta = Z1.NrKlienta AND L.NrMetody = "
-                       "Z.NrMetody)\n"
-                       " AND EXISTS (SELECT 1 FROM %2 P WHERE P.NrZleceniaZakr = Z.NumerRec AND P.DataBadan IS "
-                       "NOT NULL AND %3)")
-                       .arg(index)
-                       .arg(r.positionTable, dueCondition(r, index));
+        step.sql =
+            QStringLiteral(
+                "SELECT Z.NumerRec, K.NazwaSkrocona, K.Adres, K.Telefon1T, K.OsobaKontaktowa, "
+                "Z1.DataPrzyjecia, Z1.NumerEwidencyjnyZlecania, M.Dziedzina, M.CechaKrotko\n"
+                "FROM ZAKRESZLECENIA Z\n"
+                "JOIN ZLECENIE Z1 ON (Z.NrZlecenia = Z1.NumerRec)\n"
+                "JOIN KLIENT K ON (Z1.NrKlienta = K.NumerRec)\n"
+                "JOIN METODYBADLAB M ON (Z.NrMetody = M.NumerRec)\n"
+                "WHERE M.Dziedzina = :Dziedzina%1\n"
+                " AND Z.NumerRec = (SELECT MAX(L.NumerRec) FROM ZAKRESZLECENIA L JOIN ZLECENIE O ON "
+                "(L.NrZlecenia = O.NumerRec) WHERE O.NrKlienta = Z1.NrKlienta AND L.NrMetody = "
+                "Z.NrMetody)\n"
+                " AND EXISTS (SELECT 1 FROM %2 P WHERE P.NrZleceniaZakr = Z.NumerRec AND P.DataBadan IS "
+                "NOT NULL AND %3)")
+                .arg(index)
+                .arg(r.positionTable, dueCondition(r, index));
         steps << step;
     }
     // A similar exposure group's next periodic measurement, set when its
@@ -124,10 +120,11 @@ DueDateQuery gatherDueLines(const data::Connection& connection, const QDate& due
     const QList<DueDateQuery> steps = dueDateSteps(dueBy, hasTable);
     const int total = int(steps.size()) + 1;
     connection.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table));
-    connection.exec(QStringLiteral("CREATE TEMPORARY TABLE %1 (NumerRec INTEGER, NazwaSkrocona TEXT, Adres TEXT, "
-                                   "Telefon1T TEXT, OsobaKontaktowa TEXT, DataPrzyjecia TEXT, "
-                                   "NumerEwidencyjnyZlecania TEXT, Dziedzina TEXT, CechaKrotko TEXT)")
-                        .arg(table));
+    connection.exec(
+        QStringLiteral("CREATE TEMPORARY TABLE %1 (NumerRec INTEGER, NazwaSkrocona TEXT, Adres TEXT, "
+                       "Telefon1T TEXT, OsobaKontaktowa TEXT, DataPrzyjecia TEXT, "
+                       "NumerEwidencyjnyZlecania TEXT, Dziedzina TEXT, CechaKrotko TEXT)")
+            .arg(table));
     if (progress)
         progress(1, total);
     for (int i = 0; i < steps.size(); ++i) {
@@ -138,7 +135,8 @@ DueDateQuery gatherDueLines(const data::Connection& connection, const QDate& due
         if (progress)
             progress(i + 2, total);
     }
-    return {QStringLiteral("SELECT * FROM %1 ORDER BY DataPrzyjecia, NazwaSkrocona, NumerRec").arg(table), {}};
+    return {QStringLiteral("SELECT * FROM %1 ORDER BY DataPrzyjecia, NazwaSkrocona, NumerRec").arg(table),
+            {}};
 }
 
 } // namespace tvx::registers

@@ -4,7 +4,8 @@
 
 namespace tvx::registers {
 
-/// How each register names a domain code; empty for a code that is none of the nineteen.
+/// How each register names a domain code (the domain's own register texts); empty for a code
+/// that is no domain.
 QString orderRegisterDomainText(const QString& code);
 QString sampleRegisterDomainText(const QString& code);
 QString dueDateDomainText(const QString& code);

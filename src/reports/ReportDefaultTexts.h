@@ -14,8 +14,9 @@ struct DomainDefaultTexts {
     bool portrait = true;
 };
 
-/// The delivered texts of RaportMetody for `domainCode` (every code of
-/// db::domainCodes() has its own method description).
+/// The delivered texts of RaportMetody for `domainCode`: the domain's own
+/// method description and conditions, the shared equipment and subcontracting
+/// sentences.
 DomainDefaultTexts domainDefaultTexts(const QString& domainCode);
 
 /// Delivered memo texts of the descriptive part, by field name of RaportCialo,

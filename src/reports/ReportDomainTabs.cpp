@@ -1,5 +1,8 @@
 #include "reports/ReportDomainTabs.h"
 
+#include "measure/kit/DomainCatalog.h"
+#include "measure/kit/DomainVocabulary.h"
+
 namespace tvx::reports {
 
 namespace {
@@ -21,31 +24,25 @@ QList<LayoutChoice> threeLayouts(const QString& stem)
 
 const QList<ReportDomainTab>& reportDomainTabs()
 {
-    static const QList<ReportDomainTab> tabs{
-        {QStringLiteral("Chemia dozymetria indywidualna"), QStringLiteral("CD"), twoLayouts(QStringLiteral("CHEMIADO")), true},
-        {QStringLiteral("Chemia metoda stacjonarna"), QStringLiteral("CS"), twoLayouts(QStringLiteral("CHEMIAST")), true},
-        {QStringLiteral("Chemia przyrządy o szybkim odczycie"), QStringLiteral("GT"), twoLayouts(QStringLiteral("CHEMIAGT")), true},
-        {QStringLiteral("Pyły dozymetria indywidualna"), QStringLiteral("PD"), twoLayouts(QStringLiteral("PYLDO")), false},
-        {QStringLiteral("Pyły metoda stacjonarna"), QStringLiteral("PS"), twoLayouts(QStringLiteral("PYLST")), false},
-        {QStringLiteral("Hałas, ekspozycja 8 godzinna"), QStringLiteral("HS"), threeLayouts(QStringLiteral("HALAS8")), false},
-        {QStringLiteral("Hałas, ekspozycja tygodniowa"), QStringLiteral("HW"), threeLayouts(QStringLiteral("HALASW")), false},
-        {QStringLiteral("Drgania o działaniu ogólnym"), QStringLiteral("DO"), twoLayouts(QStringLiteral("DRGANIAO")), false},
-        {QStringLiteral("Drgania o działaniu miejscowym"), QStringLiteral("DM"), twoLayouts(QStringLiteral("DRGANIAM")), false},
-        {QStringLiteral("Mikroklimat umiarkowany"), QStringLiteral("MU"), twoLayouts(QStringLiteral("MIKROKLIMATU")), false},
-        {QStringLiteral("Mikroklimat gorący"), QStringLiteral("MG"), twoLayouts(QStringLiteral("MIKROKLIMATG")), false},
-        {QStringLiteral("Mikroklimat zimny"), QStringLiteral("MZ"), twoLayouts(QStringLiteral("MIKROKLIMATZ")), false},
-        {QStringLiteral("Oświetlenie miejsc pracy"), QStringLiteral("OS"), {}, false},
-        {QStringLiteral("Oświetlenie ewakuacyjna"), QStringLiteral("OE"), {}, false},
-        {QStringLiteral("Wydatek energetyczny metoda wentylacji"), QStringLiteral("WW"), {}, false},
-        {QStringLiteral("Wydatek energetyczny metoda tablicowa"), QStringLiteral("WL"), {}, false},
-        {QStringLiteral("Pyły i włókna respirabilne"), QStringLiteral("PW"), twoLayouts(QStringLiteral("PYLWL")), false},
-    };
+    static const QList<ReportDomainTab> tabs = [] {
+        QList<ReportDomainTab> out;
+        for (const measure::DomainDescription* d :
+             measure::rankedDomains([](const measure::DomainVocabulary& v) { return v.reportTab.rank; })) {
+            const measure::ReportTab& tab = d->vocabulary->reportTab;
+            QList<LayoutChoice> layouts;
+            if (!tab.layoutStem.isEmpty())
+                layouts = tab.detailedLayout ? threeLayouts(tab.layoutStem) : twoLayouts(tab.layoutStem);
+            out.append({tab.caption, d->code, layouts, tab.sortOrder});
+        }
+        return out;
+    }();
     return tabs;
 }
 
 bool portraitForLayout(const QString& domain, int layout)
 {
-    if (domain == QLatin1String("MZ"))
+    const measure::DomainDescription* d = measure::domainCatalog().find(domain);
+    if (d && d->code == domain && d->vocabulary && d->vocabulary->reportTab.alwaysLandscape)
         return false;
     return layout != 3;
 }

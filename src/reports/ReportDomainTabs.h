@@ -21,12 +21,13 @@ struct ReportDomainTab {
     bool sortOrder = false;      ///< "Sortuj tabele z wynikami:" (the chemical domains)
 };
 
-/// The seventeen domain tabs in the order they are shown.
+/// The domain tabs in the order they are shown: the domains that declare a
+/// report tab, by its rank.
 const QList<ReportDomainTab>& reportDomainTabs();
 
 /// The page orientation a layout choice gives the domain's result tables:
 /// "Standardowa" (1) and "Szczegółowa" (2) portrait, "Ciągła" (3) landscape;
-/// cold microclimate (MZ) is landscape whatever the layout.
+/// a domain whose tab says so (cold microclimate) is landscape whatever the layout.
 bool portraitForLayout(const QString& domain, int layout);
 
 /// The layout stored in Dane1A as its number: empty counts as 1, anything

@@ -85,14 +85,14 @@ QStringList positionTables()
 {
     QStringList out;
     for (const QString& code : domainCatalog().orderedBy(&DomainDescription::dateUnionRank))
-        out << find(code)->positionTableName();
+        out << find(code)->positionTable;
     return out;
 }
 
 QString positionTable(const QString& code)
 {
     const DomainDescription* d = find(code);
-    return d ? d->positionTableName() : QString();
+    return d ? d->positionTable : QString();
 }
 
 } // namespace tvx::reports::domains

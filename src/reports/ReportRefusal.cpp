@@ -1,5 +1,7 @@
 #include "reports/ReportRefusal.h"
 
+#include "measure/kit/DomainCatalog.h"
+#include "measure/kit/DomainVocabulary.h"
 #include "platform/data/Connection.h"
 
 #include <QSqlQuery>
@@ -9,12 +11,8 @@ namespace tvx::reports {
 
 QString lineReportRefusal(const QString& code)
 {
-    if (code == QLatin1String("IC"))
-        return QStringLiteral("Program nie drukuje sprawozdania z badań dla oporności cieplnej odzieży.");
-    if (code == QLatin1String("HZ"))
-        return QStringLiteral("Sprawozdanie z badań emisji hałasu od instalacji i urządzeń wydrukuj "
-                              "z formularza \"Emisja hałasu do środowiska\".");
-    return {};
+    const measure::DomainDescription* d = measure::domainCatalog().find(code);
+    return d && d->code == code && d->vocabulary ? d->vocabulary->reportRefusal : QString();
 }
 
 QString lineReportRefusal(data::Connection& connection, qint64 scopeLine)

@@ -10,9 +10,10 @@ class Connection;
 
 namespace tvx::reports {
 
-/// Why the program makes no test report for one scope line of domain `code`:
-/// clothing insulation has none, environmental noise has its own, made from
-/// its description form. Empty for every other domain.
+/// Why the program makes no test report for one scope line of domain `code`,
+/// as the domain declares it: clothing insulation has none, environmental
+/// noise has its own, made from its description form. Empty for every other
+/// domain.
 QString lineReportRefusal(const QString& code);
 
 /// The same for scope line `scopeLine` (ZAKRESZLECENIA.NumerRec), its domain

@@ -5,6 +5,7 @@
 #include "ChemicalReport.h"
 #include "ChemicalSampleData.h"
 #include "ChemicalSchema.h"
+#include "ChemicalVocabulary.h"
 
 #include <QDate>
 
@@ -35,6 +36,8 @@ DomainDescription chemicalPersonalDescription()
 {
     DomainDescription d;
     d.code = QStringLiteral("CD");
+    d.vocabulary = &chemicalPersonalVocabulary();
+    d.chemical = true;
     d.positionTable = kPositions;
     const QString link = QStringLiteral("NrChemDiZlec");
     const QString order = QStringLiteral("ChemDiZlecenie");

@@ -174,4 +174,9 @@ DomainDescriptor chemicalInstrumentDomain()
     return d;
 }
 
+QList<DomainDescriptor> chemicalDomains()
+{
+    return {chemicalPersonalDomain(), chemicalStationaryDomain(), chemicalInstrumentDomain()};
+}
+
 } // namespace tvx::measure::chemical

@@ -24,4 +24,8 @@ QString chemicalTitle(PositionSession& session, const QString& methodPhrase, con
 /// chemical and dust domain shares; the sample activities pasted as new rows.
 ResultsCopyRule chemicalCopyRule();
 
+/// The windows and printouts of every domain of this folder, registered with
+/// the program by their codes.
+QList<DomainDescriptor> chemicalDomains();
+
 } // namespace tvx::measure::chemical

@@ -7,6 +7,7 @@
 #include "ChemicalSchema.h"
 #include "ChemicalStationaryCalculation.h"
 #include "ChemicalStationaryCalculator.h"
+#include "ChemicalVocabulary.h"
 #include "platform/data/Connection.h"
 #include "platform/data/RecordGuards.h"
 #include "platform/data/Table.h"
@@ -95,6 +96,8 @@ DomainDescription chemicalStationaryDescription()
 {
     DomainDescription d;
     d.code = QStringLiteral("CS");
+    d.vocabulary = &chemicalStationaryVocabulary();
+    d.chemical = true;
     const QString positions = QLatin1String(kStationaryPositionTable);
     const QString activities = QLatin1String(kStationaryActivityTable);
     const QString processes = QLatin1String(kStationaryProcessTable);
@@ -134,6 +137,8 @@ DomainDescription chemicalInstrumentDescription()
 {
     DomainDescription d;
     d.code = QStringLiteral("GT");
+    d.vocabulary = &chemicalInstrumentVocabulary();
+    d.chemical = true;
     const QString positions = QLatin1String(kInstrumentPositionTable);
     const QString link = QStringLiteral("NrChemToZlec");
     const QString order = QStringLiteral("ChemToZlecenie");

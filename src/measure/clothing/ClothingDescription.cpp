@@ -3,6 +3,7 @@
 #include "measure/clothing/ClothingCalculation.h"
 #include "measure/clothing/ClothingSampleData.h"
 #include "measure/clothing/ClothingSchema.h"
+#include "measure/clothing/ClothingVocabulary.h"
 #include "measure/clothing/GarmentList.h"
 
 namespace tvx::measure::clothing {
@@ -11,6 +12,8 @@ DomainDescription clothingDescription()
 {
     DomainDescription d;
     d.code = QStringLiteral("IC");
+    d.vocabulary = &clothingVocabulary();
+    d.inGeneralReport = false;
     d.positionTable = QLatin1String(kEnsembles);
     d.details = {{QLatin1String(kItems),
                   QStringLiteral("NrCloZlec"),

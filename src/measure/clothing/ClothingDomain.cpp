@@ -40,4 +40,9 @@ DomainDescriptor clothingDomain()
     return d;
 }
 
+QList<DomainDescriptor> clothingDomains()
+{
+    return {clothingDomain()};
+}
+
 } // namespace tvx::measure::clothing

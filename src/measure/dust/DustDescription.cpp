@@ -7,6 +7,7 @@
 #include "measure/dust/DustSchema.h"
 #include "measure/dust/DustStationaryCalculation.h"
 #include "measure/dust/DustStationaryCalculator.h"
+#include "measure/dust/DustVocabulary.h"
 #include "measure/dust/FibreCalculation.h"
 #include "measure/dust/FibreCalculator.h"
 #include "platform/data/RecordGuards.h"
@@ -52,6 +53,7 @@ DomainDescription dustPersonalDescription()
 {
     DomainDescription d;
     d.code = QStringLiteral("PD");
+    d.vocabulary = &dustPersonalVocabulary();
     const QString positions = QLatin1String(kPersonalPositionTable);
     d.positionTable = positions;
     d.details = {
@@ -95,6 +97,7 @@ DomainDescription dustStationaryDescription()
 {
     DomainDescription d;
     d.code = QStringLiteral("PS");
+    d.vocabulary = &dustStationaryVocabulary();
     const QString positions = QLatin1String(kStationaryPositionTable);
     const QString activities = QLatin1String(kStationaryActivityTable);
     const QString link = QStringLiteral("NrPylStWyniki");
@@ -152,6 +155,7 @@ DomainDescription fibreDescription()
 {
     DomainDescription d;
     d.code = QStringLiteral("PW");
+    d.vocabulary = &fibreVocabulary();
     const QString positions = QLatin1String(kFibrePositionTable);
     const QString link = QStringLiteral("NrPylDsZlec");
     d.positionTable = positions;

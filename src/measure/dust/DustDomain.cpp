@@ -137,4 +137,9 @@ DomainDescriptor fibreDomain()
                        &FibreCards::build});
 }
 
+QList<DomainDescriptor> dustDomains()
+{
+    return {dustPersonalDomain(), dustStationaryDomain(), fibreDomain()};
+}
+
 } // namespace tvx::measure::dust

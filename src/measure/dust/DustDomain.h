@@ -13,4 +13,8 @@ DomainDescriptor dustStationaryDomain();
 /// Respirable dust and fibres by personal sampling (PW).
 DomainDescriptor fibreDomain();
 
+/// The windows and printouts of every domain of this folder, registered with
+/// the program by their codes.
+QList<DomainDescriptor> dustDomains();
+
 } // namespace tvx::measure::dust

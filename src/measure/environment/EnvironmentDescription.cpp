@@ -3,6 +3,7 @@
 #include "measure/environment/EmissionCalculation.h"
 #include "measure/environment/EnvironmentSampleData.h"
 #include "measure/environment/EnvironmentSchema.h"
+#include "measure/environment/EnvironmentVocabulary.h"
 
 namespace tvx::measure::environment {
 
@@ -10,6 +11,8 @@ DomainDescription environmentDescription()
 {
     DomainDescription d;
     d.code = QStringLiteral("HZ");
+    d.vocabulary = &environmentVocabulary();
+    d.inGeneralReport = false; // a report of its own
     d.positionTable = QLatin1String(kDescriptions);
     const QString link = QStringLiteral("NrHalSrZlec"), byDescription = QStringLiteral("HalSrZlecenie");
     const QStringList rowInputs{QStringLiteral("CzasTp"), QStringLiteral("LAK"), QStringLiteral("LATlo")};

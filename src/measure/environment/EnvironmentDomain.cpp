@@ -25,4 +25,9 @@ DomainDescriptor environmentDomain()
     return d;
 }
 
+QList<DomainDescriptor> environmentDomains()
+{
+    return {environmentDomain()};
+}
+
 } // namespace tvx::measure::environment

@@ -9,4 +9,8 @@ namespace tvx::measure::environment {
 /// protocol.
 DomainDescriptor environmentDomain();
 
+/// The windows and printouts of every domain of this folder, registered with
+/// the program by their codes.
+QList<DomainDescriptor> environmentDomains();
+
 } // namespace tvx::measure::environment

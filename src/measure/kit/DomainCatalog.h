@@ -44,8 +44,8 @@ private:
     std::deque<DomainDescription> domains_;
 };
 
-/// The program's catalogue: the nineteen domains, the built ones described in
-/// full by their own folders.
+/// The program's catalogue: every domain, described by its own folder and
+/// registered here once.
 const DomainCatalog& domainCatalog();
 
 /// The name shown for a domain code; empty for a code that is no domain.

@@ -20,6 +20,8 @@ class Schema;
 /// workflow (forms, lists, printouts), the test report and the command line.
 namespace tvx::measure {
 
+struct DomainVocabulary;
+
 /// How much of the shared description a domain's positions carry; it decides
 /// what the description form shows and what the description copy takes from
 /// and gives to them.
@@ -82,7 +84,8 @@ struct SamplePosition {
 /// all listed; a domain whose positions this build cannot record has an empty
 /// `positionTable` (isBuilt() is false).
 struct DomainDescription {
-    // Identity.
+    // Identity: the names and ranks come from the domain's vocabulary (the
+    // catalogue copies them), the flags from its description.
     QString code;           ///< "HS"
     QString name;           ///< "Hałas, ekspozycja 8 godzinna"
     QString methodListName; ///< the scope form's method list; `name` when empty
@@ -98,10 +101,12 @@ struct DomainDescription {
     int assessmentRank = -1;
     int dateUnionRank = -1; ///< the order position tables are united for the report's dates
     int methodCatalogueRank = -1; ///< the method catalogue's order of domains
+    /// What the registers, the method catalogue and the report call it;
+    /// declared by the domain's own folder (see DomainVocabulary.h).
+    const DomainVocabulary* vocabulary = nullptr;
 
     // Tables.
     QString positionTable;      ///< "HALZLEC"; linked to its scope line by NrZleceniaZakr
-    QString positionTableKnown; ///< the table's name when not built ("OSWZLEC"): report unions
     QList<DetailTable> details; ///< outermost first; the cascade deletes innermost rows first
     std::function<void(data::Schema&)> declareTables;
     std::function<void(data::RecordGuards&)> addGuards;
@@ -170,7 +175,6 @@ struct DomainDescription {
     /// The detail tables the computation reads, in order.
     QList<DetailTable> computedDetails() const;
     const DetailTable* detail(const QString& table) const;
-    QString positionTableName() const { return isBuilt() ? positionTable : positionTableKnown; }
 };
 
 } // namespace tvx::measure

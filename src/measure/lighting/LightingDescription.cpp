@@ -4,6 +4,7 @@
 #include "LightingReport.h"
 #include "LightingSampleData.h"
 #include "LightingSchema.h"
+#include "LightingVocabulary.h"
 
 namespace tvx::measure::lighting {
 
@@ -38,6 +39,7 @@ DomainDescription room(const char* code, const char* rooms)
 DomainDescription workplaceLightingDescription()
 {
     DomainDescription d = room("OS", kWorkplaceRooms);
+    d.vocabulary = &workplaceLightingVocabulary();
     const QString zones = QLatin1String(kWorkplaceZones);
     d.details = {{zones, QStringLiteral("NrOswZlec"), QStringLiteral("OswZlecenie"), d.positionTable, true,
                   list({"Natezenie"}), list({"SrednieE", "USrednie", "Rownomiernosc", "URownomiernosc"})}};
@@ -54,6 +56,7 @@ DomainDescription workplaceLightingDescription()
 DomainDescription emergencyLightingDescription()
 {
     DomainDescription d = room("OE", kEmergencyRooms);
+    d.vocabulary = &emergencyLightingVocabulary();
     const QString zones = QLatin1String(kEmergencyZones);
     const QString link = QStringLiteral("NrOswZlec");
     const QString index = QStringLiteral("OswEwZlecenie");

@@ -70,4 +70,9 @@ DomainDescriptor emergencyLightingDomain()
     return d;
 }
 
+QList<DomainDescriptor> lightingDomains()
+{
+    return {workplaceLightingDomain(), emergencyLightingDomain()};
+}
+
 } // namespace tvx::measure::lighting

@@ -12,4 +12,8 @@ DomainDescriptor workplaceLightingDomain();
 /// luminaires, zones with their measuring points, and the protocol.
 DomainDescriptor emergencyLightingDomain();
 
+/// The windows and printouts of every domain of this folder, registered with
+/// the program by their codes.
+QList<DomainDescriptor> lightingDomains();
+
 } // namespace tvx::measure::lighting

@@ -4,6 +4,7 @@
 #include "MicroclimateReport.h"
 #include "MicroclimateSampleData.h"
 #include "MicroclimateSchema.h"
+#include "MicroclimateVocabulary.h"
 
 namespace tvx::measure::microclimate {
 
@@ -47,6 +48,7 @@ DomainDescription hotEnvironmentDescription()
 {
     DomainDescription d;
     d.code = QStringLiteral("MG");
+    d.vocabulary = &hotEnvironmentVocabulary();
     d.positionTable = QStringLiteral("MIKGOZLEC");
     d.details = {{QStringLiteral("MIKGOWYNIKI"), QStringLiteral("NrMGZlec"), QStringLiteral("MikGoZlecenie"),
                   d.positionTable, true,
@@ -72,6 +74,7 @@ DomainDescription moderateEnvironmentDescription()
 {
     DomainDescription d;
     d.code = QStringLiteral("MU");
+    d.vocabulary = &moderateEnvironmentVocabulary();
     d.positionTable = QStringLiteral("MIKUMZLEC");
     d.details = {{QStringLiteral("MIKUMWYNIKI"), QStringLiteral("NrMUZlec"), QStringLiteral("MikUmZlecenie"),
                   d.positionTable, true,
@@ -108,6 +111,7 @@ DomainDescription coldEnvironmentDescription()
 {
     DomainDescription d;
     d.code = QStringLiteral("MZ");
+    d.vocabulary = &coldEnvironmentVocabulary();
     d.positionTable = QStringLiteral("MIKZIZLEC");
     d.details = {{QStringLiteral("MIKZIWYNIKI"), QStringLiteral("NrMZZlec"), QStringLiteral("MikZiZlecenie"),
                   d.positionTable, true,

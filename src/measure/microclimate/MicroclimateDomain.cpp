@@ -80,4 +80,10 @@ DomainDescriptor microclimateDomain(const QString& code)
     return d;
 }
 
+QList<DomainDescriptor> microclimateDomains()
+{
+    return {microclimateDomain(QStringLiteral("MG")), microclimateDomain(QStringLiteral("MU")),
+            microclimateDomain(QStringLiteral("MZ"))};
+}
+
 } // namespace tvx::measure::microclimate

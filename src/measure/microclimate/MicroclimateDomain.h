@@ -10,4 +10,8 @@ namespace tvx::measure::microclimate {
 /// the hot and cold environments, the cards.
 DomainDescriptor microclimateDomain(const QString& code);
 
+/// The windows and printouts of every domain of this folder, registered with
+/// the program by their codes.
+QList<DomainDescriptor> microclimateDomains();
+
 } // namespace tvx::measure::microclimate

@@ -3,6 +3,7 @@
 #include "NoiseReport.h"
 #include "NoiseSampleData.h"
 #include "NoiseSchema.h"
+#include "NoiseVocabulary.h"
 
 namespace tvx::measure::noise {
 
@@ -36,6 +37,7 @@ DomainDescription describe(const NoiseVariant& v)
 {
     DomainDescription d;
     d.code = v.code;
+    d.vocabulary = v.weekly ? &weeklyNoiseVocabulary() : &dailyNoiseVocabulary();
     d.positionTable = v.positionTable;
     d.details = {
         {v.tasksTable, v.tasksLink, v.tasksIndex, v.positionTable, true,

@@ -63,4 +63,9 @@ DomainDescriptor noiseDomain(const QString& code)
     return d;
 }
 
+QList<DomainDescriptor> noiseDomains()
+{
+    return {noiseDomain(QStringLiteral("HS")), noiseDomain(QStringLiteral("HW"))};
+}
+
 } // namespace tvx::measure::noise

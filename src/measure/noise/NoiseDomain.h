@@ -13,4 +13,8 @@ namespace tvx::measure::noise {
 /// NoiseCards (TRaport19 / TRaport20).
 DomainDescriptor noiseDomain(const QString& code = QStringLiteral("HS"));
 
+/// The windows and printouts of every domain of this folder, registered with
+/// the program by their codes.
+QList<DomainDescriptor> noiseDomains();
+
 } // namespace tvx::measure::noise

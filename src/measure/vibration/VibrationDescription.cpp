@@ -5,6 +5,7 @@
 #include "VibrationReport.h"
 #include "VibrationSampleData.h"
 #include "VibrationSchema.h"
+#include "VibrationVocabulary.h"
 #include "WholeBodyCalculator.h"
 
 namespace tvx::measure::vibration {
@@ -48,6 +49,7 @@ DomainDescription wholeBodyDescription()
 {
     DomainDescription d;
     d.code = QStringLiteral("DO");
+    d.vocabulary = &wholeBodyVocabulary();
     d.positionTable = QStringLiteral("DRGOGZLEC");
     d.details = {{QStringLiteral("DRGOGWYNIKI"), QStringLiteral("NrDrgOgZlec"),
                   QStringLiteral("DrgOgZlecenie"), d.positionTable, true,
@@ -85,6 +87,7 @@ DomainDescription handArmDescription()
 {
     DomainDescription d;
     d.code = QStringLiteral("DM");
+    d.vocabulary = &handArmVocabulary();
     d.positionTable = QStringLiteral("DRGMIZLEC");
     d.details = {{QStringLiteral("DRGMIWYNIKI"), QStringLiteral("NrDrgMiZlec"),
                   QStringLiteral("DrgMiZlecenie"), d.positionTable, true,

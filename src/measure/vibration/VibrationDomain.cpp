@@ -100,4 +100,9 @@ DomainDescriptor vibrationDomain(const QString& code)
     return d;
 }
 
+QList<DomainDescriptor> vibrationDomains()
+{
+    return {vibrationDomain(QStringLiteral("DO")), vibrationDomain(QStringLiteral("DM"))};
+}
+
 } // namespace tvx::measure::vibration

@@ -9,4 +9,8 @@ namespace tvx::measure::vibration {
 /// the shared description form, the results form, the protocol and the cards.
 DomainDescriptor vibrationDomain(const QString& code);
 
+/// The windows and printouts of every domain of this folder, registered with
+/// the program by their codes.
+QList<DomainDescriptor> vibrationDomains();
+
 } // namespace tvx::measure::vibration

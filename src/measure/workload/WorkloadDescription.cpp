@@ -4,6 +4,7 @@
 #include "measure/workload/WorkloadReport.h"
 #include "measure/workload/WorkloadSampleData.h"
 #include "measure/workload/WorkloadSchema.h"
+#include "measure/workload/WorkloadVocabulary.h"
 
 namespace tvx::measure::workload {
 
@@ -59,6 +60,7 @@ DomainDescription energy(const char* code, const char* positions)
 DomainDescription ventilationDescription()
 {
     DomainDescription d = energy("WW", kVentilationPositions);
+    d.vocabulary = &ventilationVocabulary();
     d.details = {{QLatin1String(kVentilationRows), QStringLiteral("NrWydWPZlec"),
                   QStringLiteral("WydWPZlecenie"), d.positionTable, true, list({"CzasEksp", "Metab"}),
                   list({"MWm"})}};
@@ -72,6 +74,7 @@ DomainDescription ventilationDescription()
 DomainDescription tableMethodDescription()
 {
     DomainDescription d = energy("WL", kTablePositions);
+    d.vocabulary = &tableMethodVocabulary();
     d.details = {{QLatin1String(kTableRows), QStringLiteral("NrWydMTZlec"), QStringLiteral("WydMTZlecenie"),
                   d.positionTable, true, list({"CzasEksp", "PozycjaCialaM", "GrupaMiesniM"}), list({"MWm"})}};
     d.declareTables = addTableMethodTables;

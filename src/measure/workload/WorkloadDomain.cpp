@@ -65,4 +65,9 @@ DomainDescriptor workloadDomain(const QString& code)
     return d;
 }
 
+QList<DomainDescriptor> workloadDomains()
+{
+    return {workloadDomain(QStringLiteral("WW")), workloadDomain(QStringLiteral("WL"))};
+}
+
 } // namespace tvx::measure::workload

@@ -8,4 +8,8 @@ namespace tvx::measure::workload {
 /// the position workflow shows it.
 DomainDescriptor workloadDomain(const QString& code);
 
+/// The windows and printouts of every domain of this folder, registered with
+/// the program by their codes.
+QList<DomainDescriptor> workloadDomains();
+
 } // namespace tvx::measure::workload
