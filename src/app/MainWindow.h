@@ -2,7 +2,10 @@
 // TForm1
 
 #include <QDate>
+#include <QHash>
+#include <QIcon>
 #include <QMainWindow>
+#include <QStyle>
 
 #include <functional>
 
@@ -69,6 +72,9 @@ public:
     void setScopeForm(FormOpener open);
     /// Enables a button of a grid panel with its action.
     void wireButton(GridPanel* panel, const QString& hint, std::function<void()> action);
+    /// A standard picture of the style for the window's buttons, read once
+    /// however many buttons show it (reading one costs the start most).
+    QIcon picture(QStyle::StandardPixmap which);
 
     /// The exit question; closes the window on "Tak !".
     void askExit();
@@ -108,6 +114,7 @@ private:
     bool controlDueOffered_ = false;
     bool passwordRefused_ = false;
     bool refusalShown_ = false;
+    QHash<int, QIcon> pictures_;
 };
 
 } // namespace tvx::app
