@@ -24,11 +24,14 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QSqlQuery>
@@ -247,11 +250,31 @@ void MainWindow::buildGrids()
         p->grid()->viewport()->installEventFilter(this);
 }
 
+namespace {
+
+/// The style's picture as a button shows it. The style's whole icon decodes
+/// every size it has (up to 128 pixels) only to be shown at 16; where the
+/// style also has the picture as one image of the button's size, on a screen
+/// of plain pixels, that image alone is read and looks the same.
+QIcon buttonPicture(const QStyle& style, QStyle::StandardPixmap which)
+{
+    const int side = style.pixelMetric(QStyle::PM_ButtonIconSize);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && screen->devicePixelRatio() == 1.0) {
+        const QPixmap small = style.standardPixmap(which);
+        if (small.size() == QSize(side, side))
+            return QIcon(small);
+    }
+    return style.standardIcon(which);
+}
+
+} // namespace
+
 QIcon MainWindow::picture(QStyle::StandardPixmap which)
 {
     auto it = pictures_.find(which);
     if (it == pictures_.end())
-        it = pictures_.insert(which, style()->standardIcon(which));
+        it = pictures_.insert(which, buttonPicture(*style(), which));
     return *it;
 }
 

@@ -524,6 +524,33 @@ TEST_F(MainWindowTest, ClosingWithTheLayoutAsSavedLeavesItsFileAlone)
     EXPECT_EQ(again->clientsPanel()->grid()->columnWidth(0), 277);
 }
 
+TEST_F(MainWindowTest, TheWindowsPicturesLookAsTheStylesOwnInEveryState)
+{
+    auto w = makeWindow();
+    const auto same = [&w](QStyle::StandardPixmap p, int side) {
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
+            SCOPED_TRACE(testing::Message()
+                         << "picture " << int(p) << ", mode " << int(mode) << ", " << side);
+            const QImage shown = w->picture(p).pixmap(side, mode).toImage();
+            const QImage own = w->style()->standardIcon(p).pixmap(side, mode).toImage();
+            EXPECT_EQ(shown.size(), own.size());
+            EXPECT_TRUE(shown.convertToFormat(QImage::Format_ARGB32) ==
+                        own.convertToFormat(QImage::Format_ARGB32));
+        }
+    };
+    // Every picture of the window's buttons, at the size the buttons show them.
+    const int button = w->style()->pixelMetric(QStyle::PM_ButtonIconSize);
+    for (const QStyle::StandardPixmap p :
+         {QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward, QStyle::SP_MediaSeekForward,
+          QStyle::SP_MediaSkipForward, QStyle::SP_FileIcon, QStyle::SP_FileDialogDetailedView,
+          QStyle::SP_TrashIcon, QStyle::SP_FileDialogContentsView, QStyle::SP_DialogHelpButton,
+          QStyle::SP_FileDialogInfoView, QStyle::SP_DialogSaveButton, QStyle::SP_FileDialogListView,
+          QStyle::SP_ArrowRight, QStyle::SP_DialogCloseButton, QStyle::SP_BrowserReload})
+        same(p, button);
+    // The program's picture in the top bar, as large as it is shown there.
+    same(QStyle::SP_ComputerIcon, 32);
+}
+
 TEST_F(MainWindowTest, ADamagedLayoutFileIsIgnored)
 {
     QFile file(tvx::app::mainWindowLayout::file());
