@@ -70,7 +70,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # time (the SQL drivers, Qt's Polish translations, the fonts of printouts and
 # help documents) is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-translations-l10n, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libsodium23, qt6-translations-l10n, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, libqt6sql6-psql, qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libreoffice-writer | abiword, evince | okular | atril | qpdfview")
 include(CPack)

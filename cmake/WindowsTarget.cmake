@@ -17,9 +17,12 @@ if(TERVENIX_ICOTOOL)
     DEPENDS ${tvx_icon_pngs}
     COMMENT "Ikona programu (.ico)"
     VERBATIM)
+  # The program's target lives in another folder, which a custom command's
+  # output does not reach: a target of its own makes the icon first.
+  add_custom_target(tervenix_icon DEPENDS "${tvx_icon}")
+  add_dependencies(tervenix tervenix_icon)
   # IDI_ICON1 is the name Qt looks for as the windows' default icon.
   file(WRITE "${CMAKE_BINARY_DIR}/generated/tervenix.rc" "IDI_ICON1 ICON \"${tvx_icon}\"\n")
-  set_source_files_properties("${CMAKE_BINARY_DIR}/generated/tervenix.rc" PROPERTIES OBJECT_DEPENDS "${tvx_icon}")
   target_sources(tervenix PRIVATE "${CMAKE_BINARY_DIR}/generated/tervenix.rc")
 else()
   message(STATUS "icotool not found: tervenix.exe is built without its icon")

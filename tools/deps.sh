@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core xvfb xauth poppler-utils
   qt6-translations-l10n
   pxlib-dev
+  libsodium-dev
 )
 
 # The tests also run on PostgreSQL, on a private server that tools/test.sh starts.

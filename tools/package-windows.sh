@@ -19,13 +19,14 @@ out="${TERVENIX_WINDOWS_BUILD:-$root/build-windows}"
 # packers.
 "$root/tools/deps.sh"
 needed=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-        dpkg-dev tcl zip nsis icoutils fonts-dejavu-core qt6-translations-l10n)
+        dpkg-dev xz-utils perl make tcl zip nsis icoutils fonts-dejavu-core qt6-translations-l10n)
 missing=()
 for p in "${needed[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Instaluję brakujące pakiety: ${missing[*]}"
+  as_root apt-get update -qq
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 "$root/tools/windows/enable-deb-src.sh"

@@ -8,7 +8,8 @@
 #      window: a picture of the virtual screen is saved, and the program's own
 #      pictures of its windows;
 #   3. tervenix-cli.exe report of the sample order writes the same RTF bytes as
-#      the Linux tervenix-cli on the same database;
+#      the Linux tervenix-cli on the same database, and print the protocol of a
+#      noise line as a PDF with the same text;
 #   4. archive and restore round-trip: an archive, a change to the database,
 #      a restore of the archive, and the report is the one before the change;
 #   5. the installer installs and uninstalls silently.
@@ -23,12 +24,13 @@ zip="${1:-$(ls -t "$root"/build-windows/tervenix-*-windows-x64.zip 2>/dev/null |
 out="${2:-$root/build-windows/smoke}"
 
 "$root/tools/deps.sh"
-needed=(wine64 xvfb xauth imagemagick unzip)
+needed=(wine64 xvfb xauth imagemagick unzip python3 poppler-utils)
 missing=()
 for p in "${needed[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
+  as_root apt-get update -qq
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 "$root/tools/build.sh" --target tervenix-cli
@@ -60,14 +62,19 @@ timed() { local s=$(date +%s%N); "$@"; echo "  ($(( ($(date +%s%N) - s) / 100000
 echo "== Wine: $("$wine" --version), prefiks $WINEPREFIX"
 timed "$wine" wineboot --init >/dev/null 2>&1 || true
 
-# 1. calc: the same output, byte for byte, for every example.
+# 1. calc (and compliance, for the exposure group example): the same output
+# and messages, byte for byte, and the same exit status, for every example.
 for f in "$root"/docs/examples/*.json; do
   domain=$(basename "$f" .json)
+  command=(calc "$domain")
+  [ "$domain" = compliance ] && command=(compliance)
   set +e
-  "$linux_cli" calc "$domain" "$f" >"$out/calc-$domain.linux.json" 2>&1; rl=$?
-  "$wine" "$pkg/tervenix-cli.exe" calc "$domain" "$(winpath "$f")" >"$out/calc-$domain.wine.json" 2>"$out/calc-$domain.wine.err"; rw=$?
+  "$linux_cli" "${command[@]}" "$f" >"$out/calc-$domain.linux.json" 2>"$out/calc-$domain.linux.err"; rl=$?
+  "$wine" "$pkg/tervenix-cli.exe" "${command[@]}" "$(winpath "$f")" >"$out/calc-$domain.wine.json" \
+    2>"$out/calc-$domain.wine.err"; rw=$?
   set -e
-  check "calc $domain (kod wyjścia $rl)" cmp -s "$out/calc-$domain.linux.json" "$out/calc-$domain.wine.json"
+  check "${command[*]} (kod wyjścia $rl)" cmp -s "$out/calc-$domain.linux.json" "$out/calc-$domain.wine.json"
+  check "${command[*]}: te same komunikaty" cmp -s "$out/calc-$domain.linux.err" "$out/calc-$domain.wine.err"
   [ "$rl" = "$rw" ] || { echo "  kod wyjścia: Linux $rl, Windows $rw"; failed=$((failed + 1)); }
 done
 
@@ -101,7 +108,7 @@ kill "$gui_pid" 2>/dev/null || true
 wait "$gui_pid" 2>/dev/null || true
 
 # 3. The report of the sample order: the same RTF bytes from both builds.
-order=$(python3 - "$home/Dane/Tervenix.sqlite" <<'PY'
+order=$(python3 - "$home/Dane/Tervenix.sqlite" <<'PY' || true
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 row = db.execute("SELECT NumerEwidencyjnyZlecania FROM ZLECENIE WHERE coalesce(NumerSprawozdania,'') <> '' "
@@ -121,6 +128,26 @@ report wine "$out/sprawozdanie.wine.rtf" 2>"$out/report-wine.err" || true
 report linux "$out/sprawozdanie.linux.rtf" 2>"$out/report-linux.err" || true
 check "report: plik RTF powstał" test -s "$out/sprawozdanie.wine.rtf"
 check "report: te same bajty RTF co w systemie Linux" cmp -s "$out/sprawozdanie.linux.rtf" "$out/sprawozdanie.wine.rtf"
+
+# 3b. print: the protocol of a noise line as PDF (tervenix-cli hands it to
+# tervenix-cli-print.exe); its text is the same as the Linux build's.
+scope=$(python3 - "$home/Dane/Tervenix.sqlite" <<'PY' || true
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+row = db.execute("SELECT z.NumerRec FROM ZAKRESZLECENIA z JOIN METODYBADLAB m ON m.NumerRec = z.NrMetody "
+                 "WHERE m.Dziedzina = 'HS' ORDER BY z.NumerRec LIMIT 1").fetchone()
+print(row[0] if row else "")
+PY
+)
+"$wine" "$pkg/tervenix-cli.exe" print --home "$(winpath "$home")" protocol --scope "$scope" \
+  --pdf "$(winpath "$out/protokol.wine.pdf")" >"$out/print-wine.log" 2>&1 || true
+"$linux_cli" print --home "$home" protocol --scope "$scope" --pdf "$out/protokol.linux.pdf" \
+  >"$out/print-linux.log" 2>&1 || true
+check "print: protokół PDF powstał (pozycja $scope)" test -s "$out/protokol.wine.pdf"
+pdftotext -layout "$out/protokol.wine.pdf" "$out/protokol.wine.txt" 2>/dev/null || true
+pdftotext -layout "$out/protokol.linux.pdf" "$out/protokol.linux.txt" 2>/dev/null || true
+check "print: ten sam tekst protokołu co w systemie Linux" \
+  bash -c "[ -s '$out/protokol.linux.txt' ] && cmp -s '$out/protokol.linux.txt' '$out/protokol.wine.txt'"
 
 # 4. Archive, change, restore: the report comes back as it was.
 archive="$work/kopia"
@@ -144,7 +171,7 @@ for t in tables:
     assert qa == qb, t
 print(len(tables), "tabel zgodnych")
 PY
-python3 - "$home/Dane/Tervenix.sqlite" <<'PY'
+python3 - "$home/Dane/Tervenix.sqlite" <<'PY' || true
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.execute("UPDATE KLIENT SET NazwaPelna = 'ZMIENIONO PO KOPII', Adres = 'ZMIENIONO'")

@@ -13,6 +13,7 @@
 #include "MethodHelpDialog.h"
 #include "ExitDialog.h"
 #include "db/DatabaseModule.h"
+#include "db/StaffAccounts.h"
 #include "platform/system/AppSettings.h"
 #include "platform/system/Interaction.h"
 #include "platform/system/Paths.h"
@@ -103,6 +104,9 @@ MainWindow::MainWindow(db::DatabaseModule& database, const StartupChecks& checks
     progress_->setMaximumWidth(220);
     progress_->hide();
     statusBar()->addPermanentWidget(progress_);
+    person_ = new QLabel;
+    person_->setObjectName(QStringLiteral("person"));
+    statusBar()->addPermanentWidget(person_);
 
     wireOwnActions();
     checkPassword(checks);
@@ -181,7 +185,7 @@ void MainWindow::buildNavigation()
                              QStringLiteral(" Próbek")});
     navigation_->addSection(QStringLiteral("BAZA DANYCH"),
                             {QStringLiteral(" Archiwizuj"), QStringLiteral(" Przywróć"), QStringLiteral(" Napraw"),
-                             QStringLiteral(" Spakuj"), QStringLiteral(" Importuj z Paradox")});
+                             QStringLiteral(" Spakuj"), QStringLiteral(" Importuj z Paradox"), QStringLiteral(" Historia zmian")});
     navigation_->addSection(QStringLiteral("POMOC"), {QStringLiteral(" O programie"), QStringLiteral(" Do programu"),
                                                       QStringLiteral(" Do metod")});
 }
@@ -322,6 +326,15 @@ void MainWindow::refreshGrids()
 
 void MainWindow::checkPassword(const StartupChecks& checks)
 {
+    const QList<db::StaffAccount> accounts = db::staffAccounts(db_.connection());
+    if (!accounts.isEmpty()) {
+        passwordRefused_ = !signIn(accounts, checks);
+        person_->setText(QStringLiteral("Pracuje: ") + db_.connection().changeContext().person);
+        return;
+    }
+    // Without accounts the changes are those of the shared account of this computer.
+    person_->setText(QStringLiteral("Pracuje: %1 (%2)")
+                         .arg(db_.connection().changeContext().person, db_.connection().changeContext().computer));
     const QString stored = tvx::settings().password;
     if (stored.isEmpty())
         return;
@@ -332,6 +345,23 @@ void MainWindow::checkPassword(const StartupChecks& checks)
     // run event loops of their own, so nothing may wait in the queue to close
     // the window; the window is simply never shown (setVisible).
     passwordRefused_ = true;
+}
+
+bool MainWindow::signIn(const QList<db::StaffAccount>& accounts, const StartupChecks& checks)
+{
+    for (int attempt = 0; attempt < kSignInAttempts; ++attempt) {
+        const std::optional<SignInAnswer> answer =
+            checks.signIn ? checks.signIn(accounts) : SignInDialog::ask(accounts, this);
+        if (!answer || answer->account < 0 || answer->account >= accounts.size()) {
+            refusalShown_ = true; // the person chose to end the program: nothing to say
+            return false;
+        }
+        if (db::signIn(db_.connection(), accounts[answer->account], answer->password))
+            return true;
+        if (attempt + 1 < kSignInAttempts)
+            tvx::interaction().error(QStringLiteral("Niewłaściwe hasło."));
+    }
+    return false;
 }
 
 void MainWindow::setVisible(bool visible)

@@ -1,6 +1,8 @@
 #pragma once
 // TForm1
 
+#include "SignInDialog.h"
+
 #include <QDate>
 #include <QHash>
 #include <QIcon>
@@ -8,6 +10,7 @@
 #include <QStyle>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QProgressBar;
@@ -26,9 +29,12 @@ class GridPanel;
 class NavigationColumn;
 
 /// What the main window checks while it is created. Production asks the
-/// password with PasswordDialog and uses the current date; tests script both.
+/// password with PasswordDialog (or, in a laboratory with personal accounts,
+/// the person and their password with SignInDialog) and uses the current
+/// date; tests script them.
 struct StartupChecks {
     std::function<QString()> askPassword;
+    std::function<std::optional<SignInAnswer>(const QList<db::StaffAccount>&)> signIn;
     QDate today = QDate::currentDate();
 };
 
@@ -54,10 +60,14 @@ public:
 
     /// True when the start-up found the equipment control search due.
     bool controlDue() const { return controlDue_; }
-    /// True when the password typed at start did not match. Such a window is
-    /// never shown: showing it says "Niewłaściwe hasło. Nastąpi zamknięcie
-    /// programu." instead, and the start ends the program.
+    /// True when the password typed at start did not match, or nobody signed
+    /// in. Such a window is never shown: showing it says "Niewłaściwe hasło.
+    /// Nastąpi zamknięcie programu." instead, and the start ends the program.
     bool passwordRefused() const { return passwordRefused_; }
+    /// Who works: the person signed in, or "wspólne konto".
+    QLabel* personLabel() const { return person_; }
+    /// Wrong passwords a person may type at start before the program ends.
+    static constexpr int kSignInAttempts = 3;
 
     /// What runs when the window is first shown and the start-up found the
     /// equipment control search due (the question and the search). Never runs
@@ -95,6 +105,8 @@ private:
     void buildGrids();
     void wireOwnActions();
     void checkPassword(const StartupChecks& checks);
+    /// In a laboratory with personal accounts: true when a person signed in.
+    bool signIn(const QList<db::StaffAccount>& accounts, const StartupChecks& checks);
     void editWithForm(data::Table& table, bool adding, const FormOpener& open, bool guard);
     void deleteCurrent(data::Table& table, const QString& question);
     void openShell(const QString& path);
@@ -106,6 +118,7 @@ private:
     GridPanel* scope_ = nullptr;
     QLabel* exitText_ = nullptr;
     QProgressBar* progress_ = nullptr;
+    QLabel* person_ = nullptr;
     QSplitter* sideSplitter_ = nullptr;
     QSplitter* gridSplitter_ = nullptr;
     FormOpener clientForm_, orderForm_, scopeForm_;

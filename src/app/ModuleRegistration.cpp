@@ -10,6 +10,7 @@
 #include "methods/MethodRules.h"
 #include "methods/ReferenceImport.h"
 #include "orders/OrderRules.h"
+#include "reports/IssuedReports.h"
 #include "reports/ReportDefaults.h"
 #include "reports/ReportSettingsRules.h"
 #include "reports/ReportSettingsSchema.h"
@@ -59,6 +60,7 @@ void registerReportsModule(db::DatabaseModule& database)
 {
     reports::addReportSettingsTables(database.schema());
     reports::addReportSettingsRules(database.connection());
+    reports::addIssuedReportLocks(database.connection());
     database.addFreshDatabaseStep(
         [](data::Connection& connection) { reports::ensureReportDefaults(connection); });
 }

@@ -2,6 +2,7 @@
 
 #include "ComplianceWiring.h"
 #include "EquipmentWiring.h"
+#include "HistoryWiring.h"
 #include "MeasureWiring.h"
 #include "MethodsWiring.h"
 #include "OrdersWiring.h"
@@ -23,6 +24,7 @@ void wireForms(MainWindow& window, db::DatabaseModule& database)
     wireMeasureForms(window, database);
     wireReportsForms(window, database);
     wireComplianceForms(window, database);
+    wireHistoryForms(window, database);
 }
 
 } // namespace tvx::app

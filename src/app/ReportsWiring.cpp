@@ -2,15 +2,15 @@
 
 #include "MainWindow.h"
 #include "NavigationColumn.h"
+#include "db/DatabaseModule.h"
+#include "measure/environment/EmissionDescriptionForm.h"
 #include "platform/widgets/ErrorHandling.h"
+#include "reports/EnvironmentReport.h"
+#include "reports/ReportBuilderForm.h"
+#include "reports/ReportDefaults.h"
 #include "reports/ReportSettingsForm.h"
 #include "reports/ReportSettingsRules.h"
-#include "db/DatabaseModule.h"
-#include "reports/ReportDefaults.h"
 #include "reports/ReportSettingsSchema.h"
-#include "reports/ReportBuilderForm.h"
-#include "reports/EnvironmentReport.h"
-#include "measure/environment/EmissionDescriptionForm.h"
 
 namespace tvx::app {
 

@@ -3,6 +3,7 @@
 #include "CalcJson.h"
 #include "ConsoleInteraction.h"
 #include "CopyDatabaseCommand.h"
+#include "HistoryCommand.h"
 #include "ImportParadoxCommand.h"
 #include "MaintenanceCommands.h"
 #include "PrintLauncher.h"
@@ -27,6 +28,7 @@ const char* const kUsage =
     "  tervenix-cli import-paradox --from KATALOG [--home KATALOG]\n"
     "  tervenix-cli archive [--home KATALOG] --to FOLDER\n"
     "  tervenix-cli restore [--home KATALOG] --from PLIK|FOLDER --yes\n"
+    "  tervenix-cli history [--home KATALOG] (--table TABELA --key NUMER | --from DATA --to DATA) [--format csv]\n"
     "  tervenix-cli POLECENIE --help           opis polecenia\n";
 
 const char* const kCalcHelp =
@@ -92,6 +94,8 @@ int main(int argc, char** argv)
         return tvx::cli::runArchiveCommand(args);
     if (command == QLatin1String("restore"))
         return tvx::cli::runRestoreCommand(args);
+    if (command == QLatin1String("history"))
+        return tvx::cli::runHistoryCommand(args);
     QTextStream(stderr) << QStringLiteral("Nieznane polecenie \"%1\".\n").arg(command) << QString::fromUtf8(kUsage);
     return 2;
 }

@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <numbers>
 
 namespace tvx::compliance {
 
@@ -25,7 +26,7 @@ double normalQuantile(double p)
     if (p < 0.5)
         x = -x;
     for (int i = 0; i < 6; ++i) {
-        const double density = std::exp(-0.5 * x * x) / std::sqrt(2.0 * M_PI);
+        const double density = std::exp(-0.5 * x * x) / std::sqrt(2.0 * std::numbers::pi);
         if (density <= 0.0)
             break;
         const double step = (normalCdf(x) - p) / density;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 
 namespace tvx::compliance {
@@ -79,7 +80,7 @@ NormalityTest shapiroWilk(std::vector<double> values)
     result.computed = true;
     result.w = w;
     if (n == 3) {
-        const double p = 6.0 / M_PI * (std::asin(std::sqrt(w)) - std::asin(std::sqrt(0.75)));
+        const double p = 6.0 / std::numbers::pi * (std::asin(std::sqrt(w)) - std::asin(std::sqrt(0.75)));
         result.p = std::clamp(p, 0.0, 1.0);
         return result;
     }

@@ -30,6 +30,7 @@ void addCoreCascades(data::CascadeRegistry& cascades, const PositionTables& posi
         }
         return links;
     });
+    cascades.addChild(QStringLiteral("PERSONEL"), CascadeLink{QStringLiteral("KONTA"), QStringLiteral("NrPersonelu")});
     for (const char* table : {"WZORCOWANIA", "SPROKRESOWE", "KONSERWACJA"})
         cascades.addChild(QStringLiteral("WYPOSAZENIE"),
                           CascadeLink{QString::fromLatin1(table), QStringLiteral("NumerWyp")});

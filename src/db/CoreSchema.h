@@ -9,7 +9,7 @@ namespace tvx::db {
 /// The schema version this program writes into a database. Raise it in a
 /// release that changes the schema: an older program then refuses the
 /// database instead of working on tables it does not know.
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
 /// Declares every core table of the laboratory database: laboratory, staff,
 /// clients and orders with their scope lines, the method catalogue with its
@@ -18,7 +18,8 @@ inline constexpr int kSchemaVersion = 1;
 /// position and result tables are declared by their own subsystems.
 void addCoreSchema(tvx::data::Schema& schema);
 
-/// LABORATORIUM, PERSONEL, KLIENT, ZLECENIE, O_SPOSOBZGLOSZENIA,
+/// LABORATORIUM, PERSONEL with KONTA (personal passwords), KLIENT, ZLECENIE with WYDANESPRAWOZDANIA
+/// (its issued test reports, never deleted), O_SPOSOBZGLOSZENIA,
 /// ZAKRESZLECENIA, PERSONELZLEC, WYPZLEC.
 void addOrderTables(tvx::data::Schema& schema);
 

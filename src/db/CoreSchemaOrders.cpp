@@ -1,5 +1,7 @@
 #include "CoreSchema.h"
 
+#include "platform/data/ChangeLog.h"
+
 #include "platform/data/Schema.h"
 
 namespace tvx::db {
@@ -43,6 +45,37 @@ TableDef staff()
     t.text("ImieNazwisko", 32);
     t.text("Stanowisko", 32);
     t.text("Funkcja", 64); // role in the laboratory
+    return t;
+}
+
+TableDef staffAccounts()
+{
+    TableDef t("KONTA"); // the staff's personal passwords, as salted hashes
+    t.autoInc();
+    t.integer("NrPersonelu").req();
+    t.text("Haslo", 128).req();
+    t.addIndex("Personel", {"NrPersonelu"}, true);
+    return t;
+}
+
+TableDef issuedReports()
+{
+    TableDef t("WYDANESPRAWOZDANIA"); // the test reports as issued to the client
+    t.autoInc();
+    t.integer("NrZlecenia").req();
+    t.integer("NrZakresu"); // empty: the report of the whole order
+    t.text("Numer", 64).req();
+    t.date("DataWydania").req();
+    t.text("Osoba", 128);
+    t.graphic("Tresc"); // the RTF bytes as issued
+    t.text("SHA256", 64).req();
+    t.integer("Zastepuje"); // the issued report this one replaces
+    t.memo("Powod");        // why it replaces it
+    t.memo("PowodZmiany");  // set when the report was changed: it no longer stands
+    t.date("DataZmiany");
+    t.text("ZmienilOsoba", 128);
+    t.addIndex("Numer", {"Numer"}, true);
+    t.addIndex("Zlecenie", {"NrZlecenia"});
     return t;
 }
 
@@ -149,6 +182,14 @@ void addOrderTables(tvx::data::Schema& schema)
 {
     schema.add(laboratory());
     schema.add(staff());
+    schema.add(staffAccounts());
+    schema.add(issuedReports());
+    // An issued report is never deleted; only its change may be recorded; a restore keeps it.
+    schema.changeLog().keep(
+        {QStringLiteral("WYDANESPRAWOZDANIA"),
+         {QStringLiteral("PowodZmiany"), QStringLiteral("DataZmiany"), QStringLiteral("ZmienilOsoba")},
+         {QStringLiteral("Numer")},
+         QStringLiteral("Wydanego sprawozdania nie można zmienić ani usunąć.")});
     schema.add(clients());
     schema.add(orders());
     schema.add(submissionMethods());

@@ -2,6 +2,8 @@
 
 #include "DatabaseCopy.h"
 #include "DatabaseModule.h"
+#include "KeptRows.h"
+#include "platform/data/ChangeLog.h"
 #include "platform/data/DatabaseError.h"
 #include "platform/data/SqliteBackup.h"
 #include "platform/system/SystemFiles.h"
@@ -173,6 +175,26 @@ void checkArchive(const QString& file, const data::Schema& schema)
     }
 }
 
+namespace {
+
+/// The restore's own line in the change log: which copy, of when.
+QString restoredFrom(const QString& archiveFile)
+{
+    const QFileInfo info(archiveFile);
+    return QStringLiteral("Przywrócono bazę danych z kopii %1 (zapisanej %2).")
+        .arg(QDir::toNativeSeparators(info.absoluteFilePath()),
+             info.lastModified().toString(QStringLiteral("dd.MM.yyyy hh:mm")));
+}
+
+void recordRestore(data::Connection& into, const data::Connection& live, const QString& archiveFile)
+{
+    data::changelog::recordEvent(into, QString::fromUtf8(data::changelog::kRestored),
+                                 QString::fromUtf8(data::operations::kRestore), restoredFrom(archiveFile),
+                                 live.changeContext());
+}
+
+} // namespace
+
 void restoreDatabase(data::Connection& live, const data::Schema& schema, const QString& archiveFile,
                      const MaintenanceProgress& progress)
 {
@@ -181,12 +203,16 @@ void restoreDatabase(data::Connection& live, const data::Schema& schema, const Q
                                            "jej kopią.")
                                 .arg(archiveFile));
     checkArchive(archiveFile, schema);
-    QString source = archiveFile;
-    QTemporaryDir upgraded;
+    const auto report = [&](int done, int total) {
+        if (progress)
+            progress(percentOf(done, total));
+    };
     if (live.dialect().isPostgres()) {
         // The rows go over column by column: an archive of an older version
         // is first brought up to this schema, on a copy (the archive itself
         // is never changed).
+        QString source = archiveFile;
+        QTemporaryDir upgraded;
         bool current = false;
         {
             FileConnection archive(archiveFile, true, false, schema);
@@ -202,21 +228,43 @@ void restoreDatabase(data::Connection& live, const data::Schema& schema, const Q
             QSqlDatabase db = copy.get().database();
             schema.apply(db, copy.get().dialect());
         }
-    }
-    FileConnection archive(source, true, false, schema);
-    if (live.dialect().isPostgres()) {
+        FileConnection archive(source, true, false, schema);
+        // The change log and the issued reports are kept: the archive's rows
+        // join the server's, and the restore itself is written beside them.
         copyDatabase(
-            archive.get(), live, schema,
-            [&](const QString&, int index, int count) {
-                if (progress)
-                    progress(percentOf(index, count));
-            },
-            CopyInto::ReplaceAll);
+            archive.get(), live, schema, [&](const QString&, int index, int count) { report(index, count); },
+            CopyInto::ReplaceAll, [&] { recordRestore(live, live, archiveFile); });
     } else {
-        data::backupSqlite(archive.get().database(), live.database(), [&](int done, int total) {
-            if (progress)
-                progress(percentOf(done, total));
-        });
+        // The archive is made whole on a private copy first: brought up to
+        // this schema, given the kept rows of the live database and the
+        // restore's own line; then the copy replaces the live file in one
+        // write transaction, so a failure or a kill leaves the old data whole.
+        QTemporaryDir work(
+            QFileInfo(live.filePath()).absoluteDir().filePath(QStringLiteral(".przywracanie-XXXXXX")));
+        if (!work.isValid())
+            throw DatabaseError(
+                QStringLiteral("Nie można przygotować kopii %1 do przywrócenia.").arg(archiveFile));
+        const QString prepared = QDir(work.path()).filePath(QString::fromLatin1(kDatabaseFileName));
+        {
+            FileConnection archive(archiveFile, true, false, schema);
+            FileConnection copy(prepared, false, true, schema);
+            copy.get().exec(QStringLiteral("PRAGMA journal_mode = OFF"));
+            copy.get().exec(QStringLiteral("PRAGMA synchronous = OFF"));
+            data::backupSqlite(archive.get().database(), copy.get().database(),
+                               [&](int done, int total) { report(done, 3 * total); });
+        }
+        {
+            FileConnection copy(prepared, false, false, schema);
+            QSqlDatabase db = copy.get().database();
+            schema.apply(db, copy.get().dialect());
+            data::Transaction tx(copy.get());
+            mergeKeptRows(live, copy.get(), schema, KeptConflict::TakeSource);
+            recordRestore(copy.get(), live, archiveFile);
+            tx.commit();
+        }
+        FileConnection copy(prepared, true, false, schema);
+        data::backupSqlite(copy.get().database(), live.database(),
+                           [&](int done, int total) { report(total + 2 * done, 3 * total); });
     }
     QSqlDatabase db = live.database();
     schema.apply(db, live.dialect());

@@ -1,6 +1,7 @@
 #include "DatabaseCopy.h"
 
 #include "db/BatchInsert.h"
+#include "db/KeptRows.h"
 
 #include "platform/data/DatabaseError.h"
 #include "platform/data/SqlErrors.h"
@@ -166,8 +167,9 @@ bool holdsData(data::Connection& connection, const data::Schema& schema)
     return false;
 }
 
-std::vector<CopiedTable> copyDatabase(data::Connection& from, data::Connection& to, const data::Schema& schema,
-                                      const CopyProgress& progress, CopyInto mode)
+std::vector<CopiedTable> copyDatabase(data::Connection& from, data::Connection& to,
+                                      const data::Schema& schema, const CopyProgress& progress, CopyInto mode,
+                                      const std::function<void()>& beforeCommit)
 {
     if (mode == CopyInto::EmptyDatabase && holdsData(to, schema))
         throw nonEmptyTargetError(to.filePath());
@@ -175,11 +177,19 @@ std::vector<CopiedTable> copyDatabase(data::Connection& from, data::Connection& 
     from.exec(from.dialect().beginSnapshotSql());
     try {
         data::Transaction tx(to);
+        const data::ChangeLogPause copying(to);
         const QList<TableDef>& tables = schema.tables();
         for (int i = 0; i < int(tables.size()); ++i) {
             const TableDef& table = tables[i];
             if (progress)
                 progress(table.name(), i, int(tables.size()));
+            const data::KeptTable* kept = schema.changeLog().kept(table.name());
+            if (mode == CopyInto::ReplaceAll && kept) {
+                mergeKeptTable(from, to, table, *kept, KeptConflict::KeepTarget);
+                continueCounter(from, to, table);
+                copied.push_back({table.name(), rowCount(to, table.name())});
+                continue;
+            }
             if (mode == CopyInto::ReplaceAll)
                 to.exec(QStringLiteral("DELETE FROM %1").arg(data::quoted(table.name())));
             const qint64 expected = rowCount(from, table.name());
@@ -195,6 +205,8 @@ std::vector<CopiedTable> copyDatabase(data::Connection& from, data::Connection& 
             continueCounter(from, to, table);
             copied.push_back({table.name(), rows});
         }
+        if (beforeCommit)
+            beforeCommit();
         tx.commit();
     } catch (...) {
         from.exec(QStringLiteral("ROLLBACK"));

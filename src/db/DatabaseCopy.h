@@ -45,9 +45,15 @@ bool holdsData(data::Connection& connection, const data::Schema& schema);
 /// the source before it is committed. Throws DatabaseError with a Polish
 /// message, leaving the target as it was, when anything fails.
 /// `ReplaceAll` instead takes a target that holds rows and replaces them, in
-/// the same one transaction (a restore); its counters never go back.
+/// the same one transaction (a restore); its counters never go back. The
+/// kept tables (the change log, the issued reports) are never replaced: the
+/// source's rows the target lacks are added to its own.
+/// The copy itself is not logged: the change log travels with the rows.
+/// `beforeCommit` runs inside the target's transaction, after the rows.
 enum class CopyInto { EmptyDatabase, ReplaceAll };
-std::vector<CopiedTable> copyDatabase(data::Connection& from, data::Connection& to, const data::Schema& schema,
-                                      const CopyProgress& progress = {}, CopyInto mode = CopyInto::EmptyDatabase);
+std::vector<CopiedTable> copyDatabase(data::Connection& from, data::Connection& to,
+                                      const data::Schema& schema, const CopyProgress& progress = {},
+                                      CopyInto mode = CopyInto::EmptyDatabase,
+                                      const std::function<void()>& beforeCommit = {});
 
 } // namespace tvx::db

@@ -1,5 +1,6 @@
 #include "DatabaseModule.h"
 
+#include "ChangeLogTables.h"
 #include "ConnectionMessages.h"
 #include "CoreCascades.h"
 #include "CoreSchema.h"
@@ -29,6 +30,7 @@ DatabaseModule::DatabaseModule(const QString& connectionName)
     : schema_(std::make_shared<data::Schema>()), connection_(connectionName)
 {
     addCoreSchema(*schema_);
+    addChangeLog(*schema_);
     schema_->setVersion(kSchemaVersion);
     connection_.setSchema(schema_);
     addCoreCascades(connection_.cascades(), positions_);

@@ -17,6 +17,10 @@ void installDomains(DatabaseModule& database, const QList<const measure::DomainD
         if (d->declareTables)
             d->declareTables(database.schema());
         database.positionTables().set(d->code, d->positionTable);
+        data::ChangeLogDef& log = database.schema().changeLog();
+        log.track(d->positionTable, QStringLiteral("NrZleceniaZakr"), QStringLiteral("ZAKRESZLECENIA"));
+        for (const measure::DetailTable& t : d->details)
+            log.track(t.table, t.linkField, t.master);
         // Rules of one master run in the order added: the last detail table
         // of a position is emptied first.
         for (auto t = d->details.crbegin(); t != d->details.crend(); ++t)

@@ -32,6 +32,8 @@ QVariant exec(QSqlDatabase& db, const QString& sql, std::initializer_list<QVaria
         q.addBindValue(v);
     if (!q.exec())
         fail(sql, q.lastError().text());
+    if (!sql.startsWith(QLatin1String("INSERT")))
+        return q.numRowsAffected();
     const QVariant key = data::insertedRowId(db, q);
     if (!key.isValid())
         fail(sql, QStringLiteral("no key assigned"));

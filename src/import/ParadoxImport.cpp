@@ -5,6 +5,7 @@
 #include "import/CodePage.h"
 #include "import/FieldConversion.h"
 #include "import/ParadoxFile.h"
+#include "platform/data/ChangeContext.h"
 #include "platform/data/DatabaseError.h"
 #include "platform/data/SqlErrors.h"
 #include "platform/system/SystemFiles.h"
@@ -338,6 +339,7 @@ ImportReport importParadox(const QString& directory, data::Connection& target, c
         QSqlDatabase db = target.database();
         if (!schema.isAppliedTo(db))
             schema.applyWithinTransaction(db, target.dialect());
+        const data::ChangeOperation importing(target, QString::fromUtf8(data::operations::kImport));
         for (std::size_t i = 0; i < planned.size(); ++i) {
             if (progress)
                 progress(planned[i]->file, int(i), int(planned.size()));

@@ -10,6 +10,7 @@
 #include "Refusal.h"
 #include "platform/data/Table.h"
 #include "platform/system/Interaction.h"
+#include "platform/widgets/ChangeHistoryButton.h"
 #include "platform/widgets/ErrorHandling.h"
 #include "platform/widgets/RecordForm.h"
 #include "platform/widgets/ScreenFit.h"
@@ -79,6 +80,8 @@ MethodEditor::MethodEditor(data::Connection& connection, data::Table& method, QW
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     bar->addWidget(close);
     layout->addLayout(bar);
+    // The method with its norms, staff, equipment, ranges, bases and budgets.
+    widgets::addHistoryButton(this, &method_, true);
 
     panel_ = new MethodFieldsPanel(method_, MethodFieldsPanel::Use::Editor);
     auto* scroll = new QScrollArea;

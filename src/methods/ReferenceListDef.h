@@ -8,7 +8,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+
+class QWidget;
+namespace tvx::data {
+class Table;
+}
 
 namespace tvx::methods {
 
@@ -70,6 +76,14 @@ struct ReferenceListDef {
         QList<widgets::GridColumn> columns;
     };
     std::optional<Detail> detail;
+    /// Buttons of the list's own after the standard ones, each acting on the current row.
+    struct Action {
+        QString caption;
+        QString hint;
+        QString objectName;
+        std::function<void(data::Table& rows, QWidget* form)> run;
+    };
+    QList<Action> actions;
 };
 
 /// The description of `list`.

@@ -1,4 +1,5 @@
 #include "ReferenceListDef.h"
+#include "StaffPasswordDialog.h"
 
 #include "platform/widgets/RecordForm.h"
 
@@ -40,6 +41,10 @@ ReferenceListDef staff()
                       {QStringLiteral("Funkcja"), {}, {}, 200}});
     s.busyAddText = widgets::busyAddText();
     s.focusGridAfterAdd = false;
+    s.actions.append({QStringLiteral("Hasło osoby..."),
+                      QStringLiteral("Nadaj, zmień lub usuń hasło, którym bieżąca osoba loguje się do programu."),
+                      QStringLiteral("passwordButton"),
+                      [](data::Table& staff, QWidget* form) { StaffPasswordDialog::editFor(staff, form); }});
     return s;
 }
 

@@ -93,6 +93,12 @@ ReferenceListForm::ReferenceListForm(const ReferenceListDef& def, data::Connecti
         bar->addWidget(file);
         bar->addWidget(starter);
     }
+    for (const ReferenceListDef::Action& action : def_.actions) {
+        QPushButton* b = ui::button(action.caption, action.hint, action.objectName.toLatin1().constData());
+        connect(b, &QPushButton::clicked, this,
+                [this, run = action.run] { widgets::guarded([&] { run(*table_, this); }); });
+        bar->addWidget(b);
+    }
     bar->addStretch(1);
     if (!def_.helpFile.isEmpty()) {
         QPushButton* help = ui::button(QStringLiteral("Pomoc"), QStringLiteral("Pomoc"), "helpButton");

@@ -96,6 +96,7 @@ ScopeForm::ScopeForm(db::DatabaseModule& database, QWidget* parent)
     equipment_ = new ScopeEquipmentGrid(database);
     addRecordTable(&database.scopeStaff());
     addRecordTable(&database.scopeEquipment());
+    setHistorySubject(&database.scopeLines());
     auto* assignments = new QWidget;
     auto* assignmentsRow = new QHBoxLayout(assignments);
     assignmentsRow->setContentsMargins(0, 0, 0, 0);

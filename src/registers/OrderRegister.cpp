@@ -83,6 +83,14 @@ QString orderScopeSql()
                           "WHERE Z.NrZlecenia = :NumerRec ORDER BY Z.NumerRec");
 }
 
+QString orderIssuedReportsSql()
+{
+    return QStringLiteral(
+        "SELECT W.Numer, W.DataWydania, P.Numer AS Zastepuje, W.Powod, W.PowodZmiany, W.Osoba "
+        "FROM WYDANESPRAWOZDANIA W LEFT OUTER JOIN WYDANESPRAWOZDANIA P ON (W.Zastepuje = P.NumerRec) "
+        "WHERE W.NrZlecenia = :NumerRec ORDER BY W.NumerRec");
+}
+
 RegisterExportForm orderRegisterExport(data::DataSet& orders, data::Connection& connection)
 {
     RegisterExportForm form{"TForm149",

@@ -37,6 +37,8 @@ struct OrderRegisterQuery {
 /// The orders with their clients, received within the period, sorted as chosen.
 OrderRegisterQuery orderRegisterQuery(const OrderFilter& filter, const data::SqlDialect& dialect);
 /// The scope of the order :NumerRec: each line's domain and agent, in line order.
+/// The issued reports and amendments of the order bound as :NumerRec, in the order they were issued.
+QString orderIssuedReportsSql();
 QString orderScopeSql();
 
 /// The order register's export (TForm149): per order its row and the rows of its scope lines.

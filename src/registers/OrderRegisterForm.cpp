@@ -67,12 +67,34 @@ OrderRegisterForm::OrderRegisterForm(data::Connection& connection, QWidget* pare
     scopeGrid_->horizontalHeader()->setStretchLastSection(true);
     scopeGrid_->setMaximumHeight(180);
     addBelowGrid(scopeGrid_);
+
+    issued_ = std::make_unique<data::Query>(connection, orderIssuedReportsSql());
+    issued_->setMaster(&query(), {{QStringLiteral("NumerRec"), QStringLiteral("NumerRec")}});
+    issued_->open();
+    issuedGrid_ = new widgets::DbGrid(
+        issued_.get(), {widgets::gridColumn("Numer", "Wydane sprawozdanie", 150),
+                        widgets::gridColumn("DataWydania", "Data wydania", 90, dateText),
+                        widgets::gridColumn("Zastepuje", "Zastępuje", 120),
+                        widgets::gridColumn("Powod", "Powód zmiany", 220),
+                        widgets::gridColumn("PowodZmiany", "Stan", 200,
+                                            [](const QVariant& v) {
+                                                return v.toString().isEmpty()
+                                                           ? QStringLiteral("obowiązuje")
+                                                           : QStringLiteral("zmieniane: ") + v.toString();
+                                            }),
+                        widgets::gridColumn("Osoba", "Wydał(a)", 130)});
+    issuedGrid_->setObjectName(QStringLiteral("issuedGrid"));
+    issuedGrid_->horizontalHeader()->setStretchLastSection(true);
+    issuedGrid_->setMaximumHeight(120);
+    addBelowGrid(issuedGrid_);
 }
 
 OrderRegisterForm::~OrderRegisterForm()
 {
     delete scopeGrid_;
-    scope_.reset(); // the detail goes before its master
+    delete issuedGrid_;
+    scope_.reset(); // the details go before their master
+    issued_.reset();
 }
 
 void OrderRegisterForm::checkFilter()

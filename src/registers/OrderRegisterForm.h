@@ -23,6 +23,8 @@ public:
     PeriodFilter& period() { return *period_; }
     QButtonGroup* sortChoice() const { return sort_; }
     data::Query& scope() { return *scope_; }
+    /// The issued reports and amendments of the current order.
+    data::Query& issued() { return *issued_; }
 
     void printList() override;
     void exportList() override;
@@ -34,8 +36,10 @@ protected:
 private:
     std::unique_ptr<PeriodFilter> period_;
     std::unique_ptr<data::Query> scope_;
+    std::unique_ptr<data::Query> issued_;
     QButtonGroup* sort_ = nullptr;
     widgets::DbGrid* scopeGrid_ = nullptr;
+    widgets::DbGrid* issuedGrid_ = nullptr;
 };
 
 } // namespace tvx::registers

@@ -3,6 +3,7 @@
 #include "db/DomainNames.h"
 #include "platform/data/Connection.h"
 #include "reports/ExtraResultTables.h"
+#include "reports/IssuedReports.h"
 #include "reports/ReportContext.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportDomains.h"
@@ -83,6 +84,7 @@ void ReportAssembler::firstPage(const QString& title, const rtf::Placeholders& f
         c_.doc.emptyParagraphs(2);
         c_.doc.fragment(QStringLiteral("ZARZODZANIE.rtf"), first);
     }
+    amendmentNotice();
     c_.sectionBreak(true);
     c_.done();
     c_.percent(10);
@@ -94,6 +96,15 @@ void ReportAssembler::openingWithoutFirstPage()
     c_.doc.fragment(variant(g.flag(QStringLiteral("OpisNaglowek")), g.flag(QStringLiteral("OpisStopka")),
                             "STARTDNS.rtf", "STARTDN.rtf", "STARTDS.rtf", "STARTD.rtf"),
                     values_.body(0));
+    amendmentNotice();
+}
+
+void ReportAssembler::amendmentNotice()
+{
+    if (const auto& amendment = c_.data.target().amendment) {
+        c_.doc.emptyParagraphs(1);
+        c_.doc.paragraph(amendmentSentence(*amendment));
+    }
 }
 
 void ReportAssembler::descriptive()

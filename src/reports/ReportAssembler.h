@@ -26,6 +26,8 @@ public:
     void firstPage(const QString& title, const rtf::Placeholders& first);
     /// The opening of a report without a first page.
     void openingWithoutFirstPage();
+    /// An amendment's sentence naming the report it replaces and why.
+    void amendmentNotice();
     /// The last page, its sections numbered from `section`, when the settings ask for it.
     void lastPage(int section);
 

@@ -2,8 +2,10 @@
 
 #include "db/DatabaseModule.h"
 #include "platform/data/Table.h"
+#include "platform/system/Formats.h"
 #include "platform/system/Interaction.h"
 #include "platform/widgets/ErrorHandling.h"
+#include "reports/IssuedReports.h"
 #include "reports/ReportAssembly.h"
 #include "reports/ReportDefaults.h"
 #include "reports/ReportFileName.h"
@@ -47,8 +49,8 @@ void letPaint()
 
 } // namespace
 
-ReportBuilderForm::ReportBuilderForm(db::DatabaseModule& database, const ReportTarget& target, QProgressBar* statusBar,
-                   QWidget* parent)
+ReportBuilderForm::ReportBuilderForm(db::DatabaseModule& database, const ReportTarget& target,
+                                     QProgressBar* statusBar, QWidget* parent)
     : QDialog(parent), db_(database), target_(target), statusBar_(statusBar)
 {
     setObjectName(target.environmentalNoise ? QStringLiteral("TForm133") : QStringLiteral("TForm132"));
@@ -75,7 +77,8 @@ ReportBuilderForm::ReportBuilderForm(db::DatabaseModule& database, const ReportT
     QStringList gapLines;
     for (const QString& gap : std::as_const(gaps_))
         gapLines << QStringLiteral("• ") + gap;
-    gapsLabel_ = new QLabel(QStringLiteral("Sprawozdanie nie będzie kompletne:\n") + gapLines.join(QLatin1Char('\n')));
+    gapsLabel_ =
+        new QLabel(QStringLiteral("Sprawozdanie nie będzie kompletne:\n") + gapLines.join(QLatin1Char('\n')));
     gapsLabel_->setObjectName(QStringLiteral("gaps"));
     gapsLabel_->setWordWrap(true);
     gapsLabel_->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
@@ -104,12 +107,34 @@ ReportBuilderForm::ReportBuilderForm(db::DatabaseModule& database, const ReportT
     ownBar_->hide();
     layout->addWidget(ownBar_);
 
+    issued_ = new QLabel;
+    issued_->setObjectName(QStringLiteral("issued"));
+    issued_->setWordWrap(true);
+    layout->addWidget(issued_);
+    auto* changeRow = new QHBoxLayout;
+    changeRow->addWidget(new QLabel(QStringLiteral("Powód zmiany:")));
+    reason_ = new QLineEdit;
+    reason_->setObjectName(QStringLiteral("reason"));
+    changeRow->addWidget(reason_, 1);
+    change_ = new QPushButton(QStringLiteral("Zmień wydane sprawozdanie"));
+    change_->setObjectName(QStringLiteral("change"));
+    change_->setToolTip(
+        QStringLiteral("Odblokuj wyniki wydanego sprawozdania; następne będzie je zastępować."));
+    changeRow->addWidget(change_);
+    layout->addLayout(changeRow);
+
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     create_ = new QPushButton(QStringLiteral("Utwórz sprawozdanie"));
     create_->setObjectName(QStringLiteral("create"));
     create_->setToolTip(QStringLiteral("Utwórz sprawozdanie z badań."));
     buttons->addWidget(create_);
+    issue_ = new QPushButton(QStringLiteral("Wydaj sprawozdanie"));
+    issue_->setObjectName(QStringLiteral("issue"));
+    issue_->setToolTip(
+        QStringLiteral("Utwórz sprawozdanie i zachowaj je w bazie jako wydane; jego wyniki zostaną "
+                       "zablokowane."));
+    buttons->addWidget(issue_);
     auto* close = new QPushButton(QStringLiteral("Zamknij"));
     close->setObjectName(QStringLiteral("close"));
     buttons->addWidget(close);
@@ -117,6 +142,9 @@ ReportBuilderForm::ReportBuilderForm(db::DatabaseModule& database, const ReportT
 
     connect(choose, &QToolButton::clicked, this, [this] { widgets::guarded([this] { choosePath(); }); });
     connect(create_, &QPushButton::clicked, this, [this] { widgets::guarded([this] { createReport(); }); });
+    connect(issue_, &QPushButton::clicked, this, [this] { widgets::guarded([this] { issueNow(); }); });
+    connect(change_, &QPushButton::clicked, this, [this] { widgets::guarded([this] { changeIssued(); }); });
+    showIssued();
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     const QString proposed = proposedReportPath(clientShortName(db_, target_.order));
@@ -152,17 +180,18 @@ void ReportBuilderForm::markDone()
     letPaint();
 }
 
-bool ReportBuilderForm::createReport()
+bool ReportBuilderForm::mayWrite(const QString& path)
 {
-    const QString path = path_->text();
     if (path.isEmpty())
         return false;
-    if (QFileInfo::exists(path) &&
-        interaction().komunikat(
-            QStringLiteral("Plik \"%1\" już istnieje.\rCzy chcesz go zastąpić?").arg(path),
-            Interaction::FirstAndNo, QStringLiteral("Tak")) != Interaction::First)
-        return false;
+    return !QFileInfo::exists(path) ||
+           interaction().komunikat(
+               QStringLiteral("Plik \"%1\" już istnieje.\rCzy chcesz go zastąpić?").arg(path),
+               Interaction::FirstAndNo, QStringLiteral("Tak")) == Interaction::First;
+}
 
+void ReportBuilderForm::withProgress(const std::function<void(const ReportProgress&)>& run)
+{
     list_->clear();
     for (const QString& gap : std::as_const(gaps_)) {
         auto* item = new QTreeWidgetItem(list_, {gap, kMissing});
@@ -193,8 +222,27 @@ bool ReportBuilderForm::createReport()
     progress.stageStarted = [this](const QString& text) { addStage(text); };
     progress.stageDone = [this] { markDone(); };
     progress.percent = [bar](int value) { bar->setValue(value); };
-    const ReportResult result = assembleReport(db_, target_, path, progress);
+    run(progress);
+}
 
+ReportTarget ReportBuilderForm::draftTarget() const
+{
+    // After "Zmień wydane sprawozdanie" the draft is already the amendment.
+    const std::optional<IssuedReport> last = latestIssued(db_.connection(), target_);
+    if (last && !last->changeReason.isEmpty())
+        return nextIssueTarget(db_.connection(), target_);
+    return target_;
+}
+
+bool ReportBuilderForm::createReport()
+{
+    const QString path = path_->text();
+    if (!mayWrite(path))
+        return false;
+    ReportResult result;
+    const ReportTarget draft = draftTarget();
+    withProgress(
+        [&](const ReportProgress& progress) { result = assembleReport(db_, draft, path, progress); });
     for (const QString& message : result.messages)
         interaction().inform(message);
     if (interaction().komunikat(
@@ -206,13 +254,62 @@ bool ReportBuilderForm::createReport()
     return true;
 }
 
+bool ReportBuilderForm::issueNow()
+{
+    const QString path = path_->text();
+    // Said before anything is written: a standing report cannot be issued again.
+    nextIssueTarget(db_.connection(), target_);
+    if (!mayWrite(path))
+        return false;
+    IssuedReport issued;
+    withProgress([&](const ReportProgress& progress) {
+        issued = issueReport(db_.connection(), target_, path, QDate::currentDate(), progress);
+    });
+    showIssued();
+    interaction().inform(
+        QStringLiteral("Wydano sprawozdanie nr %1 z dnia %2.\rSkrót SHA-256: %3\rPlik: %4")
+            .arg(issued.number, formats::date(issued.issued), QString::fromLatin1(issued.sha256), path));
+    return true;
+}
+
+void ReportBuilderForm::changeIssued()
+{
+    changeIssuedReport(db_.connection(), target_, reason_->text());
+    reason_->clear();
+    showIssued();
+    interaction().inform(
+        QStringLiteral("Wyniki można poprawić. Następne wydane sprawozdanie zastąpi sprawozdanie "
+                       "wydane; będzie miało własny numer i poda powód zmiany."));
+}
+
+void ReportBuilderForm::showIssued()
+{
+    const std::optional<IssuedReport> last = latestIssued(db_.connection(), target_);
+    QString text;
+    if (!last)
+        text = QStringLiteral("Sprawozdanie nie zostało jeszcze wydane.");
+    else if (last->changeReason.isEmpty())
+        text = QStringLiteral("Wydane: sprawozdanie nr %1 z dnia %2. Jego wyniki są zablokowane.")
+                   .arg(last->number, formats::date(last->issued));
+    else
+        text = QStringLiteral("Sprawozdanie nr %1 z dnia %2 jest zmieniane (powód: %3); następne będzie "
+                              "sprawozdaniem zmieniającym.")
+                   .arg(last->number, formats::date(last->issued), last->changeReason);
+    issued_->setText(text);
+    const bool standing = last && last->changeReason.isEmpty();
+    issue_->setEnabled(!standing);
+    change_->setEnabled(standing);
+    reason_->setEnabled(standing);
+}
+
 void showOrderReport(db::DatabaseModule& database, QProgressBar* statusBar, QWidget* parent)
 {
     data::Table& orders = database.orders();
     if (!orders.isOpen() || orders.isEmpty())
         return;
-    ReportBuilderForm form(database, ReportTarget::wholeOrder(orders.field(QStringLiteral("NumerRec")).asInt64()),
-                  statusBar, parent);
+    ReportBuilderForm form(database,
+                           ReportTarget::wholeOrder(orders.field(QStringLiteral("NumerRec")).asInt64()),
+                           statusBar, parent);
     form.exec();
 }
 
@@ -227,9 +324,9 @@ void showScopeLineReport(db::DatabaseModule& database, QProgressBar* statusBar, 
         return;
     }
     ReportBuilderForm form(database,
-                  ReportTarget::line(lines.field(QStringLiteral("NrZlecenia")).asInt64(),
-                                     lines.field(QStringLiteral("NumerRec")).asInt64()),
-                  statusBar, parent);
+                           ReportTarget::line(lines.field(QStringLiteral("NrZlecenia")).asInt64(),
+                                              lines.field(QStringLiteral("NumerRec")).asInt64()),
+                           statusBar, parent);
     form.exec();
 }
 

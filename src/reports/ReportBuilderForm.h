@@ -1,10 +1,13 @@
 #pragma once
 // TForm132
 
+#include "reports/ReportProgress.h"
 #include "reports/ReportTarget.h"
 
 #include <QDialog>
 #include <QPointer>
+
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -28,8 +31,8 @@ namespace tvx::reports {
 class ReportBuilderForm : public QDialog {
     Q_OBJECT
 public:
-    ReportBuilderForm(db::DatabaseModule& database, const ReportTarget& target, QProgressBar* statusBar = nullptr,
-             QWidget* parent = nullptr);
+    ReportBuilderForm(db::DatabaseModule& database, const ReportTarget& target,
+                      QProgressBar* statusBar = nullptr, QWidget* parent = nullptr);
 
     QLineEdit* pathEdit() const { return path_; }
     QTreeWidget* progressList() const { return list_; }
@@ -44,8 +47,22 @@ public:
     /// "Utwórz sprawozdanie": writes the report. False when nothing was
     /// written (the user kept an existing file). Errors are thrown.
     bool createReport();
+    /// "Wydaj sprawozdanie": writes the report (the amendment after a
+    /// change) and keeps it in the database as issued. False when nothing
+    /// was written (the user kept an existing file). Errors are thrown.
+    bool issueNow();
+    /// "Zmień wydane sprawozdanie": records the reason typed, which unlocks the results.
+    void changeIssued();
+    QPushButton* issueButton() const { return issue_; }
+    QPushButton* changeButton() const { return change_; }
+    QLineEdit* reasonEdit() const { return reason_; }
+    QLabel* issuedLabel() const { return issued_; }
 
 private:
+    bool mayWrite(const QString& path);
+    void withProgress(const std::function<void(const ReportProgress&)>& run);
+    ReportTarget draftTarget() const;
+    void showIssued();
     void addStage(const QString& text);
     void markDone();
 
@@ -59,6 +76,10 @@ private:
     QLabel* gapsLabel_;
     QTreeWidget* list_;
     QProgressBar* ownBar_;
+    QLabel* issued_;
+    QLineEdit* reason_;
+    QPushButton* change_;
+    QPushButton* issue_;
 };
 
 /// "Sprawozdanie z badań (zbiorcze)": the builder for the current order of

@@ -57,7 +57,9 @@ ReportPlaceholders::ReportPlaceholders(ReportContext& context, GeneratedTables& 
     labAddress_ = field(d.TLaboratorium, "Adres");
     labEmail_ = field(d.TLaboratorium, "Email");
     labPhone_ = field(d.TLaboratorium, "Telefon");
-    reportNumber_ = field(d.TZlecenie, "NumerSprawozdania");
+    // An amendment carries its own number wherever the report names itself.
+    reportNumber_ =
+        d.target().amendment ? d.target().amendment->number : field(d.TZlecenie, "NumerSprawozdania");
 
     const DateRange tests = d.testDates();
     const DateRange calculations = d.calculationDates();

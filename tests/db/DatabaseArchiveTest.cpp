@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -75,6 +76,50 @@ TEST_P(DatabaseArchiveTest, RestoreBringsBackTheArchivedStateAndNeverReusesANumb
         ASSERT_TRUE(check.next());
         EXPECT_EQ(check.value(0).toString(), QStringLiteral("ok"));
     }
+}
+
+TEST_P(DatabaseArchiveTest, ARestoreKeepsEveryLogLineOfBothDatabasesOnceAndWritesItsOwn)
+{
+    auto& c = module->connection();
+    const qint64 order = makeOrder(makeClient(QStringLiteral("Huta")), QStringLiteral("1/2026"));
+    const QString file = module->archive(folder.path());
+    {
+        // A line only the archive holds: an archive may come from another database.
+        tvx::data::Connection copy(QStringLiteral("kopia"));
+        copy.open(file, false, false, true);
+        copy.exec(QStringLiteral(
+            "INSERT INTO HISTORIAZMIAN (Czas, Tabela, Klucz, Rodzaj, Pole, Nowa, Operacja, Osoba) "
+            "VALUES ('2020-01-01 10:00:00.000', 'ZLECENIE', 99, 'zmiana', 'Uwagi', "
+            "'Tylko w kopii', 'wpisanie', 'Ewa')"));
+    }
+    c.exec(QStringLiteral("UPDATE ZLECENIE SET Uwagi = 'Po archiwizacji' WHERE NumerRec = ?"), {order});
+    const int before = count(QStringLiteral("HISTORIAZMIAN"));
+    c.setChangePerson(QStringLiteral("Anna Nowak"), QStringLiteral("PC-7"));
+
+    module->restore(file);
+
+    EXPECT_EQ(count(QStringLiteral("ZLECENIE"), QStringLiteral("NumerRec = ? AND Uwagi IS NULL"), {order}),
+              1);
+    EXPECT_EQ(count(QStringLiteral("HISTORIAZMIAN")), before + 2)
+        << "the archive's own line and the restore's";
+    EXPECT_EQ(count(QStringLiteral("HISTORIAZMIAN"), QStringLiteral("Nowa = 'Po archiwizacji'")), 1)
+        << "a change made after the archive stays in the log";
+    EXPECT_EQ(count(QStringLiteral("HISTORIAZMIAN"), QStringLiteral("Nowa = 'Tylko w kopii'")), 1);
+    QSqlQuery q = c.exec(QStringLiteral("SELECT Rodzaj, Operacja, Osoba, Komputer, Nowa FROM HISTORIAZMIAN "
+                                        "WHERE Tabela IS NULL ORDER BY NumerRec"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("przywrócenie"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("przywrócenie"));
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("Anna Nowak"));
+    EXPECT_EQ(q.value(3).toString(), QStringLiteral("PC-7"));
+    EXPECT_TRUE(q.value(4).toString().contains(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())))
+        << q.value(4).toString().toStdString();
+    EXPECT_FALSE(q.next());
+    q.finish();
+
+    // The same archive once more adds only the second restore's line.
+    module->restore(file);
+    EXPECT_EQ(count(QStringLiteral("HISTORIAZMIAN")), before + 3);
 }
 
 TEST_F(DatabaseArchiveTest, TheTemporaryFileOfAnArchiveInterruptedLongAgoIsRemovedARecentOneKept)

@@ -61,9 +61,10 @@ TEST_F(MethodRulesTest, DeletingAMethodDeletesItsDetailAndBudgetRowsOnly)
 TEST_F(MethodRulesTest, KeysOfDeletedRowsAreNeverGivenAgain)
 {
     for (const tvx::data::TableDef& def : module->schema().tables()) {
-        if (!def.hasKey())
-            continue;
         const QString table = def.name();
+        // A kept table (issued reports, the change log) refuses every deletion: no key comes free.
+        if (!def.hasKey() || module->schema().changeLog().kept(table))
+            continue;
         const qint64 first = insert(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table), {});
         connection().exec(QStringLiteral("DELETE FROM %1 WHERE NumerRec = ?").arg(table), {first});
         const qint64 second = insert(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table), {});
@@ -212,22 +213,25 @@ TEST_F(MethodRulesTest, PostingABudgetRowComputesItsStandardUncertainty)
 
 TEST_F(MethodRulesTest, EquipmentStillNamedByAScopeLineOrAMethodIsNotDeleted)
 {
-    const qint64 item = insert(QStringLiteral("INSERT INTO WYPOSAZENIE (Nazwa, NrEwidencyjny, Wzorzec, WloczonyDoEksp) "
-                                              "VALUES ('Dozymetr hałasu', 'WB/77', 0, 1)"),
-                               {});
+    const qint64 item =
+        insert(QStringLiteral("INSERT INTO WYPOSAZENIE (Nazwa, NrEwidencyjny, Wzorzec, WloczonyDoEksp) "
+                              "VALUES ('Dozymetr hałasu', 'WB/77', 0, 1)"),
+               {});
     insert(QStringLiteral("INSERT INTO WZORCOWANIA (NumerWyp, NrSwiadectwa, DataWzorcow, Sprawny) VALUES "
                           "(?, 'S/9', '2026-01-10', 1)"),
            {item});
-    const qint64 client = insert(QStringLiteral("INSERT INTO KLIENT (NazwaSkrocona, Adres) VALUES ('Odlewnia Łódź', "
-                                                "'ul. Piękna 3')"),
-                                 {});
-    const qint64 order = insert(QStringLiteral("INSERT INTO ZLECENIE (NrKlienta, SposobZgloszenia, "
-                                               "NumerEwidencyjnyZlecania, DataPrzyjecia) VALUES (?, 'Pismo', '41/2026', "
-                                               "'2026-11-02')"),
-                                {client});
+    const qint64 client =
+        insert(QStringLiteral("INSERT INTO KLIENT (NazwaSkrocona, Adres) VALUES ('Odlewnia Łódź', "
+                              "'ul. Piękna 3')"),
+               {});
+    const qint64 order =
+        insert(QStringLiteral("INSERT INTO ZLECENIE (NrKlienta, SposobZgloszenia, "
+                              "NumerEwidencyjnyZlecania, DataPrzyjecia) VALUES (?, 'Pismo', '41/2026', "
+                              "'2026-11-02')"),
+               {client});
     const qint64 noise = sampleMethod(QStringLiteral("HS"));
-    const qint64 line = insert(QStringLiteral("INSERT INTO ZAKRESZLECENIA (NrZlecenia, NrMetody) VALUES (?, ?)"),
-                               {order, noise});
+    const qint64 line = insert(
+        QStringLiteral("INSERT INTO ZAKRESZLECENIA (NrZlecenia, NrMetody) VALUES (?, ?)"), {order, noise});
     insert(QStringLiteral("INSERT INTO WYPZLEC (NrZlecZakr, NrWyposazenia) VALUES (?, ?)"), {line, item});
     insert(QStringLiteral("INSERT INTO WYPDLAMETODY (NrMetody, NrWyposazenia) VALUES (?, ?)"), {noise, item});
 
@@ -238,12 +242,15 @@ TEST_F(MethodRulesTest, EquipmentStillNamedByAScopeLineOrAMethodIsNotDeleted)
         equipment.remove();
         FAIL() << "equipment in use was deleted";
     } catch (const Refusal& r) {
-        EXPECT_TRUE(r.message().startsWith(QStringLiteral("Nie można usunąć wyposażenia \"Dozymetr hałasu, nr ewid. "
-                                                          "WB/77\"")))
+        EXPECT_TRUE(
+            r.message().startsWith(QStringLiteral("Nie można usunąć wyposażenia \"Dozymetr hałasu, nr ewid. "
+                                                  "WB/77\"")))
             << r.message().toStdString();
-        EXPECT_TRUE(r.message().contains(QStringLiteral("- Odlewnia Łódź, zlecenie 41/2026 z dnia 02.11.2026")))
+        EXPECT_TRUE(
+            r.message().contains(QStringLiteral("- Odlewnia Łódź, zlecenie 41/2026 z dnia 02.11.2026")))
             << r.message().toStdString();
-        EXPECT_TRUE(r.message().contains(QStringLiteral("W metodach badawczych:\r- "))) << r.message().toStdString();
+        EXPECT_TRUE(r.message().contains(QStringLiteral("W metodach badawczych:\r- ")))
+            << r.message().toStdString();
     }
     EXPECT_EQ(count(QStringLiteral("WYPOSAZENIE"), QStringLiteral("NumerRec = ?"), {item}), 1);
     EXPECT_EQ(count(QStringLiteral("WZORCOWANIA"), QStringLiteral("NumerWyp = ?"), {item}), 1);

@@ -10,6 +10,7 @@
 #include "platform/system/Paths.h"
 #include "platform/system/ScriptedInteraction.h"
 #include "platform/widgets/ErrorHandling.h"
+#include "reports/IssuedReports.h"
 #include "reports/ReportDefaults.h"
 #include "reports/ReportSettingsSchema.h"
 #include "support/TempHome.h"
@@ -75,6 +76,7 @@ protected:
     {
         measure::builtDomains().install(database);
         reports::addReportSettingsTables(database.schema());
+        reports::addIssuedReportLocks(database.connection());
         database.addFreshDatabaseStep([](data::Connection& c) { reports::ensureReportDefaults(c); });
     }
 

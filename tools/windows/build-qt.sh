@@ -12,10 +12,21 @@ stamp="$prefix/.built-$version"
 [ -f "$stamp" ] && { echo "Qt $version for Windows: cached in $prefix"; exit 0; }
 
 debian_source qt6-base "$version" qtbase
+"$(dirname "$0")/wintab-headers.sh" "$WIN_SRC/qtbase/src/3rdparty/wintab"
+# Built without OpenGL (the program paints with the processor alone), Qt 6.4's
+# Windows platform plugin still asks, in one function, which OpenGL library was
+# loaded: that function answers "none" then, as it does without dynamic OpenGL.
+window_cpp="$WIN_SRC/qtbase/src/plugins/platforms/windows/qwindowswindow.cpp"
+sed -i '/^static inline bool isSoftwareGl()/,/^}/ s/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' \
+  "$window_cpp"
 build="$TERVENIX_WINDOWS_CACHE/build-qtbase"
 mkdir -p "$build"
 
+# The time spent, summed over the sittings of a build that was interrupted.
+spent="$build/.seconds-spent"
 start=$(date +%s)
+add_time_spent() { echo $(( $(cat "$spent" 2>/dev/null || echo 0) + $(date +%s) - start )) > "$spent"; }
+trap add_time_spent EXIT
 options=(
   -DCMAKE_TOOLCHAIN_FILE="$WIN_TOOLCHAIN"
   -DCMAKE_BUILD_TYPE=Release
@@ -48,7 +59,8 @@ options=(
 slow cmake -G Ninja -S "$WIN_SRC/qtbase" -B "$build" "${options[@]}"
 slow cmake --build "$build" --parallel 2
 slow cmake --install "$build"
-end=$(date +%s)
-echo "$((end - start))" > "$prefix/.build-seconds"
+trap - EXIT
+add_time_spent
+cp "$spent" "$prefix/.build-seconds"
 touch "$stamp"
-echo "Qt $version for Windows: built in $(( (end - start) / 60 )) min into $prefix"
+echo "Qt $version for Windows: built in $(( $(cat "$spent") / 60 )) min into $prefix (all sittings)"

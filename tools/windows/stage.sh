@@ -65,5 +65,5 @@ cp /usr/share/doc/fonts-dejavu-core/copyright "$out/fonts/LICENSE-DejaVu.txt"
 # installed Linux program has them in share/tervenix.
 share="$out/share/tervenix"
 mkdir -p "$share"
-(cd "$root/resources" && tar --exclude='.*' -cf - .) | (cd "$share" && tar -xf -)
+(cd "$root/resources" && tar --no-wildcards-match-slash --exclude='.?*' -cf - .) | (cd "$share" && tar -xf -)
 (cd "$build/resources" && tar -cf - .) | (cd "$share" && tar -xf -)

@@ -6,6 +6,7 @@
 #include "PositionSession.h"
 #include "db/DatabaseModule.h"
 #include "db/DomainNames.h"
+#include "platform/data/ChangeContext.h"
 #include "platform/widgets/DbGrid.h"
 #include "platform/widgets/ErrorHandling.h"
 
@@ -96,6 +97,8 @@ void DescriptionCopyForm::paste()
             session_.registry().find(sources_.field(QStringLiteral("Zrodlo")).asString());
         if (!source)
             return;
+        const data::ChangeOperation pasting(session_.database().connection(),
+                                            QString::fromUtf8(data::operations::kPaste));
         copyDescription(session_.positions(), session_.domain(), *source, session_.database().connection(),
                         sources_.value(QStringLiteral("NumerRec")));
         sources_.close();

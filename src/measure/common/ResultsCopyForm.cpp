@@ -6,6 +6,7 @@
 #include "PositionSession.h"
 #include "db/DatabaseModule.h"
 #include "db/DomainNames.h"
+#include "platform/data/ChangeContext.h"
 #include "platform/data/Connection.h"
 #include "platform/widgets/DbGrid.h"
 #include "platform/widgets/ErrorHandling.h"
@@ -200,6 +201,7 @@ void ResultsCopyForm::paste()
         QList<FormattedTable*> touched;
         try {
             data::Transaction tx(c);
+            const data::ChangeOperation copying(c, QString::fromUtf8(data::operations::kCopy));
             for (const QString& table : session_.rowTables()) {
                 FormattedTable& rows = session_.rows(table);
                 touched << &rows;

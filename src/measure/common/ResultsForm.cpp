@@ -47,6 +47,8 @@ ResultsForm::ResultsForm(PositionSession& session, const QString& caption, const
     : RecordDialog(parent), session_(session), helpFile_(helpFile)
 {
     setWindowTitle(caption);
+    // The history of the position with all its results.
+    setHistorySubject(&session.positions(), true);
     for (int i = 0; i < grids.size(); ++i)
         grids_ << makeGrid(grids[i], i);
 

@@ -4,6 +4,7 @@
 #include "measure/common/FormTools.h"
 #include "measure/common/PositionSession.h"
 #include "measure/environment/EmissionCopy.h"
+#include "platform/data/ChangeContext.h"
 #include "platform/widgets/DbGrid.h"
 #include "platform/widgets/ErrorHandling.h"
 
@@ -49,6 +50,8 @@ void EmissionCopyForm::paste()
     widgets::guarded([this] {
         if (!descriptions_.isOpen() || descriptions_.isEmpty())
             return;
+        const data::ChangeOperation pasting(session_.database().connection(),
+                                            QString::fromUtf8(data::operations::kPaste));
         copyDescription(session_.database().connection(), descriptions_.value(QStringLiteral("NumerRec")),
                         session_.scopeLineKey());
         accept();

@@ -1,6 +1,7 @@
 #include "PositionCalculation.h"
 
 #include "DomainDescription.h"
+#include "platform/data/ChangeContext.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DatabaseError.h"
 #include "platform/data/Schema.h"
@@ -186,7 +187,10 @@ void storeCalcOutcome(data::Connection& c, const DomainDescription& domain, cons
     for (auto it = outcome.rows.cbegin(); it != outcome.rows.cend(); ++it)
         if (it.value().size() != request.rows.value(it.key()).size())
             throw std::logic_error("the computed rows do not match the rows read for the computation");
+    // A position an issued report holds keeps its results.
+    c.guards().checkLocks(c, domain.positionTable, request.position);
     data::Transaction tx(c);
+    const data::ChangeOperation calculation(c, QString::fromUtf8(data::operations::kCalculate));
     for (auto it = outcome.rows.cbegin(); it != outcome.rows.cend(); ++it) {
         const QList<FieldValues>& read = request.rows[it.key()];
         for (int r = 0; r < it.value().size(); ++r)
@@ -208,6 +212,7 @@ CalcOutcome computeAndStore(data::Connection& c, const DomainDescription& domain
 
 void markNotComputed(data::Connection& c, const DomainDescription& domain, const QVariant& positionKey)
 {
+    c.guards().checkLocks(c, domain.positionTable, {{kKey, positionKey}});
     data::Transaction tx(c);
     for (const DetailTable& t : domain.computedDetails()) {
         if (t.computedFields.isEmpty())

@@ -6,6 +6,7 @@
 #include "measure/common/DomainDescriptor.h"
 #include "measure/common/FormTools.h"
 #include "measure/common/PositionSession.h"
+#include "platform/data/ChangeContext.h"
 #include "platform/data/Table.h"
 #include "platform/widgets/DbGrid.h"
 #include "platform/widgets/ErrorHandling.h"
@@ -70,6 +71,7 @@ void RoomCopyForm::paste()
         const QString sourceCode = rooms_.field(QStringLiteral("Dziedzina")).asString();
         const QString targetCode = session_.domain().code;
         data::Connection& c = session_.database().connection();
+        const data::ChangeOperation pasting(c, QString::fromUtf8(data::operations::kPaste));
         data::Table source(c, sourceCode == QLatin1String("OS") ? QStringLiteral("OSWZLEC") : QStringLiteral("OSWEWZLEC"));
         source.setReadOnly(true);
         source.setFilter(QStringLiteral("m.NumerRec = ?"), {rooms_.value(QStringLiteral("NumerRec"))});

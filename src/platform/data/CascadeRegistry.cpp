@@ -1,5 +1,7 @@
 #include "CascadeRegistry.h"
 
+#include "RecordGuards.h"
+
 #include "Connection.h"
 #include "SqlErrors.h"
 
@@ -90,6 +92,8 @@ void CascadeRegistry::deleteDependants(const Connection& c, const QString& paren
         }
         q.finish();
         for (const QVariantMap& child : children) {
+            // A row something holds (an issued report's) stops the whole deletion.
+            c.guards().checkLocks(c, link.childTable, child);
             deleteDependants(c, link.childTable, child);
             c.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(link.childTable)),
                    {child.value(QStringLiteral("tvx_rowid"))});

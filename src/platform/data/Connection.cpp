@@ -1,5 +1,6 @@
 #include "Connection.h"
 
+#include "ChangeLogSql.h"
 #include "SqlErrors.h"
 #include "SqliteFunctions.h"
 
@@ -9,10 +10,16 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QThread>
+#include <QTimeZone>
 
 namespace tvx::data {
 
-Connection::Connection(QString name) : name_(std::move(name)) {}
+Connection::Connection(QString name) : name_(std::move(name))
+{
+    context_.person = QString::fromUtf8(kSharedAccount);
+    context_.computer = computerName();
+    context_.operation = QString::fromUtf8(operations::kTyping);
+}
 
 Connection::~Connection()
 {
@@ -47,6 +54,7 @@ void Connection::open(const QString& file, bool readOnly, bool createIfMissing, 
             throw err;
         }
         registerPolishFunctions(db);
+        registerChangeContext(db, &context_);
     }
     if (!readOnly && !privateFile) {
         try {
@@ -132,10 +140,20 @@ void Connection::openServer(const ServerLocation& where, bool readOnly)
             exec(QStringLiteral("SET search_path TO %1").arg(quoted(where.schema)));
         exec(QStringLiteral("SET lock_timeout = %1").arg(kLockWaitMs));
         exec(QStringLiteral("SET client_min_messages = warning"));
+        // The change log's times in this computer's local time, as on SQLite.
+        const QByteArray zone = QTimeZone::systemTimeZoneId();
+        if (!zone.isEmpty()) {
+            try {
+                exec(QStringLiteral("SELECT set_config('TimeZone', ?, false)"), {QString::fromLatin1(zone)});
+            } catch (const DatabaseError&) {
+                // A zone the server does not know: its own zone stays.
+            }
+        }
         if (readOnly)
             exec(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
         else
             exec(dialect_.collationSetupSql());
+        applyChangeContext();
     } catch (...) {
         close();
         throw;
@@ -375,10 +393,35 @@ void Connection::rollback()
     --depth_;
     if (depth_ == 0) {
         exec(QStringLiteral("ROLLBACK"));
+        // A rolled-back transaction takes back the settings it made on the server.
+        applyChangeContext();
     } else {
         exec(QStringLiteral("ROLLBACK TO sp%1").arg(depth_));
         exec(QStringLiteral("RELEASE sp%1").arg(depth_));
     }
+}
+
+void Connection::setChangePerson(const QString& person, const QString& computer)
+{
+    context_.person = person;
+    context_.computer = computer;
+    applyChangeContext();
+}
+
+void Connection::applyChangeContext()
+{
+    if (!dialect_.isPostgres() || !isOpen())
+        return;
+    exec(changeContextSql(dialect_), {context_.person, context_.computer, context_.operation,
+                                      context_.recording ? QStringLiteral("1") : QStringLiteral("0")});
+}
+
+QString Connection::serverUser() const
+{
+    if (!dialect_.isPostgres() || !isOpen())
+        return {};
+    QSqlQuery q = exec(QStringLiteral("SELECT session_user"));
+    return q.next() ? q.value(0).toString() : QString();
 }
 
 Transaction::~Transaction()

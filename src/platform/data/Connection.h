@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CascadeRegistry.h"
+#include "ChangeContext.h"
 #include "RecordGuards.h"
 #include "Schema.h"
 #include "SqlDialect.h"
@@ -134,6 +135,13 @@ public:
     bool tryExclusiveUse();
     void endExclusiveUse();
 
+    /// Who changes the data through this connection, as the change log
+    /// records it: "wspólne konto" on this computer, typing, until told otherwise.
+    const ChangeContext& changeContext() const { return context_; }
+    void setChangePerson(const QString& person, const QString& computer = computerName());
+    /// The server's own name of the connection's user on PostgreSQL; empty on SQLite.
+    QString serverUser() const;
+
     /// Nested transactions: the outermost is a real one, inner ones are savepoints.
     void begin();
     void commit();
@@ -141,6 +149,8 @@ public:
     int transactionDepth() const { return depth_; }
 
 private:
+    friend class ChangeOperation;
+    friend class ChangeLogPause;
     void takePresence(const QString& file);
     bool streamsRows() const;
 
@@ -148,6 +158,8 @@ private:
     /// connection uses: `name_` itself when it is free.
     QSqlDatabase addDatabase(const QString& driver);
     void removeDatabase();
+    /// Hands the change context to the server (PostgreSQL keeps it in the session).
+    void applyChangeContext();
 
     QString name_;
     QString qtName_; ///< the Qt connection this one registered; empty while closed
@@ -160,6 +172,7 @@ private:
     CascadeRegistry cascades_;
     RecordGuards guards_;
     mutable QHash<QString, std::shared_ptr<KeptStatement>> kept_;
+    ChangeContext context_;
 };
 
 /// Runs a unit of work atomically: commits on `commit()`, rolls back when

@@ -78,6 +78,8 @@ public:
     QVariant valueAt(int row, int column) const;
     /// The whole current record as field name -> value.
     QVariantMap currentRecord() const;
+    /// The row identity (rowid) of the current record; null for none or a new one.
+    QVariant currentRowId() const { return rowId(cur_); }
 
     /// Master-detail: each pair is (detail field or parameter, master field).
     /// The detail shows only rows matching the master's current record and is

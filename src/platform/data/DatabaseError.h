@@ -28,6 +28,7 @@ public:
         Conflict = 20007,         ///< two computers changed the same records at once; one gave way
         DiskFull = 20008,         ///< no space left for the database
         NotADatabase = 20009,     ///< the file is no database, or a damaged one
+        Refused = 20010,         ///< a rule of the database itself refused the change (its message says which)
     };
 
     explicit DatabaseError(const QString& message, QList<int> codes = {});

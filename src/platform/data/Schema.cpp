@@ -1,5 +1,6 @@
 #include "Schema.h"
 
+#include "ChangeLogSql.h"
 #include "DatabaseError.h"
 #include "SqlErrors.h"
 
@@ -216,10 +217,18 @@ const TableDef* Schema::table(const QString& name) const
 
 QString Schema::structure() const
 {
-    // The hidden columns and triggers of the data layer itself come first, so
-    // that a database made before them gains them.
+    // The change log's triggers, made from the field lists below, change with
+    // what it follows; they come before the tables, which a reader of the
+    // text takes from after "version-column".
+    QString text = QStringLiteral("changelog:3");
+    for (const TrackedTable& t : changeLog_.trackedTables())
+        text += QStringLiteral("+%1:%2:%3").arg(t.table, t.parentField, t.parentTable);
+    for (const KeptTable& k : changeLog_.keptTables())
+        text += QStringLiteral("!%1:%2:%3").arg(k.table, k.updatable.join(','), k.message);
+    // The hidden columns and triggers of the data layer itself come before
+    // the tables, so that a database made before them gains them.
+    text += QStringLiteral("rows:version-column");
     // Built on every start: appended piece by piece rather than formatted.
-    QString text = QStringLiteral("rows:version-column");
     for (const TableDef& t : tables_) {
         text += t.name();
         for (const FieldDef& f : t.fields())
@@ -378,6 +387,14 @@ void Schema::applyWithinTransaction(QSqlDatabase& db, const SqlDialect& dialect)
         for (const QString& sql : dialect.versionTriggerSql(t.name()))
             run(db, sql);
     }
+    for (const TrackedTable& tracked : changeLog_.trackedTables())
+        if (const TableDef* t = table(tracked.table))
+            for (const QString& sql : trackingTriggerSql(dialect, *t, tracked))
+                run(db, sql);
+    for (const KeptTable& kept : changeLog_.keptTables())
+        if (const TableDef* t = table(kept.table))
+            for (const QString& sql : keepingTriggerSql(dialect, *t, kept))
+                run(db, sql);
     const QString upsert = dialect.upsertSql(kMetaTable, QStringLiteral("Klucz"), QStringLiteral("Wartosc"));
     run(db, upsert, {QStringLiteral("fingerprint"), fingerprint()});
     run(db, upsert, {QString::fromLatin1(kStructureKey), structure()});

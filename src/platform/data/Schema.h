@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChangeLog.h"
 #include "SqlDialect.h"
 #include "TableDef.h"
 
@@ -23,11 +24,16 @@ public:
     const TableDef* table(const QString& name) const;
     const QList<TableDef>& tables() const { return tables_; }
 
+    /// The tables the change log follows and the tables kept like it; `apply`
+    /// gives them their triggers.
+    ChangeLogDef& changeLog() { return changeLog_; }
+    const ChangeLogDef& changeLog() const { return changeLog_; }
+
     /// A digest of every declaration (of `structure`); stored in the database
     /// so that an unchanged schema costs little at connect.
     QString fingerprint() const;
-    /// Every declaration as one text: the tables with their stored fields
-    /// and indexes. Stored in the database beside the fingerprint, so that a
+    /// Every declaration as one text: the tables the change log follows and
+    /// keeps, then the tables with their stored fields and indexes. Stored in the database beside the fingerprint, so that a
     /// database (an archive) can later be checked against the schema it was
     /// made with, even by a program whose schema has grown since.
     QString structure() const;
@@ -65,6 +71,7 @@ public:
 
 private:
     QList<TableDef> tables_;
+    ChangeLogDef changeLog_;
     int version_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "SqliteFunctions.h"
 
+#include "ChangeContext.h"
 #include "PolishText.h"
 
 #include <QSqlDatabase>
@@ -62,6 +63,23 @@ void likeFn(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_result_int(ctx, polish::like(argText(argv[1]), argText(argv[0]), escape) ? 1 : 0);
 }
 
+/// tvx_zmiany(what): the change context the connection's triggers write into the change log.
+void changeContextFn(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    const auto* context = static_cast<const ChangeContext*>(sqlite3_user_data(ctx));
+    const QByteArray what(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])));
+    if (what == "zapis")
+        sqlite3_result_int(ctx, context->recording ? 1 : 0);
+    else if (what == "osoba")
+        resultText(ctx, context->person);
+    else if (what == "komputer")
+        resultText(ctx, context->computer);
+    else if (what == "operacja")
+        resultText(ctx, context->operation);
+    else
+        sqlite3_result_null(ctx);
+}
+
 int polishCollation(void*, int la, const void* a, int lb, const void* b)
 {
     return polish::compare(QString::fromUtf8(static_cast<const char*>(a), la),
@@ -70,12 +88,30 @@ int polishCollation(void*, int la, const void* a, int lb, const void* b)
 
 } // namespace
 
-bool registerPolishFunctions(QSqlDatabase& db)
+namespace {
+
+sqlite3* handleOf(QSqlDatabase& db)
 {
     const QVariant handle = db.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+} // namespace
+
+bool registerChangeContext(QSqlDatabase& db, const ChangeContext* context)
+{
+    sqlite3* h = handleOf(db);
+    if (!h)
         return false;
-    sqlite3* h = *static_cast<sqlite3* const*>(handle.constData());
+    return sqlite3_create_function_v2(h, "tvx_zmiany", 1, SQLITE_UTF8, const_cast<ChangeContext*>(context),
+                                      changeContextFn, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool registerPolishFunctions(QSqlDatabase& db)
+{
+    sqlite3* h = handleOf(db);
     if (!h)
         return false;
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;

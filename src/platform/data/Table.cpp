@@ -126,6 +126,11 @@ void Table::writeField(int index, const QVariant& value)
         return;
     editBuffer_[index] = v;
     modified_ = true;
+    // A paste or a copy names the operation of the change it starts, which
+    // the change log records when the record is posted.
+    if (editOperation_.isEmpty() &&
+        connection().changeContext().operation != QLatin1String(operations::kTyping))
+        editOperation_ = connection().changeContext().operation;
     resolveLookups(index);
     fieldChange_.run(*this, f.name);
     Q_EMIT fieldChanged(f.name);
@@ -265,6 +270,7 @@ void Table::edit()
     }
     editBuffer_ = rowAt(current());
     modified_ = false;
+    editOperation_.clear();
     setState(State::Edit);
 }
 
@@ -286,6 +292,7 @@ void Table::startInsert(int at)
 {
     rowBeforeInsert_ = current();
     editBuffer_ = QVector<QVariant>(fields_.size());
+    editOperation_.clear();
     insertRow(at, editBuffer_, QVariant());
     setCurrent(at);
     setBofEof(false, false);
@@ -341,6 +348,7 @@ void Table::post()
         // One write transaction: the master check and the insert, or the
         // guarded update, see the same database.
         Transaction tx(connection());
+        const ChangeOperation operation(connection(), editOperation_);
         if (inserting) {
             requireMastersExist();
             id = insertRecord();
@@ -481,6 +489,7 @@ void Table::remove()
         // added under the record while it goes.
         if (const QString hold = connection().dialect().lockForDeletionSql(def_.name()); !hold.isEmpty())
             connection().exec(hold, {id});
+        connection().guards().checkLocks(connection(), def_.name(), currentRecord());
         beforeDelete_.run(*this);
         connection().cascades().deleteDependants(connection(), def_.name(), currentRecord());
         QSqlQuery q =

@@ -92,6 +92,7 @@ private:
     QVector<QVariant> editBuffer_;
     QVariant editVersion_;  ///< the row version read when the edit started
     QVariant lockedRow_;    ///< the row whose record lock this table holds
+    QString editOperation_; ///< the operation (paste, copy) that changed the record being edited
     int rowBeforeInsert_ = -1;
 
     HookList<TableHook> beforePost_, afterPost_, beforeDelete_, afterDelete_, newRecord_;

@@ -1,6 +1,7 @@
 #include "platform/system/ResourceSync.h"
 
 #include "platform/system/SafeFileWriter.h"
+#include "platform/system/SystemFiles.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -10,14 +11,10 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QSet>
+#include <QTemporaryFile>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tvx {
 
@@ -71,18 +68,6 @@ bool writeManifest(const QString& path, const Manifest& manifest)
     return writeFileSafely(path, content);
 }
 
-qint64 nanoseconds(const timespec& t)
-{
-    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
-}
-
-qint64 nowNs()
-{
-    timespec t{};
-    ::clock_gettime(CLOCK_REALTIME, &t);
-    return nanoseconds(t);
-}
-
 /// What a file's metadata says of it, read without opening it.
 struct Stamp {
     bool exists = false;
@@ -92,25 +77,15 @@ struct Stamp {
 
 Stamp stampOf(const QString& path)
 {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+    const sys::FileStamp file = sys::fileStamp(path);
+    if (!file.exists)
         return {};
     Stamp s;
     s.exists = true;
-    s.modified = nanoseconds(st.st_mtim);
-    s.text = QByteArray::number(qint64(st.st_size)) + ' ' + QByteArray::number(nanoseconds(st.st_mtim)) +
-             ' ' + QByteArray::number(nanoseconds(st.st_ctim)) + ' ' + QByteArray::number(quint64(st.st_ino));
+    s.modified = file.modifiedNs;
+    s.text = QByteArray::number(file.size) + ' ' + QByteArray::number(file.modifiedNs) + ' ' +
+             QByteArray::number(file.changedNs) + ' ' + QByteArray::number(file.identity);
     return s;
-}
-
-/// Makes a folder's renames durable.
-void syncFolder(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 /// The copies of one shipped folder: each written under a temporary name
@@ -135,22 +110,20 @@ public:
         const QFileInfo info(target);
         if (!QDir().mkpath(info.path()))
             return false;
-        QByteArray temp = QFile::encodeName(
+        QTemporaryFile file(
             QDir(info.path()).filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".XXXXXX")));
-        const int fd = ::mkstemp(temp.data());
-        if (fd < 0)
+        file.setAutoRemove(false);
+        if (!file.open())
             return false;
-        bool ok = ::fchmod(fd, newFileMode()) == 0;
-        for (qsizetype done = 0; ok && done < content.size();) {
-            const ssize_t n = ::write(fd, content.constData() + done, size_t(content.size() - done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            ok = n > 0;
-            done += n > 0 ? n : 0;
+        bool ok = file.setPermissions(sys::newFilePermissions()) && file.write(content) == content.size();
+        file.close();
+        // A copy not wholly written must never be renamed over the target.
+        if (!ok || file.error() != QFileDevice::NoError) {
+            QFile::remove(file.fileName());
+            return false;
         }
-        ok = ::close(fd) == 0 && ok;
-        staged_.append({QFile::decodeName(temp), target});
-        return ok;
+        staged_.append({file.fileName(), target});
+        return true;
     }
 
     /// Puts every staged file on the disk and gives it its name. Returns the
@@ -160,20 +133,18 @@ public:
         QStringList failed;
         if (staged_.isEmpty())
             return failed;
-        const int fd = ::open(QFile::encodeName(folder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0 || ::syncfs(fd) != 0) {
-            if (fd >= 0)
-                ::close(fd);
-            for (const Staged& s : staged_)
+        QStringList temps;
+        for (const Staged& s : std::as_const(staged_))
+            temps << s.temp;
+        if (!sys::syncWrittenFiles(folder_, temps)) {
+            for (const Staged& s : std::as_const(staged_))
                 failed << s.target;
             return failed;
         }
-        ::close(fd);
         ++counts_.diskSyncs;
         QSet<QString> folders;
         for (const Staged& s : std::as_const(staged_)) {
-            if (std::rename(QFile::encodeName(s.temp).constData(), QFile::encodeName(s.target).constData()) !=
-                0) {
+            if (!sys::replaceFile(s.temp, s.target)) {
                 failed << s.target;
             } else {
                 folders.insert(QFileInfo(s.target).path());
@@ -182,7 +153,7 @@ public:
         }
         staged_.clear();
         for (const QString& f : std::as_const(folders))
-            syncFolder(f);
+            sys::syncToDisk(f); // the renames, durable
         return failed;
     }
 
@@ -191,13 +162,6 @@ private:
         QString temp;
         QString target;
     };
-
-    static mode_t newFileMode()
-    {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        return 0666 & ~mask;
-    }
 
     QString folder_;
     ResourceSyncCounts& counts_;
@@ -278,7 +242,7 @@ private:
     std::optional<QByteArray> digest(const QStringList& files) const
     {
         QCryptographicHash hash(QCryptographicHash::Sha1);
-        const qint64 settled = nowNs() - kSettledNs;
+        const qint64 settled = sys::nowNs() - kSettledNs;
         for (const QString& relative : files) {
             const Stamp shipped = stampOf(source_.filePath(relative));
             const Stamp copy = stampOf(target_.filePath(relative));

@@ -136,14 +136,19 @@ bool SafeFileWriter::commit(const Check& check)
     if (!sys::flushToDisk(temp_))
         return fail(reasonFor(sys::lastError(), QStringLiteral("zapis na dysk nie powiódł się")));
     temp_.close();
+    // QTemporaryFile keeps its file open after close(), until it is given a
+    // name again; Windows renames no open file.
+    const QString written = temp_.fileName();
+    temp_.setFileName(written);
     if (check) {
-        const QString problem = check(temp_.fileName());
+        const QString problem = check(written);
         if (!problem.isEmpty())
             return fail(problem);
     }
     const QFileInfo existing(target_);
-    temp_.setPermissions(existing.exists() ? QFile::permissions(target_) : sys::newFilePermissions());
-    if (!sys::replaceFile(temp_.fileName(), target_))
+    QFile::setPermissions(written,
+                          existing.exists() ? QFile::permissions(target_) : sys::newFilePermissions());
+    if (!sys::replaceFile(written, target_))
         return fail(reasonFor(sys::lastError(), QStringLiteral("nie można zastąpić poprzedniego pliku")));
     temp_.setAutoRemove(false);
     error_.clear();

@@ -2,6 +2,7 @@
 
 #include <QFileDevice>
 #include <QString>
+#include <QStringList>
 
 /// What the program asks of the operating system about files and folders.
 /// This is the one place that knows which system it runs on: each function
@@ -47,6 +48,24 @@ bool startWriteBack(QFileDevice& file, qint64 offset, qint64 length);
 /// called `to` (a reader sees the old file or the new one, never neither).
 /// False with lastError() set.
 bool replaceFile(const QString& from, const QString& to);
+
+/// What a file's metadata says of it, read without opening its content.
+struct FileStamp {
+    bool exists = false;
+    qint64 size = 0;
+    qint64 modifiedNs = 0; ///< last change of the content, ns since 1970
+    qint64 changedNs = 0;  ///< last change of the content or the metadata, ns since 1970
+    quint64 identity = 0;  ///< the file on its disk: the inode, on Windows the file index
+};
+FileStamp fileStamp(const QString& path);
+
+/// The wall clock in FileStamp's units (ns since 1970).
+qint64 nowNs();
+
+/// Puts `files`, written but not yet flushed, all on the file system of
+/// `folder`, on the disk in one wait: on Linux one sync of that file system,
+/// on Windows each file flushed. False with lastError() set.
+bool syncWrittenFiles(const QString& folder, const QStringList& files);
 
 /// Makes standard output and standard error carry the program's UTF-8 bytes
 /// as written. On Windows the C library would turn each "\n" into "\r\n"

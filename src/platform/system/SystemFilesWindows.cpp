@@ -122,6 +122,63 @@ bool replaceFile(const QString& from, const QString& to)
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
+namespace {
+
+/// FILETIME's 100 ns ticks since 1601 as ns since 1970.
+qint64 unixNs(quint64 ticks)
+{
+    constexpr quint64 kTicksFrom1601To1970 = 116444736000000000ULL;
+    return qint64(ticks - kTicksFrom1601To1970) * 100;
+}
+
+quint64 ticksOf(const FILETIME& t)
+{
+    return (quint64(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+}
+
+} // namespace
+
+FileStamp fileStamp(const QString& path)
+{
+    // Opened for its attributes only: neither reads nor blocks anyone.
+    const HANDLE h = ::CreateFileW(nativePath(path).c_str(), FILE_READ_ATTRIBUTES,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return {};
+    BY_HANDLE_FILE_INFORMATION info{};
+    FILE_BASIC_INFO basic{};
+    const bool ok = ::GetFileInformationByHandle(h, &info) &&
+                    ::GetFileInformationByHandleEx(h, FileBasicInfo, &basic, sizeof basic);
+    ::CloseHandle(h);
+    if (!ok)
+        return {};
+    FileStamp s;
+    s.exists = true;
+    s.size = qint64((quint64(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
+    s.modifiedNs = unixNs(ticksOf(info.ftLastWriteTime));
+    s.changedNs = unixNs(quint64(basic.ChangeTime.QuadPart));
+    s.identity = (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    return s;
+}
+
+qint64 nowNs()
+{
+    FILETIME now{};
+    ::GetSystemTimePreciseAsFileTime(&now);
+    return unixNs(ticksOf(now));
+}
+
+bool syncWrittenFiles(const QString&, const QStringList& files)
+{
+    // Windows has no flush of a whole disk for an ordinary user: each file's own.
+    for (const QString& path : files) {
+        if (!syncToDisk(path))
+            return false;
+    }
+    return true;
+}
+
 void prepareStandardStreams()
 {
     _setmode(_fileno(stdout), _O_BINARY);

@@ -1,5 +1,6 @@
 #include "RecordDialog.h"
 
+#include "ChangeHistoryButton.h"
 #include "platform/data/Table.h"
 
 #include <QScopedValueRollback>
@@ -21,6 +22,22 @@ bool RecordDialog::mayClose()
         if (t)
             tables.append(t.data());
     return confirmClose(tables, question_);
+}
+
+void RecordDialog::setHistorySubject(data::Table* table, bool withDetails)
+{
+    historyTable_ = table;
+    historyDetails_ = withDetails;
+}
+
+void RecordDialog::showEvent(QShowEvent* event)
+{
+    if (!historyOffered_) {
+        historyOffered_ = true;
+        data::Table* subject = historyTable_ ? historyTable_.data() : tables_.isEmpty() ? nullptr : tables_.first().data();
+        addHistoryButton(this, subject, historyDetails_);
+    }
+    QDialog::showEvent(event);
 }
 
 void RecordDialog::done(int result)

@@ -29,12 +29,24 @@ public:
     /// Whether the form may close now; asks when a registered table edits.
     bool mayClose();
 
+    /// The record whose "Historia zmian" the form offers: the current record
+    /// of `table` (with the rows below it when `withDetails`). Unset: the
+    /// first table registered.
+    void setHistorySubject(data::Table* table, bool withDetails = false);
+
     void done(int result) override;
+
+protected:
+    /// The first showing adds "Historia zmian" (ChangeHistoryButton).
+    void showEvent(QShowEvent* event) override;
 
 private:
     QList<QPointer<data::Table>> tables_;
     QString question_ = recordChangedText();
     bool asking_ = false;
+    QPointer<data::Table> historyTable_;
+    bool historyDetails_ = false;
+    bool historyOffered_ = false;
 };
 
 } // namespace tvx::widgets

@@ -4,9 +4,11 @@
 
 #include "measure/common/ResultsCopyForm.h"
 #include "measure/vibration/VibrationResultsForm.h"
+#include "platform/widgets/ChangeHistoryButton.h"
 #include "platform/widgets/DbGrid.h"
 #include "platform/widgets/DialogDriver.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QToolButton>
 
@@ -79,6 +81,27 @@ TEST_F(VibrationFormsTest, HandArmHasAGridPerHandOnTheSameTasksAndLeavesTheSideT
               QStringLiteral("Ręka pierwsza (prawa lub lewa, podać w opisie lokalizacji przetworników)"));
     EXPECT_EQ(second->text(),
               QStringLiteral("Ręka druga (lewa lub prawa, podać w opisie lokalizacji przetworników)"));
+}
+
+TEST_F(VibrationFormsTest, TheResultsFormOffersTheHistoryOfItsPositionWithItsTasks)
+{
+    open(QStringLiteral("DM"));
+    handArmTask("480", "2", "2", "1");
+    QStringList asked;
+    tvx::widgets::setHistoryViewer([&asked](QWidget*, tvx::data::Connection&, const QString& shownTable, qint64 key,
+                                            bool details) {
+        asked << QStringLiteral("%1/%2/%3").arg(shownTable).arg(key).arg(details);
+    });
+    VibrationResultsForm form(*session);
+    form.show();
+    auto* history = form.findChild<QAbstractButton*>(QStringLiteral("historyButton"));
+    ASSERT_NE(history, nullptr) << "\"Historia zmian\" on the results form";
+    EXPECT_EQ(history->text(), QStringLiteral("Historia zmian"));
+    history->click();
+    // On SQLite a row's identity is its NumerRec.
+    EXPECT_EQ(asked, QStringList{QStringLiteral("DRGMIZLEC/%1/1").arg(position)});
+    EXPECT_LE(form.frameGeometry().width(), 1366);
+    tvx::widgets::setHistoryViewer({});
 }
 
 TEST_F(VibrationFormsTest, ObliczStoresBothHandsAndLeavesASecondHandWithoutReadingsEmpty)

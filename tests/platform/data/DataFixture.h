@@ -86,6 +86,7 @@ protected:
         if (onServer())
             server = std::make_unique<ServerSchema>();
         auto schema = makeSchema();
+        declare(*schema);
         schema_ = schema;
         conn.setSchema(schema);
         openDatabase(conn);
@@ -93,6 +94,9 @@ protected:
         schema->apply(db, conn.dialect());
     }
     void TearDown() override { conn.close(); }
+
+    /// A test's own additions to the schema, before it is applied.
+    virtual void declare(data::Schema&) {}
 
     /// Rows of `table` in the database file, whatever the datasets show.
     int countRows(const QString& table, const QString& where = {})
