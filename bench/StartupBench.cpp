@@ -14,6 +14,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <stdexcept>
@@ -44,7 +45,8 @@ struct StartWorld {
     }
 
     /// Runs `args` with this world's home; true when it ended with status 0.
-    bool run(std::vector<std::string> args) const
+    /// `cpuMs`, when given, gains the processor time the process took.
+    bool run(std::vector<std::string> args, double* cpuMs = nullptr) const
     {
         const QByteArray previous = qgetenv("TERVENIX_HOME");
         const QByteArray previousRuntime = qgetenv("XDG_RUNTIME_DIR");
@@ -64,8 +66,12 @@ struct StartWorld {
         qputenv("TERVENIX_HOME", previous);
         qputenv("XDG_RUNTIME_DIR", previousRuntime);
         int status = 0;
-        return spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
-               WEXITSTATUS(status) == 0;
+        rusage usage{};
+        const bool ended = spawned == 0 && wait4(pid, &status, 0, &usage) == pid;
+        if (ended && cpuMs)
+            *cpuMs += double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                      double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+        return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 };
 
@@ -75,12 +81,17 @@ StartWorld& world()
     return w;
 }
 
+/// Times whole processes (wall clock, as a user waits) and counts the
+/// processor time they took ("cpu_ms", the process's own user and system
+/// time), which a loaded machine inflates less.
 void runEach(benchmark::State& state, const std::vector<std::string>& args)
 {
     const StartWorld& w = world();
+    double cpuMs = 0;
     for (auto _ : state)
-        if (!w.run(args))
+        if (!w.run(args, &cpuMs))
             state.SkipWithError("the process failed");
+    state.counters["cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
 }
 
 void BM_StartMainWindow(benchmark::State& state)

@@ -33,13 +33,12 @@ void openGroups(MainWindow& window, db::DatabaseModule& database,
 
 void wireComplianceForms(MainWindow& window, db::DatabaseModule& database)
 {
-    QStyle* s = window.style();
     window.clientsPanel()->addButton(QString::fromUtf8(kClientButton),
-                                     s->standardIcon(QStyle::SP_FileDialogInfoView));
+                                     window.picture(QStyle::SP_FileDialogInfoView));
     window.wireButton(window.clientsPanel(), QString::fromUtf8(kClientButton),
                       [&window, &database] { openGroups(window, database, std::nullopt); });
     window.scopePanel()->addButton(QString::fromUtf8(kScopeButton),
-                                   s->standardIcon(QStyle::SP_FileDialogInfoView));
+                                   window.picture(QStyle::SP_FileDialogInfoView));
     window.wireButton(window.scopePanel(), QString::fromUtf8(kScopeButton), [&window, &database] {
         data::Table& line = database.scopeLines();
         if (line.isEmpty())

@@ -25,11 +25,14 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QSqlQuery>
@@ -118,7 +121,7 @@ void MainWindow::buildTopBar()
     bar->setObjectName(QStringLiteral("topBar"));
     auto* row = new QHBoxLayout(bar);
     auto* icon = new QLabel;
-    icon->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32));
+    icon->setPixmap(picture(QStyle::SP_ComputerIcon).pixmap(32, 32));
     auto* name = new QLabel(QStringLiteral("Tervenix"));
     name->setObjectName(QStringLiteral("programName"));
     exitText_ = new QLabel(QStringLiteral("ZAKOŃCZ PRACĘ Z PROGRAMEM"));
@@ -127,7 +130,7 @@ void MainWindow::buildTopBar()
     exitText_->installEventFilter(this);
     auto* exitPicture = new QToolButton;
     exitPicture->setObjectName(QStringLiteral("exitPicture"));
-    exitPicture->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    exitPicture->setIcon(picture(QStyle::SP_DialogCloseButton));
     exitPicture->setToolTip(QStringLiteral("ZAKOŃCZ PRACĘ Z PROGRAMEM"));
     exitPicture->setStatusTip(exitPicture->toolTip());
     exitPicture->setAutoRaise(true);
@@ -135,7 +138,7 @@ void MainWindow::buildTopBar()
     connect(exitPicture, &QToolButton::clicked, this, &MainWindow::askExit);
     auto* helpPicture = new QToolButton;
     helpPicture->setObjectName(QStringLiteral("helpPicture"));
-    helpPicture->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    helpPicture->setIcon(picture(QStyle::SP_DialogHelpButton));
     helpPicture->setToolTip(QStringLiteral("POMOC"));
     helpPicture->setStatusTip(QStringLiteral("POMOC"));
     helpPicture->setAutoRaise(true);
@@ -143,7 +146,7 @@ void MainWindow::buildTopBar()
             [this] { openShell(paths::helpDocument(QStringLiteral("Tervenix.pdf"))); });
     auto* refreshButton = new QToolButton;
     refreshButton->setObjectName(QStringLiteral("refresh"));
-    refreshButton->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    refreshButton->setIcon(picture(QStyle::SP_BrowserReload));
     refreshButton->setToolTip(QStringLiteral("Odśwież (F5)"));
     refreshButton->setStatusTip(QStringLiteral("Odczytuje ponownie dane, także zapisane na innych komputerach"));
     refreshButton->setAutoRaise(true);
@@ -189,15 +192,7 @@ void MainWindow::buildNavigation()
 
 void MainWindow::buildGrids()
 {
-    // Each picture is read once, however many buttons show it.
-    QStyle* s = style();
-    QHash<int, QIcon> icons;
-    const auto icon = [s, &icons](QStyle::StandardPixmap p) {
-        auto it = icons.find(p);
-        if (it == icons.end())
-            it = icons.insert(p, s->standardIcon(p));
-        return *it;
-    };
+    const auto icon = [this](QStyle::StandardPixmap p) { return picture(p); };
     clients_ = new GridPanel(QStringLiteral("Klient:"), &db_.clients(), clientColumns());
     clients_->showCurrentField(QStringLiteral("NazwaSkrocona"));
     orders_ = new GridPanel(QStringLiteral("Numer zlecenia:"), &db_.orders(), orderColumns());
@@ -257,6 +252,34 @@ void MainWindow::buildGrids()
     // Leaving the navigation for a grid clears its hover marks.
     for (GridPanel* p : {clients_, orders_, scope_})
         p->grid()->viewport()->installEventFilter(this);
+}
+
+namespace {
+
+/// The style's picture as a button shows it. The style's whole icon decodes
+/// every size it has (up to 128 pixels) only to be shown at 16; where the
+/// style also has the picture as one image of the button's size, on a screen
+/// of plain pixels, that image alone is read and looks the same.
+QIcon buttonPicture(const QStyle& style, QStyle::StandardPixmap which)
+{
+    const int side = style.pixelMetric(QStyle::PM_ButtonIconSize);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && screen->devicePixelRatio() == 1.0) {
+        const QPixmap small = style.standardPixmap(which);
+        if (small.size() == QSize(side, side))
+            return QIcon(small);
+    }
+    return style.standardIcon(which);
+}
+
+} // namespace
+
+QIcon MainWindow::picture(QStyle::StandardPixmap which)
+{
+    auto it = pictures_.find(which);
+    if (it == pictures_.end())
+        it = pictures_.insert(which, buttonPicture(*style(), which));
+    return *it;
 }
 
 void MainWindow::wireOwnActions()

@@ -4,7 +4,10 @@
 #include "SignInDialog.h"
 
 #include <QDate>
+#include <QHash>
+#include <QIcon>
 #include <QMainWindow>
+#include <QStyle>
 
 #include <functional>
 #include <optional>
@@ -79,6 +82,9 @@ public:
     void setScopeForm(FormOpener open);
     /// Enables a button of a grid panel with its action.
     void wireButton(GridPanel* panel, const QString& hint, std::function<void()> action);
+    /// A standard picture of the style for the window's buttons, read once
+    /// however many buttons show it (reading one costs the start most).
+    QIcon picture(QStyle::StandardPixmap which);
 
     /// The exit question; closes the window on "Tak !".
     void askExit();
@@ -121,6 +127,7 @@ private:
     bool controlDueOffered_ = false;
     bool passwordRefused_ = false;
     bool refusalShown_ = false;
+    QHash<int, QIcon> pictures_;
 };
 
 } // namespace tvx::app

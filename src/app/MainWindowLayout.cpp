@@ -95,8 +95,8 @@ bool restore(MainWindow& window)
 bool save(const MainWindow& window)
 {
     IniFile ini;
-    if (QFile::exists(file()))
-        ini.load(file());
+    const bool saved = QFile::exists(file()) && ini.load(file());
+    const QString before = ini.toText();
     ini.setValue(kSection, QStringLiteral("Polozenie"),
                  QString::fromLatin1(window.saveGeometry().toBase64()));
     ini.setBool(kSection, QStringLiteral("Maksymalne"), window.isMaximized());
@@ -109,6 +109,10 @@ bool save(const MainWindow& window)
             widths << grid->columnWidth(i);
         ini.setValue(kSection, QLatin1String(g.key), joined(widths));
     }
+    // A layout as it was saved is not written again: closing the program
+    // then leaves the disk alone.
+    if (saved && ini.toText() == before)
+        return true;
     return ini.save(file());
 }
 

@@ -93,7 +93,6 @@ int runTervenix(QApplication& app, Interaction* scripted, std::function<QString(
         return 1;
     }
     startPause();
-    app.setStyleSheet(widgets::applicationStyleSheet());
 
     db::DatabaseModule database;
     registerModules(database);
@@ -109,6 +108,10 @@ int runTervenix(QApplication& app, Interaction* scripted, std::function<QString(
     checks.askPassword = askPassword ? std::move(askPassword) : [] { return PasswordDialog::ask(); };
     MainWindow window(database, checks);
     wireForms(window, database);
+    // The look is given once the main window is built: set before, every
+    // widget would be styled again each time its part of the window is put
+    // into the next (a sixth of the start).
+    app.setStyleSheet(widgets::applicationStyleSheet());
     // The layout of the last start, if any: size, splitters, column widths.
     if (mainWindowLayout::restore(window) && !mainWindowLayout::savedMaximized()) {
         window.show();

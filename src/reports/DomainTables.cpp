@@ -4,6 +4,7 @@
 #include "platform/data/Query.h"
 #include "platform/data/Schema.h"
 #include "platform/data/SqlErrors.h"
+#include "reports/LineRows.h"
 #include "reports/ReportContext.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportFieldFormats.h"
@@ -23,6 +24,16 @@ namespace {
 const QString kKey = QStringLiteral("NumerRec");
 const QString kMasterParam = QStringLiteral("Wiersz");
 
+/// The position a row of a nested table belongs to, read with the row.
+const QString kOwnerPosition = QStringLiteral("tvx_pozycja");
+
+/// Types the columns of `q` as `table` declares its fields.
+void typeAs(data::Query& q, const data::Schema& schema, const QString& table)
+{
+    for (const data::FieldDef& f : schema.table(table)->fields())
+        q.setFieldType(f.name, f.type);
+}
+
 /// The rows of `table` whose `link` is the master's NumerRec, in key order,
 /// typed as the table declares its fields.
 std::unique_ptr<data::Query> detailOf(data::Connection& c, const QString& table, const QString& link,
@@ -30,8 +41,7 @@ std::unique_ptr<data::Query> detailOf(data::Connection& c, const QString& table,
 {
     auto q = std::make_unique<data::Query>(
         c, QStringLiteral("SELECT * FROM %1 WHERE %2 = :%3 ORDER BY NumerRec").arg(table, link, kMasterParam));
-    for (const data::FieldDef& f : c.schema().table(table)->fields())
-        q->setFieldType(f.name, f.type);
+    typeAs(*q, c.schema(), table);
     q->setMaster(master, {{kMasterParam, masterField}});
     return q;
 }
@@ -120,9 +130,26 @@ DomainTables::DomainTables(ReportContext& context, const DomainDescription& doma
         tables << domain_.positionTable;
         rowPlaceholders_.insert(it.key(), decidedFormats(it.value(), domain_, schema, tables, true));
     }
+    // Under scope lines, the rows of all positions of a line are read at
+    // once and each position shows its own from memory: one query per line
+    // and table rather than one per position.
+    const bool perLine = !acrossAgents_;
+    const QString lineJoin =
+        QStringLiteral(" JOIN %1 P ON (%2 = P.NumerRec) WHERE P.NrZleceniaZakr = :%3 ORDER BY W.NumerRec");
     for (const DetailTable& d : domain_.details) {
         if (d.master == domain_.positionTable) {
-            rows_.insert(d.table, detailOf(conn, d.table, d.linkField, positions_.get()));
+            if (!perLine) {
+                rows_.insert(d.table, detailOf(conn, d.table, d.linkField, positions_.get()));
+            } else {
+                auto q = std::make_shared<LineRows>(
+                    conn,
+                    QStringLiteral("SELECT W.* FROM %1 W").arg(d.table) +
+                        lineJoin.arg(domain_.positionTable, QStringLiteral("W.") + d.linkField, kMasterParam),
+                    *positions_, d.linkField);
+                typeAs(*q, conn.schema(), d.table);
+                q->setMaster(&c_.data.QWynikZakresZlec, {{kMasterParam, kKey}});
+                rows_.insert(d.table, std::move(q));
+            }
             rowTables_ << d.table;
             continue;
         }
@@ -130,13 +157,24 @@ DomainTables::DomainTables(ReportContext& context, const DomainDescription& doma
         const DetailTable* master = domain_.detail(d.master);
         if (!master || master->master != domain_.positionTable)
             continue;
-        auto q = std::make_shared<data::Query>(
-            conn, QStringLiteral("SELECT W.* FROM %1 W JOIN %2 T ON (W.%3 = T.NumerRec) "
-                                 "WHERE T.%4 = :%5 ORDER BY W.NumerRec")
-                      .arg(d.table, d.master, d.linkField, master->linkField, kMasterParam));
-        for (const data::FieldDef& f : conn.schema().table(d.table)->fields())
-            q->setFieldType(f.name, f.type);
-        q->setMaster(positions_.get(), {{kMasterParam, kKey}});
+        std::shared_ptr<data::Query> q;
+        if (!perLine) {
+            q = std::make_shared<data::Query>(
+                conn, QStringLiteral("SELECT W.* FROM %1 W JOIN %2 T ON (W.%3 = T.NumerRec) "
+                                     "WHERE T.%4 = :%5 ORDER BY W.NumerRec")
+                          .arg(d.table, d.master, d.linkField, master->linkField, kMasterParam));
+            q->setMaster(positions_.get(), {{kMasterParam, kKey}});
+        } else {
+            q = std::make_shared<LineRows>(
+                conn,
+                QStringLiteral("SELECT W.*, T.%1 AS %2 FROM %3 W JOIN %4 T ON (W.%5 = T.NumerRec)")
+                        .arg(master->linkField, kOwnerPosition, d.table, d.master, d.linkField) +
+                    lineJoin.arg(domain_.positionTable, QStringLiteral("T.") + master->linkField,
+                                 kMasterParam),
+                *positions_, kOwnerPosition);
+            q->setMaster(&c_.data.QWynikZakresZlec, {{kMasterParam, kKey}});
+        }
+        typeAs(*q, conn.schema(), d.table);
         rows_.insert(d.table, std::move(q));
         nestedLink_.insert(d.table, d.linkField);
     }

@@ -21,6 +21,12 @@
 #include <QSplitter>
 #include <QToolButton>
 
+#include <functional>
+
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 using tvx::Interaction;
 using tvx::app::GridPanel;
 using tvx::app::StartupChecks;
@@ -480,6 +486,69 @@ TEST_F(MainWindowTest, SizeSplittersAndColumnWidthsAreRememberedBetweenStarts)
     EXPECT_EQ(again->gridSplitter()->sizes(), stacked);
     EXPECT_EQ(again->clientsPanel()->grid()->columnWidth(0), 333);
     EXPECT_EQ(again->scopePanel()->grid()->columnWidth(2), 222);
+}
+
+TEST_F(MainWindowTest, ClosingWithTheLayoutAsSavedLeavesItsFileAlone)
+{
+    // The file is given an old time: a file written again has a new one.
+    const QByteArray path = QFile::encodeName(tvx::app::mainWindowLayout::file());
+    const auto makeOld = [&path] {
+        const timespec hourAgo{std::time(nullptr) - 3600, 0};
+        const timespec times[2] = {hourAgo, hourAgo};
+        return ::utimensat(AT_FDCWD, path.constData(), times, 0) == 0;
+    };
+    const auto written = [&path] {
+        struct stat st {};
+        return ::stat(path.constData(), &st) == 0 && st.st_mtime > std::time(nullptr) - 1800;
+    };
+    const auto startAndClose = [this](const std::function<void(MainWindow&)>& change) {
+        auto w = makeWindow();
+        tvx::app::mainWindowLayout::restore(*w);
+        // Where the window is put is the platform's; where it is left is the test's.
+        w->setGeometry(0, 0, 1000, 650);
+        w->show();
+        QApplication::processEvents();
+        change(*w);
+        QApplication::processEvents();
+        w->close();
+    };
+    startAndClose([](MainWindow&) {});
+    ASSERT_TRUE(makeOld());
+    ASSERT_FALSE(written());
+    startAndClose([](MainWindow&) {});
+    EXPECT_FALSE(written());
+    startAndClose([](MainWindow& w) { w.clientsPanel()->grid()->setColumnWidth(0, 277); });
+    EXPECT_TRUE(written());
+    auto again = makeWindow();
+    ASSERT_TRUE(tvx::app::mainWindowLayout::restore(*again));
+    EXPECT_EQ(again->clientsPanel()->grid()->columnWidth(0), 277);
+}
+
+TEST_F(MainWindowTest, TheWindowsPicturesLookAsTheStylesOwnInEveryState)
+{
+    auto w = makeWindow();
+    const auto same = [&w](QStyle::StandardPixmap p, int side) {
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
+            SCOPED_TRACE(testing::Message()
+                         << "picture " << int(p) << ", mode " << int(mode) << ", " << side);
+            const QImage shown = w->picture(p).pixmap(side, mode).toImage();
+            const QImage own = w->style()->standardIcon(p).pixmap(side, mode).toImage();
+            EXPECT_EQ(shown.size(), own.size());
+            EXPECT_TRUE(shown.convertToFormat(QImage::Format_ARGB32) ==
+                        own.convertToFormat(QImage::Format_ARGB32));
+        }
+    };
+    // Every picture of the window's buttons, at the size the buttons show them.
+    const int button = w->style()->pixelMetric(QStyle::PM_ButtonIconSize);
+    for (const QStyle::StandardPixmap p :
+         {QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward, QStyle::SP_MediaSeekForward,
+          QStyle::SP_MediaSkipForward, QStyle::SP_FileIcon, QStyle::SP_FileDialogDetailedView,
+          QStyle::SP_TrashIcon, QStyle::SP_FileDialogContentsView, QStyle::SP_DialogHelpButton,
+          QStyle::SP_FileDialogInfoView, QStyle::SP_DialogSaveButton, QStyle::SP_FileDialogListView,
+          QStyle::SP_ArrowRight, QStyle::SP_DialogCloseButton, QStyle::SP_BrowserReload})
+        same(p, button);
+    // The program's picture in the top bar, as large as it is shown there.
+    same(QStyle::SP_ComputerIcon, 32);
 }
 
 TEST_F(MainWindowTest, ADamagedLayoutFileIsIgnored)

@@ -256,9 +256,14 @@ bool DataSet::locate(const QStringList& fields, const QVariantList& values, Loca
 
 size_t DataSet::FieldNameHash::operator()(const QString& name) const noexcept
 {
+    // Field names are plain ASCII but for rare exceptions: those letters
+    // fold without a look-up in the Unicode tables.
     size_t h = 0;
-    for (const QChar c : name)
-        h = h * 31 + c.toCaseFolded().unicode();
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        h = h * 31 +
+            (u < 0x80 ? (u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u) : c.toCaseFolded().unicode());
+    }
     return h;
 }
 

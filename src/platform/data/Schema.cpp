@@ -228,13 +228,15 @@ QString Schema::structure() const
     // The hidden columns and triggers of the data layer itself come before
     // the tables, so that a database made before them gains them.
     text += QStringLiteral("rows:version-column");
+    // Built on every start: appended piece by piece rather than formatted.
     for (const TableDef& t : tables_) {
         text += t.name();
         for (const FieldDef& f : t.fields())
             if (f.isStored())
-                text += QStringLiteral("|%1:%2").arg(f.name).arg(int(f.type));
+                text += QLatin1Char('|') + f.name + QLatin1Char(':') + QString::number(int(f.type));
         for (const IndexDef& ix : t.indexes())
-            text += QStringLiteral("#%1:%2:%3").arg(ix.name, ix.fields.join(',')).arg(ix.unique);
+            text += QLatin1Char('#') + ix.name + QLatin1Char(':') + ix.fields.join(QLatin1Char(',')) +
+                    QLatin1Char(':') + QString::number(int(ix.unique));
         text += QLatin1Char(';');
     }
     return text;
@@ -292,10 +294,66 @@ void Schema::refuseNewer(QSqlDatabase& db, const QString& where) const
                         {DatabaseError::NewerSchema});
 }
 
+namespace {
+
+/// A name SQLite reads as the table's own row number when no column has it.
+bool namesRowNumber(const QString& field)
+{
+    for (const char* alias : {"rowid", "oid", "_rowid_"})
+        if (field.compare(QLatin1String(alias), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+/// Whether every stored field of `tables` is a column of a table of its
+/// name, told by SQLite in two statements: one counts the tables, the other
+/// names every column and is only prepared (SQLite resolves every name when
+/// it prepares a statement). False whenever it cannot tell: the full
+/// comparison then decides.
+bool hasEveryColumn(QSqlDatabase& db, const QList<TableDef>& tables)
+{
+    if (onServer(db) || tables.isEmpty())
+        return false;
+    QStringList exists;
+    QString placeholders;
+    QVariantList names;
+    for (const TableDef& t : tables) {
+        QStringList columns;
+        for (const FieldDef& f : t.fields()) {
+            if (!f.isStored())
+                continue;
+            if (namesRowNumber(f.name) || f.name.contains(u']'))
+                return false;
+            columns << QLatin1Char('[') + f.name + QLatin1Char(']');
+        }
+        if (columns.isEmpty() || t.name().contains(u']'))
+            return false;
+        exists << QStringLiteral("EXISTS (SELECT %1 FROM main.[%2])").arg(columns.join(u','), t.name());
+        placeholders += names.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+        names << t.name().toUpper();
+    }
+    // Tables, not views: upper() folds ASCII letters only, as the names have.
+    QSqlQuery count(db);
+    if (!count.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                                      "upper(name) IN (%1)")
+                           .arg(placeholders)))
+        return false;
+    for (const QVariant& n : std::as_const(names))
+        count.addBindValue(n);
+    if (!count.exec() || !count.next() || count.value(0).toLongLong() != names.size())
+        return false;
+    // Nothing in it may be constant: SQLite drops "0 AND ..." unread.
+    QSqlQuery every(db);
+    return every.prepare(QStringLiteral("SELECT 1 WHERE ") + exists.join(QStringLiteral(" AND ")));
+}
+
+} // namespace
+
 bool Schema::isAppliedTo(QSqlDatabase& db) const
 {
     // The stamp alone would let a database that lost a table pass as current.
-    return storedFingerprint(db) == fingerprint() && storedVersion(db) == version_ && missingIn(db).isEmpty();
+    return storedFingerprint(db) == fingerprint() && storedVersion(db) == version_ &&
+           (hasEveryColumn(db, tables_) || missingIn(db).isEmpty());
 }
 
 void Schema::apply(QSqlDatabase& db, const SqlDialect& dialect) const

@@ -130,17 +130,10 @@ bool prepareHome(QString* error)
             return false;
         }
     }
-    bool ok = true;
-    for (const QString& tree : {QStringLiteral("SZABLONY"), QStringLiteral("Help"), QStringLiteral("POMOC")}) {
-        const QString source = shippedDir(tree);
-        QString treeError;
-        if (!syncResources(QFileInfo(source).path(), root.path(), {tree}, &treeError) && ok) {
-            ok = false;
-            if (error)
-                *error = treeError;
-        }
-    }
-    return ok;
+    QList<ShippedTree> trees;
+    for (const QString& tree : {QStringLiteral("SZABLONY"), QStringLiteral("Help"), QStringLiteral("POMOC")})
+        trees.append({QFileInfo(shippedDir(tree)).path(), tree});
+    return syncResources(trees, root.path(), error);
 }
 
 } // namespace tvx::paths

@@ -170,22 +170,24 @@ private:
 
 class Sync {
 public:
-    Sync(const QString& sourceRoot, const QString& targetRoot, ResourceSyncCounts& counts)
-        : counts_(counts), source_(sourceRoot), target_(targetRoot),
+    Sync(const QString& targetRoot, ResourceSyncCounts& counts)
+        : counts_(counts), target_(targetRoot),
           manifestPath_(target_.filePath(QLatin1String(resourceManifestName))),
           manifest_(readManifest(manifestPath_))
     {
     }
 
-    void tree(const QString& name)
+    void tree(const QString& sourceRoot, const QString& name)
     {
+        source_ = QDir(sourceRoot);
         const QString sourceFolder = source_.filePath(name);
         if (!QFileInfo(sourceFolder).isDir())
             return;
         QStringList files;
         QDirIterator it(sourceFolder, QDir::Files, QDirIterator::Subdirectories);
+        // Every path found starts with the folder's own, which is `name` under the root.
         while (it.hasNext())
-            files << source_.relativeFilePath(it.next());
+            files << name + it.next().mid(sourceFolder.size());
         std::sort(files.begin(), files.end());
 
         const QString folderKey = kFolderMark + QFileInfo(sourceFolder).absoluteFilePath();
@@ -318,10 +320,19 @@ private:
 bool syncResources(const QString& sourceRoot, const QString& targetRoot, const QStringList& trees,
                    QString* error, ResourceSyncCounts* counts)
 {
-    ResourceSyncCounts ignored;
-    Sync sync(sourceRoot, targetRoot, counts ? *counts : ignored);
+    QList<ShippedTree> shipped;
     for (const QString& name : trees)
-        sync.tree(name);
+        shipped.append({sourceRoot, name});
+    return syncResources(shipped, targetRoot, error, counts);
+}
+
+bool syncResources(const QList<ShippedTree>& trees, const QString& targetRoot, QString* error,
+                   ResourceSyncCounts* counts)
+{
+    ResourceSyncCounts ignored;
+    Sync sync(targetRoot, counts ? *counts : ignored);
+    for (const ShippedTree& t : trees)
+        sync.tree(t.sourceRoot, t.tree);
     return sync.finish(error);
 }
 

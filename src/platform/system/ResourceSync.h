@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -35,5 +36,16 @@ struct ResourceSyncCounts {
 /// still processed and the manifest records what was done.
 bool syncResources(const QString& sourceRoot, const QString& targetRoot, const QStringList& trees,
                    QString* error = nullptr, ResourceSyncCounts* counts = nullptr);
+
+/// A shipped folder `tree` under `sourceRoot`.
+struct ShippedTree {
+    QString sourceRoot;
+    QString tree;
+};
+
+/// As above for folders shipped under different roots, with the home's
+/// manifest read and written once for all of them.
+bool syncResources(const QList<ShippedTree>& trees, const QString& targetRoot, QString* error = nullptr,
+                   ResourceSyncCounts* counts = nullptr);
 
 } // namespace tvx

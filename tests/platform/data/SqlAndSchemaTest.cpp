@@ -160,6 +160,38 @@ TEST_P(SqlTest, OlderDatabaseGainsNewTablesColumnsAndIndexesKeepingRows)
     EXPECT_EQ(countRows(QStringLiteral("KAT")), 1);
 }
 
+TEST_P(SqlTest, ADatabaseIsCurrentOnlyWithEveryTableAndColumnOfItsSchema)
+{
+    struct Case {
+        const char* what;
+        QStringList change;
+        bool current;
+    };
+    // Each case starts from the database the schema makes whole again.
+    const Case cases[] = {
+        {"intact", {}, true},
+        {"a column dropped", {QStringLiteral("ALTER TABLE LINE DROP COLUMN Wartosc")}, false},
+        {"a column of the first table dropped",
+         {QStringLiteral("ALTER TABLE MASTER DROP COLUMN Adres")},
+         false},
+        {"a table dropped", {QStringLiteral("DROP TABLE KAT")}, false},
+        {"a table become a view of its columns",
+         {QStringLiteral("CREATE TABLE KAT_DANE AS SELECT * FROM KAT"), QStringLiteral("DROP TABLE KAT"),
+          QStringLiteral("CREATE VIEW KAT AS SELECT * FROM KAT_DANE")},
+         false},
+    };
+    QSqlDatabase db = conn.database();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        schema_->apply(db, conn.dialect());
+        ASSERT_TRUE(schema_->isAppliedTo(db));
+        for (const QString& sql : c.change)
+            conn.exec(sql);
+        EXPECT_EQ(schema_->isAppliedTo(db), c.current);
+        EXPECT_EQ(schema_->missingIn(db).isEmpty(), c.current);
+    }
+}
+
 TEST_P(SqlTest, DatabaseOfANewerProgramIsRefusedAndKeepsItsStamp)
 {
     auto ours = std::make_shared<Schema>(conn.schema());

@@ -144,3 +144,37 @@ TEST(ResourceSync, TwoBuildsStartedInTurnOnOneHomeCopyNothingTheyShareAgain)
         }
     }
 }
+
+TEST(ResourceSync, FoldersShippedUnderTwoRootsAreSyncedInOnePassAndThenLeftUnread)
+{
+    QTemporaryDir templates, help, home;
+    ship(QDir(templates.path()), "v1");
+    writeBytes(QDir(help.path()).filePath("POMOC/HS.pdf"), "%PDF HS");
+    const QList<tvx::ShippedTree> trees{{templates.path(), QStringLiteral("SZABLONY")},
+                                        {templates.path(), QStringLiteral("Help")},
+                                        {help.path(), QStringLiteral("POMOC")}};
+    ResourceSyncCounts first;
+    QString error;
+    ASSERT_TRUE(syncResources(trees, home.path(), &error, &first)) << error.toStdString();
+    EXPECT_EQ(first.filesCopied, 5);
+    EXPECT_EQ(first.diskSyncs, 3);
+    EXPECT_EQ(readBytes(home.filePath("POMOC/HS.pdf")), "%PDF HS");
+    EXPECT_EQ(readBytes(home.filePath("SZABLONY/DOKUMENTY/rejestr.rtf")), "{\\rtf1 rejestr}");
+
+    // Settled files: the next start reads none of them, in any folder.
+    age(templates.path());
+    age(help.path());
+    age(home.path());
+    ResourceSyncCounts settling;
+    ASSERT_TRUE(syncResources(trees, home.path(), &error, &settling)) << error.toStdString();
+    ResourceSyncCounts settled;
+    ASSERT_TRUE(syncResources(trees, home.path(), &error, &settled)) << error.toStdString();
+    EXPECT_EQ(settled.filesRead, 0);
+    EXPECT_EQ(settled.filesCopied, 0);
+
+    // A copy the laboratory changed stays theirs when the shipped file changes.
+    writeBytes(home.filePath("POMOC/HS.pdf"), "%PDF nasz");
+    writeBytes(QDir(help.path()).filePath("POMOC/HS.pdf"), "%PDF HS v2");
+    ASSERT_TRUE(syncResources(trees, home.path(), &error)) << error.toStdString();
+    EXPECT_EQ(readBytes(home.filePath("POMOC/HS.pdf")), "%PDF nasz");
+}
