@@ -12,8 +12,9 @@
 #      noise line as a PDF with the same text;
 #   4. archive and restore round-trip: an archive, a change to the database,
 #      a restore of the archive, and the report is the one before the change;
-#      the change log holds the restore's line, and tervenix-cli.exe history
-#      lists it as the Linux build does;
+#      the change log holds the restore's line and the sample data's, and
+#      tervenix-cli.exe history lists them as the Linux build does; a
+#      password's Argon2id hash made on either system verifies on the other;
 #   5. the installer installs and uninstalls silently.
 # Usage: tools/smoke-windows.sh [PACKAGE.zip] [OUT_FOLDER]
 # Needs the package of tools/package-windows.sh; builds the Linux tervenix-cli.
@@ -207,8 +208,25 @@ assert restored, "brak wiersza przywrócenia"
 l = restored[0]
 assert l.get("Osoba") and l.get("Komputer"), l
 assert "Z:\\" in l.get("Nowa", "") and "\\kopia\\Tervenix.sqlite" in l["Nowa"], l
-print(" ", l["Osoba"], "/", l["Komputer"], ":", l["Nowa"])
+# The sample data the first start of tervenix.exe put in went through the log too.
+added = [a for a in lines if a.get("Rodzaj") == "dodanie" and a.get("Komputer") == l["Komputer"]]
+assert added, "brak wierszy dodania danych przykładowych"
+print(" ", l["Osoba"], "/", l["Komputer"], ":", l["Nowa"], "/", len(added), "wierszy dodania")
 PY
+
+# 4c. libsodium: a password hashed on one system verifies on the other, and a
+# wrong one on neither (the arguments are ASCII: Wine passes them in the ANSI
+# code page, the program its UTF-8).
+src="$root/tools/windows/argon2-check.c"
+gcc -O2 "$src" -o "$work/argon2-check" -lsodium
+"$WIN_TRIPLE-gcc-posix" -O2 -I"$WIN_SYSROOT/include" "$src" -o "$pkg/argon2-check.exe" -L"$WIN_SYSROOT/lib" -lsodium
+hash_linux=$("$work/argon2-check" hash 'Haslo-123 lab')
+hash_wine=$("$wine" "$pkg/argon2-check.exe" hash 'Haslo-123 lab' | tr -d '\r')
+check "libsodium: hasło z systemu Linux przyjęte w Windows" "$wine" "$pkg/argon2-check.exe" verify "$hash_linux" 'Haslo-123 lab'
+check "libsodium: hasło z Windows przyjęte w systemie Linux" "$work/argon2-check" verify "$hash_wine" 'Haslo-123 lab'
+check "libsodium: złe hasło odrzucone w obu" bash -c "! '$wine' '$pkg/argon2-check.exe' verify '$hash_linux' 'Haslo-124 lab' &&
+  ! '$work/argon2-check' verify '$hash_wine' 'Haslo-124 lab'"
+rm -f "$pkg/argon2-check.exe"
 
 # 5. The installer, when there is one: a silent install puts the program
 # folder in place, a silent uninstall takes it away.
