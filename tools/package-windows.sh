@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds Tervenix for 64-bit Windows on Debian 12, from Debian's packages only:
-# MinGW-w64 (g++-mingw-w64-x86-64-posix) cross-compiles the programs; Qt and
-# SQLite for Windows are built from Debian's own source packages of the
-# versions the Linux build uses (tools/windows/build-qt.sh, build-sqlite.sh),
-# kept in ~/.cache/tervenix-windows so that a second run takes minutes.
+# MinGW-w64 (g++-mingw-w64-x86-64-posix) cross-compiles the programs; Qt,
+# SQLite and libsodium for Windows are built from Debian's own source packages
+# of the versions the Linux build uses (tools/windows/build-qt.sh,
+# build-sqlite.sh, build-sodium.sh), kept in ~/.cache/tervenix-windows so
+# that a second run takes minutes.
 # The result, in build-windows/ (or $TERVENIX_WINDOWS_BUILD):
 #   tervenix-VERSION-windows-x64.zip          the program folder "Tervenix"
 #   tervenix-VERSION-windows-x64-instalator.exe    its installer (NSIS)
@@ -15,11 +16,11 @@ source "$root/tools/windows/common.sh"
 out="${TERVENIX_WINDOWS_BUILD:-$root/build-windows}"
 
 # Packages: the Linux build (its help-document tool runs during the build),
-# the cross compiler, what building Qt and SQLite from source needs, and the
-# packers.
+# the cross compiler, what building Qt, SQLite and libsodium from source needs
+# (libsodium's configure script is made with autoreconf), and the packers.
 "$root/tools/deps.sh"
 needed=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-        dpkg-dev xz-utils perl make tcl zip nsis icoutils fonts-dejavu-core qt6-translations-l10n)
+        dpkg-dev xz-utils perl make tcl autoconf automake libtool zip nsis icoutils fonts-dejavu-core qt6-translations-l10n)
 missing=()
 for p in "${needed[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -32,6 +33,7 @@ fi
 "$root/tools/windows/enable-deb-src.sh"
 
 "$root/tools/windows/build-sqlite.sh"
+"$root/tools/windows/build-sodium.sh"
 "$root/tools/windows/build-qt.sh"
 qt="$TERVENIX_WINDOWS_CACHE/qt-$(installed_source_version qt6-base-dev | sed 's/+.*//')"
 

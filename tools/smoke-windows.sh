@@ -12,6 +12,9 @@
 #      noise line as a PDF with the same text;
 #   4. archive and restore round-trip: an archive, a change to the database,
 #      a restore of the archive, and the report is the one before the change;
+#      the change log holds the restore's line and the sample data's, and
+#      tervenix-cli.exe history lists them as the Linux build does; a
+#      password's Argon2id hash made on either system verifies on the other;
 #   5. the installer installs and uninstalls silently.
 # Usage: tools/smoke-windows.sh [PACKAGE.zip] [OUT_FOLDER]
 # Needs the package of tools/package-windows.sh; builds the Linux tervenix-cli.
@@ -174,6 +177,10 @@ PY
 python3 - "$home/Dane/Tervenix.sqlite" <<'PY' || true
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
+# The change log's triggers ask the connection who is changing what: the
+# program registers this function on each of its connections.
+who = {"zapis": 1, "osoba": "Test dymny", "komputer": "smoke", "operacja": "zmiana po kopii"}
+db.create_function("tvx_zmiany", 1, lambda what: who.get(what))
 db.execute("UPDATE KLIENT SET NazwaPelna = 'ZMIENIONO PO KOPII', Adres = 'ZMIENIONO'")
 db.commit()
 PY
@@ -183,6 +190,43 @@ check "po zmianie sprawozdanie jest inne" bash -c "! cmp -s '$out/sprawozdanie.w
   >"$out/restore.log" 2>&1 || true
 report wine "$out/sprawozdanie-przywrocone.rtf" 2>/dev/null || true
 check "restore: sprawozdanie takie jak przed zmianą" cmp -s "$out/sprawozdanie.wine.rtf" "$out/sprawozdanie-przywrocone.rtf"
+
+# 4b. The change log: the restore wrote its own line (who, on which computer,
+# from which copy) through the Windows build; tervenix-cli.exe history lists
+# today's changes exactly as the Linux tervenix-cli does.
+today=$(date +%d.%m.%Y)
+"$wine" "$pkg/tervenix-cli.exe" history --home "$(winpath "$home")" --from "$today" --to "$today" \
+  >"$out/historia.wine.json" 2>"$out/historia-wine.err" || true
+"$linux_cli" history --home "$home" --from "$today" --to "$today" >"$out/historia.linux.json" 2>"$out/historia-linux.err" || true
+check "history: te same wiersze historii zmian co w systemie Linux" \
+  bash -c "[ -s '$out/historia.linux.json' ] && cmp -s '$out/historia.linux.json' '$out/historia.wine.json'"
+check "history: przywrócenie zapisane przez program dla Windows" python3 - "$out/historia.wine.json" <<'PY'
+import json, sys
+lines = json.load(open(sys.argv[1], encoding="utf-8"))
+restored = [l for l in lines if l.get("Rodzaj") == "przywrócenie"]
+assert restored, "brak wiersza przywrócenia"
+l = restored[0]
+assert l.get("Osoba") and l.get("Komputer"), l
+assert "Z:\\" in l.get("Nowa", "") and "\\kopia\\Tervenix.sqlite" in l["Nowa"], l
+# The sample data the first start of tervenix.exe put in went through the log too.
+added = [a for a in lines if a.get("Rodzaj") == "dodanie" and a.get("Komputer") == l["Komputer"]]
+assert added, "brak wierszy dodania danych przykładowych"
+print(" ", l["Osoba"], "/", l["Komputer"], ":", l["Nowa"], "/", len(added), "wierszy dodania")
+PY
+
+# 4c. libsodium: a password hashed on one system verifies on the other, and a
+# wrong one on neither (the arguments are ASCII: Wine passes them in the ANSI
+# code page, the program its UTF-8).
+src="$root/tools/windows/argon2-check.c"
+gcc -O2 "$src" -o "$work/argon2-check" -lsodium
+"$WIN_TRIPLE-gcc-posix" -O2 -I"$WIN_SYSROOT/include" "$src" -o "$pkg/argon2-check.exe" -L"$WIN_SYSROOT/lib" -lsodium
+hash_linux=$("$work/argon2-check" hash 'Haslo-123 lab')
+hash_wine=$("$wine" "$pkg/argon2-check.exe" hash 'Haslo-123 lab' | tr -d '\r')
+check "libsodium: hasło z systemu Linux przyjęte w Windows" "$wine" "$pkg/argon2-check.exe" verify "$hash_linux" 'Haslo-123 lab'
+check "libsodium: hasło z Windows przyjęte w systemie Linux" "$work/argon2-check" verify "$hash_wine" 'Haslo-123 lab'
+check "libsodium: złe hasło odrzucone w obu" bash -c "! '$wine' '$pkg/argon2-check.exe' verify '$hash_linux' 'Haslo-124 lab' &&
+  ! '$work/argon2-check' verify '$hash_wine' 'Haslo-124 lab'"
+rm -f "$pkg/argon2-check.exe"
 
 # 5. The installer, when there is one: a silent install puts the program
 # folder in place, a silent uninstall takes it away.

@@ -17,3 +17,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# pkg-config answers for Windows libraries only: FindPkgConfig adds the
+# prefixes of CMAKE_PREFIX_PATH (libsodium's .pc file in the Windows sysroot);
+# the Linux host's own .pc files, which would link Linux libraries, are kept out.
+set(ENV{PKG_CONFIG_LIBDIR} "/usr/${TERVENIX_MINGW_TRIPLE}/lib/pkgconfig")

@@ -23,7 +23,8 @@ plugin sqldrivers qsqlite
 plugin styles qwindowsvistastyle
 for f in "$qt"/plugins/imageformats/*.dll; do plugin imageformats "$(basename "$f" .dll)"; done
 
-# Where the DLLs a program or plugin imports come from: Qt, SQLite, MinGW's runtime.
+# Where the DLLs a program or plugin imports come from: Qt, SQLite, libsodium,
+# MinGW's runtime.
 dll_dirs=("$qt/bin" "$WIN_SYSROOT/bin" "${WIN_MINGW_DLL_DIRS[@]}")
 find_dll() {
   local d
