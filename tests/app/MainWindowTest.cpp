@@ -12,6 +12,7 @@
 #include "platform/widgets/DbGrid.h"
 #include "platform/widgets/Style.h"
 
+#include <QLabel>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -454,6 +455,30 @@ TEST_F(MainWindowTest, DisabledNavigationItemsLookDisabled)
     ASSERT_TRUE(enabled->isEnabled());
     EXPECT_GT(textPixels(enabled), 0) << "an enabled item is written in white";
     EXPECT_EQ(disabledWhite, 0) << "a disabled item is not written like an enabled one";
+    qApp->setStyleSheet(QString());
+}
+
+TEST_F(MainWindowTest, WhoWorksIsWrittenInWhiteOnTheStatusBar)
+{
+    qApp->setStyleSheet(tvx::widgets::applicationStyleSheet());
+    auto w = makeWindow();
+    w->resize(1366, 768);
+    w->show();
+    QApplication::processEvents();
+    QLabel* person = w->personLabel();
+    ASSERT_NE(person, nullptr);
+    ASSERT_FALSE(person->text().isEmpty());
+    // The status bar lies on the window's navy background.
+    const QImage image = w->grab(QRect(person->mapTo(w.get(), QPoint(0, 0)), person->size())).toImage();
+    int white = 0, dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            white += c == QColor(Qt::white) ? 1 : 0;
+            dark += c.lightness() < 20 ? 1 : 0;
+        }
+    EXPECT_GT(white, 0) << "the text is white";
+    EXPECT_EQ(dark, 0) << "no black text on the navy bar";
     qApp->setStyleSheet(QString());
 }
 

@@ -21,6 +21,7 @@ QScrollArea#navigationScroll > QWidget#qt_scrollarea_viewport { background-color
 QWidget#navigationColumn { background-color: #000080; }
 QLabel#programName { color: #ffff00; font-size: 20pt; font-weight: bold; }
 QLabel#exitText { color: #ffffff; font-weight: bold; }
+QMainWindow#TForm1 QStatusBar, QMainWindow#TForm1 QStatusBar QLabel { color: #ffffff; }
 QLabel#exitText[hot="true"] { color: #ffff00; }
 QLabel#navHeader, QLabel#navItem { background-color: #000080; color: #ffffff; }
 QLabel#navHeader { border-top: 1px solid #4040a0; border-bottom: 1px solid #000040; }
