@@ -32,6 +32,8 @@ protected:
     void SetUp() override
     {
         ReportsFixture::SetUp();
+        if (IsSkipped())
+            return;
         position = value(QStringLiteral("SELECT min(NumerRec) FROM HALZLEC")).toLongLong();
         task = value(QStringLiteral("SELECT min(NumerRec) FROM HALWYNIKI WHERE NrHalZlec = ?"), {position}).toLongLong();
         ASSERT_GT(task, 0) << "the sample noise position has tasks";

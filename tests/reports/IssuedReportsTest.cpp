@@ -27,6 +27,8 @@ protected:
     void SetUp() override
     {
         ReportsFixture::SetUp();
+        if (IsSkipped())
+            return;
         order = sampleOrder();
         exec(QStringLiteral("UPDATE ZLECENIE SET NumerSprawozdania = 'SB/7/2026' WHERE NumerRec = ?"),
              {order});
