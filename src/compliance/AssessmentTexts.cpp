@@ -1,5 +1,6 @@
 #include "AssessmentTexts.h"
 
+#include "platform/math/PortableMath.h"
 #include "platform/system/Formats.h"
 
 #include <cmath>
@@ -12,7 +13,7 @@ QString significant(double value, int digits)
         return {};
     if (value == 0)
         return QStringLiteral("0");
-    const int magnitude = int(std::floor(std::log10(std::fabs(value))));
+    const int magnitude = int(std::floor(tvx::math::log10(std::fabs(value))));
     return formats::fixed(value, std::max(0, digits - 1 - magnitude));
 }
 

@@ -1,4 +1,5 @@
 #include "Distributions.h"
+#include "platform/math/PortableMath.h"
 
 #include <cmath>
 #include <limits>
@@ -10,7 +11,7 @@ namespace tvx::compliance {
 
 double normalCdf(double x)
 {
-    return 0.5 * std::erfc(-x / std::sqrt(2.0));
+    return 0.5 * tvx::math::erfc(-x / std::sqrt(2.0));
 }
 
 double normalQuantile(double p)
@@ -20,13 +21,13 @@ double normalQuantile(double p)
     // A rational first guess (Abramowitz and Stegun 26.2.23, |error| < 4.5e-4),
     // then Newton steps on the exact Φ bring it to full double precision.
     const double q = p < 0.5 ? p : 1.0 - p;
-    const double t = std::sqrt(-2.0 * std::log(q));
+    const double t = std::sqrt(-2.0 * tvx::math::log(q));
     double x = t - (2.515517 + 0.802853 * t + 0.010328 * t * t) /
                        (1.0 + 1.432788 * t + 0.189269 * t * t + 0.001308 * t * t * t);
     if (p < 0.5)
         x = -x;
     for (int i = 0; i < 6; ++i) {
-        const double density = std::exp(-0.5 * x * x) / std::sqrt(2.0 * std::numbers::pi);
+        const double density = tvx::math::exp(-0.5 * x * x) / std::sqrt(2.0 * std::numbers::pi);
         if (density <= 0.0)
             break;
         const double step = (normalCdf(x) - p) / density;
@@ -43,7 +44,7 @@ double nonCentralTCdf(double t, int degrees, double delta)
     // density of S, integrated by Simpson's rule where that density lives.
     const double nu = degrees;
     const double logScale =
-        std::log(2.0) * (1.0 - nu / 2.0) + (nu / 2.0) * std::log(nu) - std::lgamma(nu / 2.0);
+        tvx::math::log(2.0) * (1.0 - nu / 2.0) + (nu / 2.0) * tvx::math::log(nu) - tvx::math::lgamma(nu / 2.0);
     const double spread = 1.0 / std::sqrt(2.0 * nu);
     const double lo = std::max(0.0, 1.0 - 12.0 * spread);
     const double hi = 1.0 + 12.0 * spread + (degrees < 10 ? 6.0 : 0.0);
@@ -54,7 +55,7 @@ double nonCentralTCdf(double t, int degrees, double delta)
         const double s = lo + i * h;
         if (s <= 0.0)
             continue;
-        const double density = std::exp(logScale + (nu - 1.0) * std::log(s) - nu * s * s / 2.0);
+        const double density = tvx::math::exp(logScale + (nu - 1.0) * tvx::math::log(s) - nu * s * s / 2.0);
         const double weight = (i == 0 || i == steps) ? 1.0 : (i % 2 ? 4.0 : 2.0);
         sum += weight * density * normalCdf(t * s - delta);
     }

@@ -1,6 +1,7 @@
 #include "ExposureAssessment.h"
 
 #include "Distributions.h"
+#include "platform/math/PortableMath.h"
 #include "platform/system/Formats.h"
 
 #include <algorithm>
@@ -87,11 +88,11 @@ LogFit fitLogs(const std::vector<double>& values)
     LogFit fit;
     const double n = double(values.size());
     for (double v : values)
-        fit.mean += std::log(v);
+        fit.mean += tvx::math::log(v);
     fit.mean /= n;
     double ss = 0;
     for (double v : values)
-        ss += (std::log(v) - fit.mean) * (std::log(v) - fit.mean);
+        ss += (tvx::math::log(v) - fit.mean) * (tvx::math::log(v) - fit.mean);
     fit.sd = values.size() > 1 ? std::sqrt(ss / (n - 1)) : 0.0;
     return fit;
 }
@@ -153,8 +154,8 @@ void preliminaryTest(const AssessmentInput& in, AssessmentResult& out)
     }
     if (n >= 2) {
         const LogFit fit = fitLogs(out.used);
-        out.gm = std::exp(fit.mean);
-        out.gsd = std::exp(fit.sd);
+        out.gm = tvx::math::exp(fit.mean);
+        out.gsd = tvx::math::exp(fit.sd);
     }
 }
 
@@ -180,8 +181,8 @@ void statisticalTest(const AssessmentInput& in, AssessmentResult& out)
     for (const ExposureResult& r : in.results)
         out.used.push_back(r.belowLoq ? r.value / 2.0 : r.value);
     const LogFit fit = fitLogs(out.used);
-    out.gm = std::exp(fit.mean);
-    out.gsd = std::exp(fit.sd);
+    out.gm = tvx::math::exp(fit.mean);
+    out.gsd = tvx::math::exp(fit.sd);
     if (!(fit.sd > 1e-12)) {
         out.test = TestKind::None;
         out.verdict = Verdict::Refused;
@@ -197,8 +198,8 @@ void statisticalTest(const AssessmentInput& in, AssessmentResult& out)
     // when UTL lies below the limit; UR = UT leaves the UTL on the limit, and
     // that is not shown to be below it.
     out.ut = toleranceFactor(n);
-    out.ur = (std::log(in.oel) - fit.mean) / fit.sd;
-    out.utl = std::exp(fit.mean + out.ut * fit.sd);
+    out.ur = (tvx::math::log(in.oel) - fit.mean) / fit.sd;
+    out.utl = tvx::math::exp(fit.mean + out.ut * fit.sd);
     out.exceedance = 1.0 - normalCdf(out.ur);
     if (out.ur > out.ut && !nearlyEqual(out.ur, out.ut)) {
         out.verdict = Verdict::Compliant;
@@ -216,7 +217,7 @@ void statisticalTest(const AssessmentInput& in, AssessmentResult& out)
     std::vector<double> logs;
     logs.reserve(out.used.size());
     for (double v : out.used)
-        logs.push_back(std::log(v));
+        logs.push_back(tvx::math::log(v));
     out.normality = shapiroWilk(logs);
     if (out.normality.computed && out.normality.p < kNormalityLevel)
         out.warnings << QStringLiteral(

@@ -1,6 +1,7 @@
 #include "ProbabilityPlot.h"
 
 #include "Distributions.h"
+#include "platform/math/PortableMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,8 +37,8 @@ ProbabilityPlot probabilityPlot(const AssessmentInput& input, const AssessmentRe
     if (plot.utl > 0 && std::isfinite(plot.utl))
         high = std::max(high, plot.utl);
     // Whole decades around everything drawn, so the axis marks are 10^k.
-    plot.lowValue = std::pow(10.0, std::floor(std::log10(low)));
-    plot.highValue = std::pow(10.0, std::ceil(std::log10(high)));
+    plot.lowValue = tvx::math::pow(10.0, std::floor(tvx::math::log10(low)));
+    plot.highValue = tvx::math::pow(10.0, std::ceil(tvx::math::log10(high)));
     if (plot.highValue <= plot.lowValue)
         plot.highValue = plot.lowValue * 10;
     return plot;

@@ -1,5 +1,6 @@
 #include "ProbabilityPlotPainter.h"
 
+#include "platform/math/PortableMath.h"
 #include "platform/system/Formats.h"
 
 #include <QPainter>
@@ -17,7 +18,7 @@ struct Axes {
 
     double x(double value) const
     {
-        return frame.left() + (std::log10(value) - lowLog) / (highLog - lowLog) * frame.width();
+        return frame.left() + (tvx::math::log10(value) - lowLog) / (highLog - lowLog) * frame.width();
     }
     double y(double score) const
     {
@@ -56,8 +57,8 @@ void paintProbabilityPlot(QPainter& p, const QRectF& area, const ProbabilityPlot
     Axes a;
     a.frame =
         QRectF(area.left() + left, area.top() + 4, area.width() - left - 20, area.height() - bottom - 4);
-    a.lowLog = std::log10(plot.lowValue > 0 ? plot.lowValue : 0.01);
-    a.highLog = std::log10(plot.highValue > 0 ? plot.highValue : 1);
+    a.lowLog = tvx::math::log10(plot.lowValue > 0 ? plot.lowValue : 0.01);
+    a.highLog = tvx::math::log10(plot.highValue > 0 ? plot.highValue : 1);
     if (a.highLog <= a.lowLog)
         a.highLog = a.lowLog + 1;
     a.lowScore = plot.lowScore;
@@ -67,12 +68,12 @@ void paintProbabilityPlot(QPainter& p, const QRectF& area, const ProbabilityPlot
     p.drawRect(a.frame);
     // Decades on the value axis, percentages on the score axis.
     for (int k = int(std::lround(a.lowLog)); k <= int(std::lround(a.highLog)); ++k) {
-        const double x = a.x(std::pow(10.0, k));
+        const double x = a.x(tvx::math::pow(10.0, k));
         p.setPen(QPen(Qt::lightGray, 0, Qt::DotLine));
         p.drawLine(QPointF(x, a.frame.top()), QPointF(x, a.frame.bottom()));
         p.setPen(QPen(Qt::black, 0));
         p.drawText(QRectF(x - 40, a.frame.bottom() + 2, 80, fm.height()), Qt::AlignHCenter | Qt::AlignTop,
-                   formats::general(std::pow(10.0, k)));
+                   formats::general(tvx::math::pow(10.0, k)));
     }
     for (const auto& [percent, score] : percentMarks()) {
         if (score < a.lowScore || score > a.highScore)
@@ -90,10 +91,10 @@ void paintProbabilityPlot(QPainter& p, const QRectF& area, const ProbabilityPlot
     p.setClipRect(a.frame);
     if (plot.fitted()) {
         p.setPen(QPen(QColor(0, 110, 0), 0));
-        const double s = std::log(plot.gsd);
-        const double m = std::log(plot.gm);
-        p.drawLine(QPointF(a.x(std::exp(m + a.lowScore * s)), a.y(a.lowScore)),
-                   QPointF(a.x(std::exp(m + a.highScore * s)), a.y(a.highScore)));
+        const double s = tvx::math::log(plot.gsd);
+        const double m = tvx::math::log(plot.gm);
+        p.drawLine(QPointF(a.x(tvx::math::exp(m + a.lowScore * s)), a.y(a.lowScore)),
+                   QPointF(a.x(tvx::math::exp(m + a.highScore * s)), a.y(a.highScore)));
     }
     for (const PlotPoint& pt : plot.points) {
         p.setPen(QPen(Qt::black, 0));

@@ -1,6 +1,7 @@
 #include "ShapiroWilk.h"
 
 #include "Distributions.h"
+#include "platform/math/PortableMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,7 +81,7 @@ NormalityTest shapiroWilk(std::vector<double> values)
     result.computed = true;
     result.w = w;
     if (n == 3) {
-        const double p = 6.0 / std::numbers::pi * (std::asin(std::sqrt(w)) - std::asin(std::sqrt(0.75)));
+        const double p = 6.0 / std::numbers::pi * (tvx::math::asin(std::sqrt(w)) - tvx::math::asin(std::sqrt(0.75)));
         result.p = std::clamp(p, 0.0, 1.0);
         return result;
     }
@@ -93,20 +94,20 @@ NormalityTest shapiroWilk(std::vector<double> values)
         static const double c4[] = {1.3822, -0.77857, 0.062767, -0.0020322};
         const double gamma = polynomial(g, 2, n);
         mu = polynomial(c3, 4, n);
-        sigma = std::exp(polynomial(c4, 4, n));
-        const double inner = gamma - std::log1p(-w);
+        sigma = tvx::math::exp(polynomial(c4, 4, n));
+        const double inner = gamma - tvx::math::log1p(-w);
         if (!(inner > 0.0)) {
             result.p = 0.0;
             return result;
         }
-        y = -std::log(inner);
+        y = -tvx::math::log(inner);
     } else {
         static const double c5[] = {-1.5861, -0.31082, -0.083751, 0.0038915};
         static const double c6[] = {-0.4803, -0.082676, 0.0030302};
-        const double ln = std::log(double(n));
+        const double ln = tvx::math::log(double(n));
         mu = polynomial(c5, 4, ln);
-        sigma = std::exp(polynomial(c6, 3, ln));
-        y = std::log1p(-w);
+        sigma = tvx::math::exp(polynomial(c6, 3, ln));
+        y = tvx::math::log1p(-w);
     }
     result.p = w >= 1.0 ? 1.0 : 1.0 - normalCdf((y - mu) / sigma);
     return result;

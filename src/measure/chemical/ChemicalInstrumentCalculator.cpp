@@ -4,6 +4,7 @@
 #include "measure/chemical/GeometricMean.h"
 #include "measure/common/CoverageFactor.h"
 #include "measure/common/ValueList.h"
+#include "platform/math/PortableMath.h"
 
 #include <cmath>
 
@@ -67,9 +68,9 @@ std::optional<CalcError> readRows(const Table& t, const QList<InstrumentActivity
 double relativeUncertainty(const MethodSettings& m, double c, const GeometricMean& g)
 {
     const double mg = c * g.Xg;
-    return std::sqrt(std::pow(m.NiepewnoscAwJedn / mg, 2) + std::pow(m.NiepewnoscAwProc / 100.0, 2) +
-                     std::pow(m.NiepewnoscBwProc / 100.0, 2) + std::pow(m.NiepewnoscBwJedn / mg, 2) +
-                     std::pow(g.relativeSpread, 2));
+    return std::sqrt(tvx::math::pow(m.NiepewnoscAwJedn / mg, 2) + tvx::math::pow(m.NiepewnoscAwProc / 100.0, 2) +
+                     tvx::math::pow(m.NiepewnoscBwProc / 100.0, 2) + tvx::math::pow(m.NiepewnoscBwJedn / mg, 2) +
+                     tvx::math::pow(g.relativeSpread, 2));
 }
 
 std::optional<CalcError> checkRange(const ChemicalInstrumentResult& r)
@@ -123,7 +124,7 @@ ChemicalInstrumentOutcome computeChemicalInstrument(const ChemicalInstrumentInpu
         anyQuantified = anyQuantified || activities[i].quantified;
         r.sumT += T;
         r.sumXT += g.Xg * T;
-        r.sumU2 += std::pow(u * g.Xg * T, 2);
+        r.sumU2 += tvx::math::pow(u * g.Xg * T, 2);
         everyInterval = everyInterval && g.GG && g.DG;
         sumGT += g.GG.value_or(0) * T;
         sumDT += g.DG.value_or(0) * T;

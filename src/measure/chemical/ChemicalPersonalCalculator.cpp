@@ -1,6 +1,7 @@
 #include "measure/chemical/ChemicalPersonalCalculator.h"
 
 #include "measure/common/CoverageFactor.h"
+#include "platform/math/PortableMath.h"
 #include "platform/system/Formats.h"
 
 #include <cmath>
@@ -121,10 +122,10 @@ std::optional<CalcError> computeSample(const ChemicalPersonalInput& in, const Sa
         return badFlowError(list);
 
     const double X = f * 1000.0 * mass / (Q * T);
-    const double budget = std::pow(m.NiepewnoscBwProc / 100.0, 2) + std::pow(m.NiepewnoscBwJedn / Q, 2) +
-                          std::pow(m.NiepewnoscAwProc / 100.0, 2);
+    const double budget = tvx::math::pow(m.NiepewnoscBwProc / 100.0, 2) + tvx::math::pow(m.NiepewnoscBwJedn / Q, 2) +
+                          tvx::math::pow(m.NiepewnoscAwProc / 100.0, 2);
     if (mass > 0) {
-        out.result.u = std::sqrt(budget + std::pow(m.NiepewnoscAwJedn / mass, 2));
+        out.result.u = std::sqrt(budget + tvx::math::pow(m.NiepewnoscAwJedn / mass, 2));
         out.uX = out.result.u * X;
     } else {
         // A quantified mass of 0 (no limit of quantification set): X is 0 and
@@ -259,7 +260,7 @@ ChemicalPersonalOutcome computeChemicalPersonal(const ChemicalPersonalInput& in)
             const double X = *c.result.X;
             r.sumT += c.T;
             r.sumXT += X * c.T;
-            r.sumU2 += std::pow(c.T * c.uX, 2);
+            r.sumU2 += tvx::math::pow(c.T * c.uX, 2);
         }
         r.ndsRows.append(c.result);
     }

@@ -3,6 +3,7 @@
 #include "measure/chemical/ChemicalPersonalCalculator.h"
 #include "measure/chemical/GeometricMean.h"
 #include "measure/common/CoverageFactor.h"
+#include "platform/math/PortableMath.h"
 
 #include <cmath>
 
@@ -101,12 +102,12 @@ std::optional<CalcError> activityStatistics(const MethodSettings& m, const Part&
     const double n = double(concentrations.size());
     const double meanMass = massSum / n;
     const double meanVolume = volumeSum / n;
-    double u2 = std::pow(out.g.relativeSpread, 2) + std::pow(m.NiepewnoscAwProc / 100.0, 2) +
-                std::pow(m.NiepewnoscBwProc / 100.0, 2);
+    double u2 = tvx::math::pow(out.g.relativeSpread, 2) + tvx::math::pow(m.NiepewnoscAwProc / 100.0, 2) +
+                tvx::math::pow(m.NiepewnoscBwProc / 100.0, 2);
     if (meanMass != 0)
-        u2 += std::pow(m.NiepewnoscAwJedn / meanMass, 2);
+        u2 += tvx::math::pow(m.NiepewnoscAwJedn / meanMass, 2);
     if (meanVolume != 0)
-        u2 += std::pow(m.NiepewnoscBwJedn / Q, 2);
+        u2 += tvx::math::pow(m.NiepewnoscBwJedn / Q, 2);
     out.u = std::sqrt(u2);
     return std::nullopt;
 }
@@ -204,7 +205,7 @@ ChemicalStationaryOutcome computeChemicalStationary(const ChemicalStationaryInpu
             const double T = *a.CzasNarazenia;
             r.sumT += T;
             r.sumXT += s.g.Xg * T;
-            r.sumU2 += std::pow(s.u * s.g.Xg * T, 2);
+            r.sumU2 += tvx::math::pow(s.u * s.g.Xg * T, 2);
             everyInterval = everyInterval && s.g.GG && s.g.DG;
             sumGT += s.g.GG.value_or(0) * T;
             sumDT += s.g.DG.value_or(0) * T;

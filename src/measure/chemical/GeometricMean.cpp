@@ -1,4 +1,5 @@
 #include "measure/chemical/GeometricMean.h"
+#include "platform/math/PortableMath.h"
 
 #include <cmath>
 #include <iterator>
@@ -32,21 +33,21 @@ std::optional<GeometricMean> geometricMean(const QList<double>& values)
     for (double x : values) {
         if (!(x > 0) || !std::isfinite(x))
             return std::nullopt;
-        sum += std::log10(x);
+        sum += tvx::math::log10(x);
     }
     g.meanLog = sum / g.n;
-    g.Xg = std::pow(10.0, g.meanLog);
+    g.Xg = tvx::math::pow(10.0, g.meanLog);
     if (g.n >= 2) {
         double squares = 0;
         for (double x : values)
-            squares += std::pow(std::log10(x) - g.meanLog, 2);
+            squares += tvx::math::pow(tvx::math::log10(x) - g.meanLog, 2);
         g.spread = std::sqrt(squares / (double(g.n) * double(g.n - 1)));
         const double t = studentFactor(g.n);
-        g.GG = std::pow(10.0, g.meanLog + t * g.spread);
-        g.DG = std::pow(10.0, g.meanLog - t * g.spread);
+        g.GG = tvx::math::pow(10.0, g.meanLog + t * g.spread);
+        g.DG = tvx::math::pow(10.0, g.meanLog - t * g.spread);
     }
     // Xg = 10^L, so a standard uncertainty s of L is ln(10) s of Xg relative to it.
-    g.relativeSpread = std::log(10.0) * g.spread;
+    g.relativeSpread = tvx::math::log(10.0) * g.spread;
     return g;
 }
 

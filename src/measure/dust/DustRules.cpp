@@ -1,6 +1,7 @@
 #include "measure/dust/DustRules.h"
 
 #include "measure/chemical/ChemicalRules.h"
+#include "platform/math/PortableMath.h"
 #include "platform/system/Formats.h"
 
 #include <cmath>
@@ -15,7 +16,7 @@ void FractionSums::add(double minutes, const SampleOutcome& s)
         return;
     sumT += minutes;
     sumXT += *s.X * minutes;
-    sumU2 += std::pow(minutes * s.u * *s.X, 2);
+    sumU2 += tvx::math::pow(minutes * s.u * *s.X, 2);
     anyQuantified = anyQuantified || !s.belowLoq;
     anyBelowLoq = anyBelowLoq || s.belowLoq;
 }
@@ -78,8 +79,8 @@ std::optional<CalcError> gravimetricSample(const FilterSample& s, const std::opt
     out.amount = gain;
     out.X = 1000.0 * gain / (Q * s.minutes);
     out.u = std::sqrt(
-        std::pow(m.NiepewnoscBwProc / 100.0, 2) + weighings * std::pow(m.NiepewnoscAwProc / 100.0, 2) +
-        weighings * std::pow(m.NiepewnoscAwJedn / gain, 2) + std::pow(m.NiepewnoscBwJedn / Q, 2));
+        tvx::math::pow(m.NiepewnoscBwProc / 100.0, 2) + weighings * tvx::math::pow(m.NiepewnoscAwProc / 100.0, 2) +
+        weighings * tvx::math::pow(m.NiepewnoscAwJedn / gain, 2) + tvx::math::pow(m.NiepewnoscBwJedn / Q, 2));
     return std::nullopt;
 }
 

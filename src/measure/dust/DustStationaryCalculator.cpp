@@ -3,6 +3,7 @@
 #include "measure/chemical/ChemicalRules.h"
 #include "measure/chemical/GeometricMean.h"
 #include "measure/common/CoverageFactor.h"
+#include "platform/math/PortableMath.h"
 
 #include <cmath>
 
@@ -99,9 +100,9 @@ std::optional<CalcError> statistics(const MethodSettings& m, const Fraction& f, 
     }
     out.g = *chemical::geometricMean(concentrations);
     const double meanMass = massSum / double(concentrations.size());
-    out.u = std::sqrt(std::pow(out.g.relativeSpread, 2) + std::pow(m.NiepewnoscAwProc / 100.0, 2) +
-                      std::pow(m.NiepewnoscBwProc / 100.0, 2) + std::pow(m.NiepewnoscAwJedn / meanMass, 2) +
-                      std::pow(m.NiepewnoscBwJedn / Q, 2));
+    out.u = std::sqrt(tvx::math::pow(out.g.relativeSpread, 2) + tvx::math::pow(m.NiepewnoscAwProc / 100.0, 2) +
+                      tvx::math::pow(m.NiepewnoscBwProc / 100.0, 2) + tvx::math::pow(m.NiepewnoscAwJedn / meanMass, 2) +
+                      tvx::math::pow(m.NiepewnoscBwJedn / Q, 2));
     return std::nullopt;
 }
 
@@ -157,7 +158,7 @@ std::optional<CalcError> fractionIndex(const DustStationaryInput& in, const Frac
         const double T = *a.exposure;
         sumT += T;
         sumXT += s.g.Xg * T;
-        sumU2 += std::pow(s.u * s.g.Xg * T, 2);
+        sumU2 += tvx::math::pow(s.u * s.g.Xg * T, 2);
         everyInterval = everyInterval && s.g.GG && s.g.DG;
         sumGT += s.g.GG.value_or(0) * T;
         sumDT += s.g.DG.value_or(0) * T;

@@ -2,6 +2,7 @@
 
 #include "measure/chemical/ChemicalRules.h"
 #include "measure/common/CoverageFactor.h"
+#include "platform/math/PortableMath.h"
 #include "platform/system/Formats.h"
 
 #include <cmath>
@@ -66,8 +67,8 @@ std::optional<CalcError> fibreSample(const FibreSample& s, const std::optional<d
     const double Q = *flow;
     out.amount = N;
     out.X = N * 0.001 / (Q * s.minutes);
-    out.u = std::sqrt(std::pow(m.NiepewnoscBwProc / 100.0, 2) + std::pow(m.NiepewnoscRozszeLAMAX / 100.0, 2) +
-                      std::pow(m.NiepewnoscRozszeLCPIK / N, 2) + std::pow(m.NiepewnoscBwJedn / Q, 2));
+    out.u = std::sqrt(tvx::math::pow(m.NiepewnoscBwProc / 100.0, 2) + tvx::math::pow(m.NiepewnoscRozszeLAMAX / 100.0, 2) +
+                      tvx::math::pow(m.NiepewnoscRozszeLCPIK / N, 2) + tvx::math::pow(m.NiepewnoscBwJedn / Q, 2));
     return std::nullopt;
 }
 

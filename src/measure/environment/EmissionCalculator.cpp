@@ -3,6 +3,7 @@
 #include "measure/common/CoverageFactor.h"
 #include "measure/common/ValueList.h"
 #include "measure/noise/NoiseCalculator.h"
+#include "platform/math/PortableMath.h"
 #include "platform/system/Formats.h"
 
 #include <algorithm>
@@ -120,7 +121,7 @@ double mean(const QList<double>& values)
 
 double energy(double level)
 {
-    return std::pow(10.0, 0.1 * level);
+    return tvx::math::pow(10.0, 0.1 * level);
 }
 
 std::optional<CalcError> computePeriod(Period period, const QList<RowData>& data, const MethodSettings& method,
@@ -161,7 +162,7 @@ std::optional<CalcError> computePeriod(Period period, const QList<RowData>& data
                 row.LAek = row.LAsr;
             } else if (difference > kUpperLimitAtOrBelow + kTolerance) {
                 row.correction = BackgroundCorrection::Subtracted;
-                row.LAek = 10.0 * std::log10(energy(row.LAsr) - energy(row.LAsrTlo));
+                row.LAek = 10.0 * tvx::math::log10(energy(row.LAsr) - energy(row.LAsrTlo));
             } else {
                 row.correction = BackgroundCorrection::UpperLimit;
                 row.LAek = row.LAsr;
@@ -181,8 +182,8 @@ std::optional<CalcError> computePeriod(Period period, const QList<RowData>& data
         out.rows << row;
     }
     // L = 10 lg(sum tp 10^(0,1 LAek) / Ttot) and the index L + 10 lg(Ttot / T).
-    out.LAeq = 10.0 * std::log10(emitted / out.T) + 10.0 * std::log10(out.T / T);
-    out.LAeqT = 10.0 * std::log10(measured / out.T) + 10.0 * std::log10(out.T / T);
+    out.LAeq = 10.0 * tvx::math::log10(emitted / out.T) + 10.0 * tvx::math::log10(out.T / T);
+    out.LAeqT = 10.0 * tvx::math::log10(measured / out.T) + 10.0 * tvx::math::log10(out.T / T);
     if (method.NiepWlasnaLab) {
         out.ULAeq = (method.NiepWlasnaProc / 100.0 * out.LAeq + method.NiepWlasnaJedn) * k;
         out.u = out.ULAeq / k;
@@ -193,10 +194,10 @@ std::optional<CalcError> computePeriod(Period period, const QList<RowData>& data
             row.d = kTimeSensitivity * row.c / row.tp;
             const double a = energy(row.LAsr - row.LAek);
             const double b = energy(row.LAsrTlo - row.LAek);
-            row.uLAek = std::sqrt(std::pow(a * row.uLAsr, 2) + std::pow(b * row.uTlo, 2));
-            variance += std::pow(row.c * row.uLAek, 2) + std::pow(row.d * row.uTp, 2);
+            row.uLAek = std::sqrt(tvx::math::pow(a * row.uLAsr, 2) + tvx::math::pow(b * row.uTlo, 2));
+            variance += tvx::math::pow(row.c * row.uLAek, 2) + tvx::math::pow(row.d * row.uTp, 2);
         }
-        variance += std::pow(method.NiepewnoscBwJedn, 2) + std::pow(method.NiepewnoscBwProc * out.LAeq / 100.0, 2);
+        variance += tvx::math::pow(method.NiepewnoscBwJedn, 2) + tvx::math::pow(method.NiepewnoscBwProc * out.LAeq / 100.0, 2);
         out.u = std::sqrt(variance);
         out.ULAeq = k * out.u;
     }

@@ -2,6 +2,7 @@
 
 #include "LightingUncertainty.h"
 #include "WorkplaceLightingCalculator.h"
+#include "platform/math/PortableMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,8 +59,8 @@ EmergencyLightingOutcome computeEmergencyLighting(const EmergencyLightingInput& 
         z.UEmin = out.k * z.uMin;
         if (eMin > 0) {
             const double r = eMax / eMin;
-            z.uRatio = m.NiepWlasnaLab ? r * std::hypot(j / eMin + p, j / eMax + p)
-                                       : r * std::hypot(z.uMax / eMax, z.uMin / eMin);
+            z.uRatio = m.NiepWlasnaLab ? r * tvx::math::hypot(j / eMin + p, j / eMax + p)
+                                       : r * tvx::math::hypot(z.uMax / eMax, z.uMin / eMin);
             z.StosunekE = r;
             z.URown = out.k * z.uRatio;
         }

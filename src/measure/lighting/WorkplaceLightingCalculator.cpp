@@ -2,6 +2,7 @@
 
 #include "LightingUncertainty.h"
 #include "measure/common/ValueList.h"
+#include "platform/math/PortableMath.h"
 #include "platform/system/Formats.h"
 
 #include <algorithm>
@@ -63,11 +64,11 @@ WorkplaceLightingOutcome computeWorkplaceLighting(const WorkplaceLightingInput& 
             const double p = m.NiepWlasnaProc / 100.0;
             const double j = m.NiepWlasnaJedn;
             z.uMean = ownUncertainty(m, z.SrednieE);
-            z.uUniformity = z.Rownomiernosc * std::hypot(j / eMin + p, j / z.SrednieE + p);
+            z.uUniformity = z.Rownomiernosc * tvx::math::hypot(j / eMin + p, j / z.SrednieE + p);
         } else {
             z.uMean = budgetUncertainty(m, z.SrednieE);
             z.uMin = budgetUncertainty(m, eMin);
-            z.uUniformity = z.Rownomiernosc * std::hypot(z.uMean / z.SrednieE, z.uMin / eMin);
+            z.uUniformity = z.Rownomiernosc * tvx::math::hypot(z.uMean / z.SrednieE, z.uMin / eMin);
         }
         z.USrednie = out.k * z.uMean;
         z.URownomiernosc = out.k * z.uUniformity;

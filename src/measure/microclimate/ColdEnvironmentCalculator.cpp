@@ -2,6 +2,7 @@
 
 #include "measure/common/CoverageFactor.h"
 #include "measure/microclimate/ThermalComfort.h"
+#include "platform/math/PortableMath.h"
 #include "platform/system/Formats.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ const QString kForbidden = QStringLiteral("Ekspozycja zabroniona");
 /// Saturated water vapour pressure, kPa.
 double saturation(double t)
 {
-    return 0.1333 * std::exp(18.6686 - 4030.183 / (t + 235.0));
+    return 0.1333 * tvx::math::exp(18.6686 - 4030.183 / (t + 235.0));
 }
 
 /// The conditions of the balance: the metabolic rate limited to 58 … 290
@@ -33,7 +34,7 @@ Balance balanceOf(double M, double ta, double rh, double va, bool neutral)
     b.w = std::min(0.0052 * (b.M - 58.0), 1.2);
     b.v = std::clamp(va, 0.4, 18.0);
     const double tex = 29.0 + 0.2 * ta;
-    b.Ia = 0.092 * std::exp(-0.15 * b.v - 0.22 * b.w) - 0.0045;
+    b.Ia = 0.092 * tvx::math::exp(-0.15 * b.v - 0.22 * b.w) - 0.0045;
     b.pa = rh / 100.0 * saturation(ta);
     b.Hres = 0.0173 * b.M * (saturation(tex) - b.pa) + 0.0014 * b.M * (tex - ta);
     b.tsk = neutral ? 35.7 - 0.0285 * b.M : 33.34 - 0.0354 * b.M;
@@ -50,7 +51,7 @@ std::optional<double> balanceAt(const Balance& b, double x, double ta, double tr
     const double tcl = b.tsk - x * (b.M - e - b.Hres);
     if (tcl == tr)
         return std::nullopt;
-    const double hr = 4.234923e-8 * (std::pow(tcl + 273.0, 4) - std::pow(tr + 273.0, 4)) / (tcl - tr);
+    const double hr = 4.234923e-8 * (tvx::math::pow(tcl + 273.0, 4) - tvx::math::pow(tr + 273.0, 4)) / (tcl - tr);
     const double hc = 1.0 / b.Ia - hr;
     const double r = hr * fcl * (tcl - tr);
     const double c = fcl * hc * (tcl - ta);
@@ -69,7 +70,7 @@ double quantityUncertainty(const QuantityStatistics& q, bool homogeneous, double
 {
     if (homogeneous)
         return probeUncertainty(q.at[Abdomen], percent, units);
-    return std::hypot(0.25 * probeUncertainty(q.at[Head], percent, units),
+    return tvx::math::hypot(0.25 * probeUncertainty(q.at[Head], percent, units),
                       0.5 * probeUncertainty(q.at[Abdomen], percent, units),
                       0.25 * probeUncertainty(q.at[Ankles], percent, units));
 }
@@ -78,8 +79,8 @@ double quantityUncertainty(const QuantityStatistics& q, bool homogeneous, double
 double requiredClothing(double ireqClo, const ColdLevel& level, double M, double va, double permeability)
 {
     const Balance b = balanceOf(M, 0, 0, va, false); // Ia, v and w only
-    const double lnp = std::log(permeability);
-    const double factor = 0.54 * std::exp(0.075 * lnp - 0.15 * b.v - 0.22 * b.w) - 0.06 * lnp + 0.5;
+    const double lnp = tvx::math::log(permeability);
+    const double factor = 0.54 * tvx::math::exp(0.075 * lnp - 0.15 * b.v - 0.22 * b.w) - 0.06 * lnp + 0.5;
     return ((ireqClo * 0.155 + b.Ia / level.fcl) / factor - 0.085 / level.fcl) / 0.155;
 }
 
@@ -89,7 +90,7 @@ double windChill(double ta, double va)
 {
     if (va == 0)
         return 13.12 + 0.6215 * ta;
-    const double v16 = std::pow(1.5 * 3.6 * va, 0.16);
+    const double v16 = tvx::math::pow(1.5 * 3.6 * va, 0.16);
     return 13.12 + 0.6215 * ta - 11.37 * v16 + 0.3965 * ta * v16;
 }
 
@@ -264,8 +265,8 @@ ColdOutcome computeColdEnvironment(const ColdInput& in)
             uTwc = m.NiepWlasnaProc / 100.0 * std::fabs(t.Twc) + m.NiepWlasnaJedn;
         } else if (t.Va != 0) {
             const double V = 1.5 * 3.6 * t.Va;
-            uTwc = std::hypot((0.6215 + 0.3965 * std::pow(V, 0.16)) * t.uTa,
-                              (0.06344 * t.Ta - 1.8192) * 5.4 * t.uVa / std::pow(V, 0.84));
+            uTwc = tvx::math::hypot((0.6215 + 0.3965 * tvx::math::pow(V, 0.16)) * t.uTa,
+                              (0.06344 * t.Ta - 1.8192) * 5.4 * t.uVa / tvx::math::pow(V, 0.84));
         } else {
             uTwc = 0.6215 * t.uTa;
         }

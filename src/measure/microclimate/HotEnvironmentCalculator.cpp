@@ -1,6 +1,7 @@
 #include "measure/microclimate/HotEnvironmentCalculator.h"
 
 #include "measure/common/CoverageFactor.h"
+#include "platform/math/PortableMath.h"
 #include "platform/system/Formats.h"
 
 #include <algorithm>
@@ -131,7 +132,7 @@ HotOutcome computeHotEnvironment(const HotInput& in)
             t.WBGTG = values[Head];
             t.WBGTK = values[Ankles];
             t.WBGT = weightedAverage(values);
-            t.u = std::hypot(0.25 * uncertainties[Head], 0.5 * uncertainties[Abdomen],
+            t.u = tvx::math::hypot(0.25 * uncertainties[Head], 0.5 * uncertainties[Abdomen],
                              0.25 * uncertainties[Ankles]);
             const auto means = [](const QuantityStatistics& q) {
                 const double v[3] = {q.at[0].mean, q.at[1].mean, q.at[2].mean};

@@ -2,6 +2,7 @@
 
 #include "measure/common/CoverageFactor.h"
 #include "measure/microclimate/ThermalComfort.h"
+#include "platform/math/PortableMath.h"
 #include "platform/system/Formats.h"
 
 #include <algorithm>
@@ -46,8 +47,8 @@ std::optional<CalcError> thermalState(ModerateState& s, const Person& p, const M
         // A negative PMV must not shrink its uncertainty below the fixed component.
         s.uPMV = std::fabs(s.PMV) * m.NiepWlasnaProc / 100.0 + m.NiepWlasnaJedn;
     } else {
-        s.uPMV = comfort->sensitivity * std::hypot(m.NiepewnoscBwProc * p.M / 100.0, m.NiepewnoscBwJedn) +
-                 std::hypot(m.NiepewnoscAwProc * s.PMV / 100.0, m.NiepewnoscAwJedn);
+        s.uPMV = comfort->sensitivity * tvx::math::hypot(m.NiepewnoscBwProc * p.M / 100.0, m.NiepewnoscBwJedn) +
+                 tvx::math::hypot(m.NiepewnoscAwProc * s.PMV / 100.0, m.NiepewnoscAwJedn);
     }
     s.uPPD = dissatisfiedUncertainty(s.PMV, s.uPMV);
     s.UPMV = k * s.uPMV;

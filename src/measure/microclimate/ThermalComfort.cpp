@@ -1,4 +1,5 @@
 #include "measure/microclimate/ThermalComfort.h"
+#include "platform/math/PortableMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,7 +57,7 @@ std::optional<double> surfaceTemperature(const ComfortInput& in, double I, doubl
 double naturalConvection(double tcl, double ta)
 {
     const double d = tcl - ta;
-    return d > 1e-39 ? 2.38 * std::pow(d, 0.25) : 0.0;
+    return d > 1e-39 ? 2.38 * tvx::math::pow(d, 0.25) : 0.0;
 }
 
 } // namespace
@@ -71,10 +72,10 @@ std::optional<double> meanRadiantTemperature(double tg, double ta, double va)
 {
     if (!(va > 0))
         return tg;
-    const double inner = std::pow(tg + 273.0, 4) + 2.5e8 * std::pow(va, 0.6) * (tg - ta);
+    const double inner = tvx::math::pow(tg + 273.0, 4) + 2.5e8 * tvx::math::pow(va, 0.6) * (tg - ta);
     if (!(inner > 0))
         return std::nullopt;
-    return std::pow(inner, 0.25) - 273.0;
+    return tvx::math::pow(inner, 0.25) - 273.0;
 }
 
 double operativeTemperature(double ta, double tr, double va)
@@ -88,7 +89,7 @@ std::optional<Comfort> thermalComfort(const ComfortInput& in)
     Comfort c;
     const double I = 0.155 * in.Icl;
     const double fcl = I <= 0.078 ? 1.0 + 1.29 * I : 1.05 + 0.645 * I;
-    c.pa = 6.11 * in.rh * std::exp(17.27 * in.ta / (in.ta + 237.3));
+    c.pa = 6.11 * in.rh * tvx::math::exp(17.27 * in.ta / (in.ta + 237.3));
     const double forced = 12.1 * std::sqrt(in.var);
     const auto tcl1 = surfaceTemperature(in, I, fcl, [forced](double) { return forced; });
     const auto tcl2 = surfaceTemperature(in, I, fcl, [&in](double t) { return naturalConvection(t, in.ta); });
@@ -105,10 +106,10 @@ std::optional<Comfort> thermalComfort(const ComfortInput& in)
     c.load = MW - 0.00305 * (5733.0 - 6.99 * MW - c.pa) - 0.42 * (MW - 58.15) -
              1.7e-5 * in.M * (5867.0 - c.pa) - 0.0014 * in.M * (34.0 - in.ta) -
              3.96 * fcl * (fourth(c.tcl) - fourth(in.tr)) - fcl * c.hc * (c.tcl - in.ta);
-    const double factor = 0.303 * std::exp(-0.036 * in.M) + 0.028;
+    const double factor = 0.303 * tvx::math::exp(-0.036 * in.M) + 0.028;
     c.PMV = factor * c.load;
     c.PPD = predictedDissatisfied(c.PMV);
-    c.sensitivity = std::fabs(c.load * (-0.010908 * std::exp(-0.036 * in.M)) +
+    c.sensitivity = std::fabs(c.load * (-0.010908 * tvx::math::exp(-0.036 * in.M)) +
                               factor * (0.601 - 1.7e-5 * (5867.0 - c.pa) - 0.0014 * (34.0 - in.ta)));
     return c;
 }
@@ -116,13 +117,13 @@ std::optional<Comfort> thermalComfort(const ComfortInput& in)
 double predictedDissatisfied(double pmv)
 {
     const double p2 = pmv * pmv;
-    return 100.0 - 95.0 * std::exp(-0.03353 * p2 * p2 - 0.2179 * p2);
+    return 100.0 - 95.0 * tvx::math::exp(-0.03353 * p2 * p2 - 0.2179 * p2);
 }
 
 double dissatisfiedUncertainty(double pmv, double uPmv)
 {
     const double p2 = pmv * pmv;
-    return std::fabs(0.13412 * p2 * pmv + 0.4358 * pmv) * 95.0 * std::exp(-0.03353 * p2 * p2 - 0.2179 * p2) *
+    return std::fabs(0.13412 * p2 * pmv + 0.4358 * pmv) * 95.0 * tvx::math::exp(-0.03353 * p2 * p2 - 0.2179 * p2) *
            uPmv;
 }
 
@@ -130,22 +131,22 @@ double draughtRate(double ta, double va)
 {
     if (va <= 0.05 || ta > 34)
         return 0;
-    const double dr = (34.0 - ta) * std::pow(va - 0.05, 0.62) * (0.37 * va * 40.0 + 3.14);
+    const double dr = (34.0 - ta) * tvx::math::pow(va - 0.05, 0.62) * (0.37 * va * 40.0 + 3.14);
     return std::min(dr, 100.0);
 }
 
 double verticalDifferenceDissatisfied(double dt)
 {
-    return std::min(100.0, 100.0 / (1.0 + std::exp(5.76 - 0.856 * dt)));
+    return std::min(100.0, 100.0 / (1.0 + tvx::math::exp(5.76 - 0.856 * dt)));
 }
 
 double radiantAsymmetryDissatisfied(double dtr)
 {
     double pd = 0;
     if (dtr < 23)
-        pd = 100.0 / (1.0 + std::exp(2.84 - 0.174 * dtr)) - 5.5;
+        pd = 100.0 / (1.0 + tvx::math::exp(2.84 - 0.174 * dtr)) - 5.5;
     if (dtr < 15)
-        pd = 100.0 / (1.0 + std::exp(9.93 - 0.5 * dtr));
+        pd = 100.0 / (1.0 + tvx::math::exp(9.93 - 0.5 * dtr));
     return pd;
 }
 

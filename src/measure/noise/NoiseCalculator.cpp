@@ -2,6 +2,7 @@
 
 #include "measure/common/CoverageFactor.h"
 #include "measure/common/ValueList.h"
+#include "platform/math/PortableMath.h"
 #include "platform/system/Formats.h"
 
 #include <algorithm>
@@ -270,9 +271,9 @@ double energyMean(const QList<double>& levels)
         return 0;
     double sum = 0;
     for (double l : levels)
-        sum += std::pow(10.0, 0.1 * l);
+        sum += tvx::math::pow(10.0, 0.1 * l);
     const double mean = sum / double(levels.size());
-    return mean > 0 ? 10.0 * std::log10(mean) : 0.0;
+    return mean > 0 ? 10.0 * tvx::math::log10(mean) : 0.0;
 }
 
 NoiseOutcome computeNoise(const NoiseInput& input)
@@ -313,28 +314,28 @@ NoiseOutcome computeNoise(const NoiseInput& input)
         t.LMax = largestFromZero(task.maxima);
         t.LPik = largestFromZero(task.peaks);
         t.LAEQj = energyMean(task.levels);
-        t.LEX8j = t.LAEQj + 10.0 * std::log10(t.Tm / t0);
+        t.LEX8j = t.LAEQj + 10.0 * tvx::math::log10(t.Tm / t0);
         t.u1a = meanUncertainty(task.levels);
 
         r.Te += t.Tm;
         r.LMaks = std::max(r.LMaks, t.LMax);
         r.LCPIK = std::max(r.LCPIK, t.LPik);
-        energyTime += t.Tm * std::pow(10.0, 0.1 * t.LAEQj);
+        energyTime += t.Tm * tvx::math::pow(10.0, 0.1 * t.LAEQj);
         r.rows.append(t);
     }
 
-    r.KLMaks = std::pow(10.0, 0.05 * (r.LMaks - kLimitLAMax));
-    r.KLCPIK = std::pow(10.0, 0.05 * (r.LCPIK - kLimitLCPeak));
-    r.LAEQTe = 10.0 * std::log10(energyTime / r.Te);
-    r.LEX8h = r.LAEQTe + 10.0 * std::log10(r.Te / t0);
-    r.KLEX8h = std::pow(10.0, 0.1 * (r.LEX8h - kLimitLEX8h));
+    r.KLMaks = tvx::math::pow(10.0, 0.05 * (r.LMaks - kLimitLAMax));
+    r.KLCPIK = tvx::math::pow(10.0, 0.05 * (r.LCPIK - kLimitLCPeak));
+    r.LAEQTe = 10.0 * tvx::math::log10(energyTime / r.Te);
+    r.LEX8h = r.LAEQTe + 10.0 * tvx::math::log10(r.Te / t0);
+    r.KLEX8h = tvx::math::pow(10.0, 0.1 * (r.LEX8h - kLimitLEX8h));
 
     double varianceEx = 0;
     double varianceTe = 0;
     for (NoiseTaskResult& t : r.rows) {
-        t.ca = (t.Tm / t0) * std::pow(10.0, 0.1 * (t.LAEQj - r.LEX8h));
+        t.ca = (t.Tm / t0) * tvx::math::pow(10.0, 0.1 * (t.LAEQj - r.LEX8h));
         t.cb = kDurationSensitivity * t.ca / t.Tm;
-        t.da = (t.Tm / r.Te) * std::pow(10.0, 0.1 * (t.LAEQj - r.LAEQTe));
+        t.da = (t.Tm / r.Te) * tvx::math::pow(10.0, 0.1 * (t.LAEQj - r.LAEQTe));
         t.db = kDurationSensitivity * t.da / t.Tm;
         const VarianceTerms ex = varianceTerms(t.ca, t.cb, t, method, r.LEX8h);
         const VarianceTerms te = varianceTerms(t.da, t.db, t, method, r.LAEQTe);

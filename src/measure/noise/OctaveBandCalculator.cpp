@@ -1,4 +1,5 @@
 #include "measure/noise/OctaveBandCalculator.h"
+#include "platform/math/PortableMath.h"
 
 #include <cmath>
 
@@ -10,13 +11,13 @@ double energySum(const BandLevels& bands, const BandLevels& correction)
 {
     double sum = 0;
     for (int b = 0; b < kBandCount; ++b)
-        sum += std::pow(10.0, 0.1 * (bands[std::size_t(b)] - correction[std::size_t(b)]));
+        sum += tvx::math::pow(10.0, 0.1 * (bands[std::size_t(b)] - correction[std::size_t(b)]));
     return sum;
 }
 
 double levelOf(double energy)
 {
-    return energy > 0 ? 10.0 * std::log10(energy) : 0.0;
+    return energy > 0 ? 10.0 * tvx::math::log10(energy) : 0.0;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "measure/workload/EnergyExpenditure.h"
 
+#include "platform/math/PortableMath.h"
 #include "platform/system/Formats.h"
 
 #include <cmath>
@@ -31,7 +32,7 @@ const ClassLimit kClasses[] = {
 
 double duBoisArea(double massKg, double heightCm)
 {
-    return 0.202 * std::pow(massKg, 0.425) * std::pow(heightCm / 100.0, 0.725);
+    return 0.202 * tvx::math::pow(massKg, 0.425) * tvx::math::pow(heightCm / 100.0, 0.725);
 }
 
 double basalRate(bool male, double massKg, double heightCm, double ageYears)
