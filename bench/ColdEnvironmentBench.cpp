@@ -2,13 +2,18 @@
 // balance is solved by search twice per activity (the minimal and the
 // neutral level). Beside it, its bare baseline: the calculation alone on the
 // inputs already read, without reading the position or storing the results.
+// "Oblicz" with the change log's triggers (argument 1) and with them removed
+// (0), so that the program's own path is seen apart from the log's cost.
 #include "db/DatabaseModule.h"
 #include "measure/MeasureDomains.h"
 #include "measure/common/DomainRegistry.h"
+#include "measure/common/MethodSettings.h"
 #include "measure/kit/DomainCatalog.h"
 #include "measure/kit/DomainDescription.h"
-#include "measure/common/MethodSettings.h"
 #include "measure/kit/PositionCalculation.h"
+#include "platform/data/ChangeLog.h"
+#include "platform/data/ChangeLogSql.h"
+#include "platform/data/Schema.h"
 #include "platform/system/AppSettings.h"
 #include "platform/system/ScriptedInteraction.h"
 
@@ -30,6 +35,7 @@ struct ColdWorld {
     std::unique_ptr<tvx::db::DatabaseModule> module;
     const tvx::measure::DomainDescription* domain = nullptr;
     QVariant position;
+    bool logging = true;
 
     ColdWorld()
     {
@@ -62,6 +68,25 @@ struct ColdWorld {
         c.exec(QStringLiteral("DROP TABLE kopia"));
         tx.commit();
     }
+
+    /// Puts the logging triggers of every followed table in place, or takes them away.
+    void setLogging(bool on)
+    {
+        if (on == logging)
+            return;
+        auto& c = module->connection();
+        const tvx::data::Schema& schema = c.schema();
+        for (const tvx::data::TrackedTable& t : schema.changeLog().trackedTables()) {
+            const tvx::data::TableDef* def = schema.table(t.table);
+            if (!def)
+                continue;
+            const QStringList statements = on ? tvx::data::trackingTriggerSql(c.dialect(), *def, t)
+                                              : tvx::data::dropTrackingTriggerSql(c.dialect(), t.table);
+            for (const QString& sql : statements)
+                c.exec(sql);
+        }
+        logging = on;
+    }
 };
 
 ColdWorld& world()
@@ -73,6 +98,7 @@ ColdWorld& world()
 void BM_ColdEnvironmentCompute(benchmark::State& state)
 {
     ColdWorld& w = world();
+    w.setLogging(state.range(0) != 0);
     for (auto _ : state) {
         const tvx::measure::CalcOutcome out =
             tvx::measure::computeAndStore(w.module->connection(), *w.domain, w.position);
@@ -81,11 +107,12 @@ void BM_ColdEnvironmentCompute(benchmark::State& state)
     }
     state.counters["activities"] = kActivities;
 }
-BENCHMARK(BM_ColdEnvironmentCompute)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdEnvironmentCompute)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_ColdEnvironmentCalculationOnly(benchmark::State& state)
 {
     ColdWorld& w = world();
+    w.setLogging(true);
     auto& c = w.module->connection();
     const tvx::measure::CalcRequest request = tvx::measure::readCalcRequest(
         c, *w.domain, w.position,

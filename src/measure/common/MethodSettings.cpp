@@ -2,7 +2,14 @@
 
 #include "CoverageFactor.h"
 #include "methods/Refusal.h"
-#include "platform/data/Table.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Field.h"
+#include "platform/data/SqlErrors.h"
+#include "platform/data/TableDef.h"
+
+#include <QSqlQuery>
+
+#include <stdexcept>
 
 namespace tvx::measure {
 
@@ -31,38 +38,102 @@ QString methodReadErrorText()
     return QStringLiteral("Wystąpił błąd podczas odczytu składowych niepewności metody badawczej.");
 }
 
+namespace {
+
+/// The method's fields the computations read, in the order of the SELECT.
+constexpr const char* kMethodFields[] = {"NiepewnoscBwProc",
+                                         "NiepewnoscBwJedn",
+                                         "NiepewnoscAwProc",
+                                         "NiepewnoscAwJedn",
+                                         "NiepewnoscRozszeLAMAX",
+                                         "NiepewnoscRozszeLCPIK",
+                                         "NiepWlasnaLab",
+                                         "NiepWlasnaProc",
+                                         "NiepWlasnaJedn",
+                                         "KrotnoscMiejsc",
+                                         "WynikMiejsc",
+                                         "OblNiepRozsz",
+                                         "GranicaOznaczalnosci",
+                                         "NDS",
+                                         "NDSCH",
+                                         "NDSP",
+                                         "PrzelicznikPPMnaMG",
+                                         "Cecha",
+                                         "Wlasna",
+                                         "Podwykonawca",
+                                         "NrCertyfikatuPodwykonawcy"};
+
+/// Lets the kept statement go of its row on every way out.
+struct Finished {
+    QSqlQuery& query;
+    ~Finished() { query.finish(); }
+};
+
+} // namespace
+
 MethodSettings readMethodSettings(data::Connection& connection, const QVariant& methodKey)
 {
     MethodSettings m;
     try {
-        data::Table method(connection, QStringLiteral("METODYBADLAB"));
-        method.setReadOnly(true);
-        method.setFilter(QStringLiteral("m.NumerRec = ?"), {methodKey});
-        method.open();
-        if (method.isEmpty())
+        const QString table = QStringLiteral("METODYBADLAB");
+        // Read on every "Oblicz": one statement kept prepared, its values
+        // converted as the method's table converts them for its fields.
+        QSqlQuery& q =
+            connection
+                .kept(QStringLiteral("method-settings"),
+                      [&] {
+                          QStringList fields;
+                          for (const char* f : kMethodFields)
+                              fields << data::quoted(QLatin1String(f));
+                          return std::pair{QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                               .arg(fields.join(QStringLiteral(", ")), data::quoted(table),
+                                                    data::quoted(QStringLiteral("NumerRec"))),
+                                           QStringList()};
+                      })
+                .query;
+        const Finished done{q};
+        q.bindValue(0, methodKey);
+        connection.exec(q);
+        if (!q.next())
             throw methods::Refusal(methodReadErrorText());
-        const auto f = [&method](const char* name) { return method.field(QLatin1String(name)); };
-        m.NiepewnoscBwProc = f("NiepewnoscBwProc").asFloat();
-        m.NiepewnoscBwJedn = f("NiepewnoscBwJedn").asFloat();
-        m.NiepewnoscAwProc = f("NiepewnoscAwProc").asFloat();
-        m.NiepewnoscAwJedn = f("NiepewnoscAwJedn").asFloat();
-        m.NiepewnoscRozszeLAMAX = f("NiepewnoscRozszeLAMAX").asFloat();
-        m.NiepewnoscRozszeLCPIK = f("NiepewnoscRozszeLCPIK").asFloat();
-        m.NiepWlasnaLab = f("NiepWlasnaLab").asBool();
-        m.NiepWlasnaProc = f("NiepWlasnaProc").asFloat();
-        m.NiepWlasnaJedn = f("NiepWlasnaJedn").asFloat();
-        m.KrotnoscMiejsc = f("KrotnoscMiejsc").asInteger();
-        m.WynikMiejsc = f("WynikMiejsc").asInteger();
-        m.OblNiepRozsz = f("OblNiepRozsz").asInteger();
-        m.GranicaOznaczalnosci = f("GranicaOznaczalnosci").asFloat();
-        m.NDS = f("NDS").asFloat();
-        m.NDSCH = f("NDSCH").asFloat();
-        m.NDSP = f("NDSP").asFloat();
-        m.PrzelicznikPPMnaMG = f("PrzelicznikPPMnaMG").asFloat();
-        m.Cecha = f("Cecha").asString();
-        m.Wlasna = f("Wlasna").isNull() || f("Wlasna").asBool();
-        m.Podwykonawca = f("Podwykonawca").asString();
-        m.NrCertyfikatuPodwykonawcy = f("NrCertyfikatuPodwykonawcy").asString();
+        const data::TableDef& def = connection.tableDef(table);
+        int column = 0;
+        const auto next = [&]() -> std::pair<const data::FieldDef&, QVariant> {
+            const char* name = kMethodFields[column];
+            const data::FieldDef* f = def.field(QLatin1String(name));
+            if (!f)
+                throw std::logic_error("a method field the computations read is not declared");
+            return {*f, data::normalizedValue(f->type, q.value(column++))};
+        };
+        const auto real = [&] { return next().second.toDouble(); };
+        const auto whole = [&] { return next().second.toInt(); };
+        const auto flag = [&] { return next().second.toBool(); };
+        const auto text = [&] {
+            const auto [f, v] = next();
+            return data::textOf(f, v);
+        };
+        m.NiepewnoscBwProc = real();
+        m.NiepewnoscBwJedn = real();
+        m.NiepewnoscAwProc = real();
+        m.NiepewnoscAwJedn = real();
+        m.NiepewnoscRozszeLAMAX = real();
+        m.NiepewnoscRozszeLCPIK = real();
+        m.NiepWlasnaLab = flag();
+        m.NiepWlasnaProc = real();
+        m.NiepWlasnaJedn = real();
+        m.KrotnoscMiejsc = whole();
+        m.WynikMiejsc = whole();
+        m.OblNiepRozsz = whole();
+        m.GranicaOznaczalnosci = real();
+        m.NDS = real();
+        m.NDSCH = real();
+        m.NDSP = real();
+        m.PrzelicznikPPMnaMG = real();
+        m.Cecha = text();
+        const QVariant own = next().second;
+        m.Wlasna = own.isNull() || own.toBool();
+        m.Podwykonawca = text();
+        m.NrCertyfikatuPodwykonawcy = text();
     } catch (const methods::Refusal&) {
         throw;
     } catch (const std::exception&) {

@@ -5,12 +5,14 @@
 #include "platform/data/Connection.h"
 #include "platform/data/DatabaseError.h"
 #include "platform/data/Schema.h"
+#include "platform/data/SqlDialect.h"
 #include "platform/data/SqlErrors.h"
 #include "platform/data/TableDef.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tvx::measure {
@@ -19,12 +21,15 @@ namespace {
 
 const QString kKey = QStringLiteral("NumerRec");
 
+/// The stored fields of `table`, in the order a FieldValues map keeps its
+/// keys, so that a row read in this order is built by appending.
 QStringList storedFields(const data::Connection& c, const QString& table)
 {
     QStringList out;
     for (const data::FieldDef& f : c.tableDef(table).fields())
         if (f.isStored())
             out << f.name;
+    std::sort(out.begin(), out.end());
     return out;
 }
 
@@ -36,11 +41,21 @@ QString selectList(const QStringList& fields)
     return quotedFields.join(QStringLiteral(", "));
 }
 
-FieldValues rowValues(const QSqlQuery& q, const QStringList& fields)
+/// The current row of `q` under the names `fields` (in the map's order).
+/// `previous`, a row read before under the same names, lends its keys: the
+/// map is copied and its values replaced, with no key compared again.
+FieldValues rowValues(const QSqlQuery& q, const QStringList& fields, const FieldValues* previous = nullptr)
 {
+    if (previous && previous->size() == fields.size()) {
+        FieldValues row = *previous;
+        int i = 0;
+        for (auto it = row.begin(); it != row.end(); ++it)
+            it.value() = q.value(i++);
+        return row;
+    }
     FieldValues row;
     for (int i = 0; i < fields.size(); ++i)
-        row.insert(fields[i], q.value(i));
+        row.insert(row.cend(), fields[i], q.value(i));
     return row;
 }
 
@@ -76,6 +91,10 @@ data::Connection::KeptStatement& updateStatement(const data::Connection& c, cons
         QStringList sets;
         for (const QString& f : fields)
             sets << data::quoted(f) + QStringLiteral(" = ?");
+        // The row's version is raised here, as every write of a record does,
+        // rather than by the table's trigger in a second UPDATE of the row.
+        sets << QStringLiteral("%1 = coalesce(%1, 0) + 1")
+                    .arg(QLatin1String(data::SqlDialect::kVersionColumn));
         return std::pair{QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                              .arg(data::quoted(table), sets.join(QStringLiteral(", ")), data::quoted(kKey)),
                          fields};
@@ -174,7 +193,7 @@ CalcRequest readCalcRequest(const data::Connection& c, const DomainDescription& 
         c.exec(rows);
         QList<FieldValues>& list = request.rows[t.table];
         while (rows.next())
-            list << rowValues(rows, detail.names);
+            list << rowValues(rows, detail.names, list.isEmpty() ? nullptr : &list.constLast());
     }
     return request;
 }
