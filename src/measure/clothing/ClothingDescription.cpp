@@ -2,6 +2,7 @@
 
 #include "measure/clothing/ClothingCalculation.h"
 #include "measure/clothing/ClothingSampleData.h"
+#include "measure/clothing/ClothingSampleMethods.h"
 #include "measure/clothing/ClothingSchema.h"
 #include "measure/clothing/ClothingVocabulary.h"
 #include "measure/clothing/GarmentList.h"
@@ -47,6 +48,7 @@ DomainDescription clothingDescription()
     d.measurementCards = false;
     d.usesInstruments = false; // the garments' insulation is read from a list
     d.samplePositions = sampleClothingPositions;
+    d.sampleMethods = addClothingSampleMethod;
     return d;
 }
 
