@@ -106,4 +106,9 @@ DomainDescription chemicalPersonalDescription()
     return d;
 }
 
+QList<DomainDescription> chemicalDescriptions()
+{
+    return {chemicalPersonalDescription(), chemicalStationaryDescription(), chemicalInstrumentDescription()};
+}
+
 } // namespace tvx::measure::chemical

@@ -52,4 +52,9 @@ DomainDescription clothingDescription()
     return d;
 }
 
+QList<DomainDescription> clothingDescriptions()
+{
+    return {clothingDescription()};
+}
+
 } // namespace tvx::measure::clothing

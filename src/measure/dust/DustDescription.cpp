@@ -213,4 +213,9 @@ DomainDescription fibreDescription()
     return d;
 }
 
+QList<DomainDescription> dustDescriptions()
+{
+    return {dustPersonalDescription(), dustStationaryDescription(), fibreDescription()};
+}
+
 } // namespace tvx::measure::dust

@@ -60,4 +60,9 @@ DomainDescription environmentDescription()
     return d;
 }
 
+QList<DomainDescription> environmentDescriptions()
+{
+    return {environmentDescription()};
+}
+
 } // namespace tvx::measure::environment

@@ -91,4 +91,9 @@ DomainDescription emergencyLightingDescription()
     return d;
 }
 
+QList<DomainDescription> lightingDescriptions()
+{
+    return {workplaceLightingDescription(), emergencyLightingDescription()};
+}
+
 } // namespace tvx::measure::lighting

@@ -139,4 +139,9 @@ DomainDescription coldEnvironmentDescription()
     return d;
 }
 
+QList<DomainDescription> microclimateDescriptions()
+{
+    return {moderateEnvironmentDescription(), hotEnvironmentDescription(), coldEnvironmentDescription()};
+}
+
 } // namespace tvx::measure::microclimate

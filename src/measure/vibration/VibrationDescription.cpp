@@ -121,4 +121,9 @@ DomainDescription handArmDescription()
     return d;
 }
 
+QList<DomainDescription> vibrationDescriptions()
+{
+    return {wholeBodyDescription(), handArmDescription()};
+}
+
 } // namespace tvx::measure::vibration

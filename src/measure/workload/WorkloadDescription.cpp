@@ -88,4 +88,9 @@ DomainDescription tableMethodDescription()
     return d;
 }
 
+QList<DomainDescription> workloadDescriptions()
+{
+    return {tableMethodDescription(), ventilationDescription()};
+}
+
 } // namespace tvx::measure::workload
