@@ -7,7 +7,7 @@
 #include "measure/common/DomainRegistry.h"
 #include "measure/kit/DomainCatalog.h"
 #include "measure/kit/DomainDescription.h"
-#include "measure/common/MethodSettings.h"
+#include "measure/kit/MethodSettings.h"
 #include "measure/kit/PositionCalculation.h"
 #include "platform/system/AppSettings.h"
 #include "platform/system/ScriptedInteraction.h"
