@@ -1,5 +1,6 @@
 #include "ExposureGroupStore.h"
 
+#include "measure/kit/DomainCatalog.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DatabaseError.h"
 #include "platform/data/Table.h"
@@ -98,29 +99,28 @@ int addSourceResults(data::Connection& connection, qint64 group, const QList<Sou
 std::optional<GroupDefaults> defaultsForScopeLine(const data::Connection& connection, qint64 scopeLine)
 {
     QSqlQuery q = connection.exec(
-        QStringLiteral("SELECT M.Dziedzina, M.Cecha, M.NDS, M.NumerRec, Z.NrZlecenia "
+        QStringLiteral("SELECT M.Dziedzina, M.Cecha, M.NumerRec, Z.NrZlecenia "
                        "FROM ZAKRESZLECENIA Z JOIN METODYBADLAB M ON (Z.NrMetody = M.NumerRec) "
                        "WHERE Z.NumerRec = ?"),
         {scopeLine});
     if (!q.next())
         return std::nullopt;
-    const QString domain = q.value(0).toString().trimmed().toUpper();
+    const measure::DomainDescription* domain = measure::domainCatalog().find(q.value(0).toString());
+    if (!domain || domain->groupSources.isEmpty())
+        return std::nullopt;
+    const measure::GroupSource& source = domain->groupSources.first();
     GroupDefaults d;
+    d.kind = kindFromCode(source.kind);
+    d.method = q.value(2).toLongLong();
+    d.order = q.value(3).toLongLong();
+    if (!source.ofMethod)
+        return d; // the agent and the limit are each position's, not the method's
     d.agent = q.value(1).toString().simplified();
-    d.method = q.value(3).toLongLong();
-    d.order = q.value(4).toLongLong();
-    if (domain == QLatin1String("CD") || domain == QLatin1String("CS") || domain == QLatin1String("GT")) {
-        d.kind = GroupKind::Chemical8h;
-        d.limit = q.value(2).toDouble();
-        return d;
-    }
-    if (domain == QLatin1String("PD") || domain == QLatin1String("PS") || domain == QLatin1String("PW")) {
-        // A dust's limit and kind are the position's, not the method's.
-        d.kind = GroupKind::DustTotal;
-        d.agent.clear();
-        return d;
-    }
-    return std::nullopt;
+    QSqlQuery limit = connection.exec(
+        QStringLiteral("SELECT %1 FROM METODYBADLAB WHERE NumerRec = ?").arg(source.limitField), {d.method});
+    if (limit.next())
+        d.limit = limit.value(0).toDouble();
+    return d;
 }
 
 void storeAssessment(data::Connection& connection, qint64 group, const AssessmentResult& result,

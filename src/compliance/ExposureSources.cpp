@@ -1,5 +1,6 @@
 #include "ExposureSources.h"
 
+#include "measure/kit/DomainCatalog.h"
 #include "platform/data/Connection.h"
 #include "platform/system/Formats.h"
 
@@ -15,36 +16,25 @@ namespace {
 /// Where one kind of index lives: the position table of a domain, its index
 /// field, and the SQL of the agent and of the limit it was judged against.
 struct Source {
-    const char* domain;
-    const char* table;
-    const char* field;
-    const char* agent; ///< M. = the method, P. = the position
-    const char* limit;
+    QString domain;
+    QString table;
+    QString field;
+    QString agent; ///< M. = the method, P. = the position
+    QString limit;
 };
 
+/// The domains whose results feed groups of `kind`, as they declare.
 QList<Source> sourcesOf(GroupKind kind)
 {
-    switch (kind) {
-    case GroupKind::Chemical8h:
-        return {{"CD", "CHEMDIZLEC", "Cw", "M.Cecha", "M.NDS"},
-                {"CS", "CHEMSTZLEC", "Xg", "M.Cecha", "M.NDS"},
-                {"GT", "CHEMTOKZLEC", "Xg", "M.Cecha", "M.NDS"}};
-    case GroupKind::ChemicalShortTerm:
-        // The highest short-term value of the shift stands for it.
-        return {{"CD", "CHEMDIZLEC", "CwChP", "M.Cecha", "M.NDSCH"},
-                {"CS", "CHEMSTZLEC", "X1Ch", "M.Cecha", "M.NDSCH"},
-                {"GT", "CHEMTOKZLEC", "X1Ch", "M.Cecha", "M.NDSCH"}};
-    case GroupKind::DustTotal:
-        return {{"PD", "PYLDIZLEC", "CwC", "P.PylRodzaj", "P.NDSC"},
-                {"PS", "PYLSTZLEC", "XgC", "P.PylRodzaj", "P.NDSC"},
-                {"PW", "PYLWLZLEC", "CwC", "P.PylRodzaj", "P.NDSC"}};
-    case GroupKind::DustRespirable:
-        return {{"PD", "PYLDIZLEC", "CwR", "P.PylRodzaj", "P.NDSR"},
-                {"PS", "PYLSTZLEC", "XgR", "P.PylRodzaj", "P.NDSR"}};
-    case GroupKind::Fibres:
-        return {{"PW", "PYLWLZLEC", "CwR", "P.PylRodzaj", "P.NDSR"}};
-    }
-    return {};
+    QList<Source> out;
+    for (const measure::DomainDescription* d : measure::domainCatalog().builtDomains())
+        for (const measure::GroupSource& s : d->groupSources) {
+            if (s.kind != kindCode(kind))
+                continue;
+            const QString owner = s.ofMethod ? QStringLiteral("M.") : QStringLiteral("P.");
+            out << Source{d->code, d->positionTable, s.field, owner + s.agentField, owner + s.limitField};
+        }
+    return out;
 }
 
 const QString kBelow = QStringLiteral("poniżej ");
@@ -75,9 +65,9 @@ QList<SourceResult> sourceResults(const data::Connection& connection, qint64 cli
 {
     QList<SourceResult> found;
     for (const Source& s : sourcesOf(kind)) {
-        const QString table = QString::fromLatin1(s.table);
+        const QString& table = s.table;
         const data::TableDef* def = connection.schema().table(table);
-        if (!def || !def->field(QString::fromLatin1(s.field)))
+        if (!def || !def->field(s.field))
             continue; // the domain is not built into this program
         QSqlQuery q =
             connection.exec(QStringLiteral("SELECT P.NumerRec, P.DataBadan, P.Stanowisko, P.MiejscePomiarow, "
@@ -88,17 +78,16 @@ QList<SourceResult> sourceResults(const data::Connection& connection, qint64 cli
                                            "JOIN ZLECENIE O ON (Z.NrZlecenia = O.NumerRec)\n"
                                            "JOIN METODYBADLAB M ON (Z.NrMetody = M.NumerRec)\n"
                                            "WHERE O.NrKlienta = ? AND M.Dziedzina = ? AND P.%3 IS NOT NULL")
-                                .arg(QString::fromLatin1(s.agent), QString::fromLatin1(s.limit),
-                                     QString::fromLatin1(s.field), table),
-                            {client, QString::fromLatin1(s.domain)});
+                                .arg(s.agent, s.limit, s.field, table),
+                            {client, s.domain});
         while (q.next()) {
             const auto value = readIndexText(q.value(7).toString());
             if (!value)
                 continue;
             SourceResult r;
-            r.domain = QString::fromLatin1(s.domain);
+            r.domain = s.domain;
             r.position = q.value(0).toLongLong();
-            r.field = QString::fromLatin1(s.field);
+            r.field = s.field;
             r.date = QDate::fromString(q.value(1).toString().left(10), Qt::ISODate);
             r.person = q.value(2).toString();
             r.place = q.value(3).toString();

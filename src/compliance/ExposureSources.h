@@ -19,7 +19,7 @@ namespace tvx::compliance {
 /// An exposure index already computed for a position of the client: one
 /// shift (or, for NDSCh, the highest short-term value) of one work position.
 struct SourceResult {
-    QString domain; ///< "CD", "CS", "GT", "PD", "PS", "PW"
+    QString domain; ///< the code of a domain whose results feed groups
     qint64 position = 0;
     QString field;    ///< the index field, e.g. "Cw", "XgC"
     QDate date;       ///< the position's `DataBadan`

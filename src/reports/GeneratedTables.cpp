@@ -1,5 +1,7 @@
 #include "reports/GeneratedTables.h"
 
+#include "measure/kit/DomainDescription.h"
+#include "measure/kit/DomainVocabulary.h"
 #include "reports/ReportContext.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportDomains.h"
@@ -27,10 +29,12 @@ void reopen(data::Query& q)
 
 void GeneratedTables::equipment(const QString& domain)
 {
-    equipment(domain, QStringLiteral("WYPNAG.rtf"), QStringLiteral("WYPWIERSZ.rtf"), QStringLiteral("WYPEND.rtf"));
+    equipment(domain, QStringLiteral("WYPNAG.rtf"), QStringLiteral("WYPWIERSZ.rtf"),
+              QStringLiteral("WYPEND.rtf"));
 }
 
-void GeneratedTables::equipment(const QString& domain, const QString& head, const QString& row, const QString& end)
+void GeneratedTables::equipment(const QString& domain, const QString& head, const QString& row,
+                                const QString& end)
 {
     data::Query& items = domain.isEmpty() ? c_.data.QWypZleceniaFul : c_.data.QWypZlecenia;
     data::Query& certificate = domain.isEmpty() ? c_.data.QNrSwiadectwaFul : c_.data.QNrSwiadectwa;
@@ -150,24 +154,7 @@ void GeneratedTables::limitValues()
         c_.doc.copy(stem + QStringLiteral("END.rtf"));
     }
 
-    const QSet<QString> present = c_.data.presentDomains();
-    auto has = [&present](std::initializer_list<const char*> codes) {
-        for (const char* code : codes)
-            if (present.contains(QLatin1String(code)))
-                return true;
-        return false;
-    };
-    if (has({"HS", "HW"}))
-        c_.doc.copy(QStringLiteral("NDSHALSA.rtf"));
-    if (has({"DO"}))
-        c_.doc.copy(QStringLiteral("NDSDRGANIAOG.rtf"));
-    if (has({"DM"}))
-        c_.doc.copy(QStringLiteral("NDSDRGANIAMI.rtf"));
-    if (has({"WL", "WW"}))
-        c_.doc.copy(QStringLiteral("NDSWYDATEK.rtf"));
-    if (has({"MU"}))
-        c_.doc.copy(QStringLiteral("NDSMIKUM.rtf"));
-    if (has({"OS"})) {
+    auto lightingRequirements = [this, &limit] {
         data::Query& lighting = c_.data.QDopOswietlenie;
         reopen(lighting);
         c_.doc.copy(QStringLiteral("NDSOSWIETLENIENAG.rtf"));
@@ -182,9 +169,23 @@ void GeneratedTables::limitValues()
             c_.doc.fragment(QStringLiteral("NDSOSWIETLENIEPKT.rtf"), p);
         }
         c_.doc.copy(QStringLiteral("NDSOSWIETLENIEEND.rtf"));
+    };
+    // Each domain of the report states its limits in its place; a fragment
+    // that several domains name is written once.
+    const QSet<QString> present = c_.data.presentDomains();
+    QSet<QString> written;
+    for (const measure::DomainDescription* d :
+         measure::rankedDomains([](const measure::DomainVocabulary& v) { return v.reportLimits.rank; })) {
+        if (!present.contains(d->code))
+            continue;
+        const measure::ReportLimits& limits = d->vocabulary->reportLimits;
+        if (limits.lightingRequirements)
+            lightingRequirements();
+        else if (!limits.fragment.isEmpty() && !written.contains(limits.fragment)) {
+            written.insert(limits.fragment);
+            c_.doc.copy(limits.fragment);
+        }
     }
-    if (has({"OE"}))
-        c_.doc.copy(QStringLiteral("NDSOSWAW.rtf"));
 }
 
 QString GeneratedTables::scopeList()

@@ -6,6 +6,7 @@
 #include "ChemicalSampleData.h"
 #include "ChemicalSchema.h"
 #include "ChemicalVocabulary.h"
+#include "measure/chemical/ChemicalSampleMethods.h"
 
 #include <QDate>
 
@@ -42,10 +43,20 @@ DomainDescription chemicalPersonalDescription()
     const QString link = QStringLiteral("NrChemDiZlec");
     const QString order = QStringLiteral("ChemDiZlecenie");
     d.details = {
-        {kShiftSamples, link, order, kPositions, true,
-         {QStringLiteral("CzasPobierania"), QStringLiteral("MoC")}, {QStringLiteral("XC")}},
-        {kShortSamples, link, order, kPositions, true,
-         {QStringLiteral("CzasPobierania"), QStringLiteral("MoCh")}, {QStringLiteral("XCh"), QStringLiteral("UXCh")}},
+        {kShiftSamples,
+         link,
+         order,
+         kPositions,
+         true,
+         {QStringLiteral("CzasPobierania"), QStringLiteral("MoC")},
+         {QStringLiteral("XC")}},
+        {kShortSamples,
+         link,
+         order,
+         kPositions,
+         true,
+         {QStringLiteral("CzasPobierania"), QStringLiteral("MoCh")},
+         {QStringLiteral("XCh"), QStringLiteral("UXCh")}},
     };
     d.declareTables = addChemicalPersonalTables;
     d.indices = {
@@ -53,12 +64,13 @@ DomainDescription chemicalPersonalDescription()
         index("CwChP", "Najwyższe stężenie chwilowe", "Cw (15)"),
         index("CwChD", "Drugie co do wielkości stężenie chwilowe", "Cw (15)"),
     };
-    d.positionInputs = {QStringLiteral("PrzeplywC"), QStringLiteral("PrzeplywCh"), QStringLiteral("CzasPobRow"),
-                        QStringLiteral("CzasEksp"),  QStringLiteral("PrzeliczajNaNorm"), QStringLiteral("Temp"),
-                        QStringLiteral("Cisn")};
-    d.positionOutputs = {QStringLiteral("TeC"),    QStringLiteral("Cw"),     QStringLiteral("UCw"),
-                         QStringLiteral("KCw"),    QStringLiteral("CwChP"),  QStringLiteral("UCwChP"),
-                         QStringLiteral("KCwChP"), QStringLiteral("CwChD"),  QStringLiteral("UCwChD"),
+    d.positionInputs = {
+        QStringLiteral("PrzeplywC"), QStringLiteral("PrzeplywCh"),       QStringLiteral("CzasPobRow"),
+        QStringLiteral("CzasEksp"),  QStringLiteral("PrzeliczajNaNorm"), QStringLiteral("Temp"),
+        QStringLiteral("Cisn")};
+    d.positionOutputs = {QStringLiteral("TeC"),    QStringLiteral("Cw"),    QStringLiteral("UCw"),
+                         QStringLiteral("KCw"),    QStringLiteral("CwChP"), QStringLiteral("UCwChP"),
+                         QStringLiteral("KCwChP"), QStringLiteral("CwChD"), QStringLiteral("UCwChD"),
                          QStringLiteral("KCwChD")};
     d.resultFields = {QStringLiteral("UCw"), QStringLiteral("UCwChP"), QStringLiteral("UCwChD")};
     d.multipleFields = {QStringLiteral("KCw"), QStringLiteral("KCwChP"), QStringLiteral("KCwChD")};
@@ -85,7 +97,18 @@ DomainDescription chemicalPersonalDescription()
         p.rows[kShortSamples] = sample.shortTermSamples;
         return QList<SamplePosition>{p};
     };
+    d.sampleMethods = addChemicalPersonalSampleMethod;
+    // A similar exposure group judges the shift and the short-term results by the method's limits.
+    d.groupSources = {
+        {QStringLiteral("NDS"), QStringLiteral("Cw"), true, QStringLiteral("Cecha"), QStringLiteral("NDS")},
+        {QStringLiteral("NDSCh"), QStringLiteral("CwChP"), true, QStringLiteral("Cecha"),
+         QStringLiteral("NDSCH")}};
     return d;
+}
+
+QList<DomainDescription> chemicalDescriptions()
+{
+    return {chemicalPersonalDescription(), chemicalStationaryDescription(), chemicalInstrumentDescription()};
 }
 
 } // namespace tvx::measure::chemical

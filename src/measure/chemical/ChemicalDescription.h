@@ -17,4 +17,7 @@ DomainDescription chemicalStationaryDescription();
 /// activities and short processes, each with its readings in ppm.
 DomainDescription chemicalInstrumentDescription();
 
+/// The folder's domains, in the order the program lists them.
+QList<DomainDescription> chemicalDescriptions();
+
 } // namespace tvx::measure::chemical

@@ -8,6 +8,7 @@
 #include "ChemicalStationaryCalculation.h"
 #include "ChemicalStationaryCalculator.h"
 #include "ChemicalVocabulary.h"
+#include "measure/chemical/ChemicalSampleMethods.h"
 #include "platform/data/Connection.h"
 #include "platform/data/RecordGuards.h"
 #include "platform/data/Table.h"
@@ -48,8 +49,8 @@ void geometricMeanResults(DomainDescription& d)
         index("X1Ch", "Najwyższe stężenie chwilowe", "X1 (15)"),
         index("X2Ch", "Drugie co do wielkości stężenie chwilowe", "X2 (15)"),
     };
-    d.positionOutputs = fields({"TeX", "Xg", "UXg", "KXg", "GG", "DG", "X1Ch", "UX1Ch", "KX1Ch", "X2Ch", "UX2Ch",
-                                "KX2Ch"});
+    d.positionOutputs =
+        fields({"TeX", "Xg", "UXg", "KXg", "GG", "DG", "X1Ch", "UX1Ch", "KX1Ch", "X2Ch", "UX2Ch", "KX2Ch"});
     d.resultFields = fields({"GG", "DG", "UXg", "UX1Ch", "UX2Ch"});
     d.multipleFields = fields({"KXg", "KX1Ch", "KX2Ch"});
     d.mainResultField = QStringLiteral("Xg");
@@ -64,9 +65,10 @@ void geometricMeanResults(DomainDescription& d)
 void sampleConcentrationGuard(data::RecordGuards& guards, const char* samples, const char* link,
                               const char* rows, const char* flowField)
 {
-    const QString sql = QStringLiteral("SELECT P.%1 FROM CHEMSTZLEC P JOIN %2 W ON W.NrChemStZlec = P.NumerRec "
-                                       "WHERE W.NumerRec = ?")
-                            .arg(QLatin1String(flowField), QLatin1String(rows));
+    const QString sql =
+        QStringLiteral("SELECT P.%1 FROM CHEMSTZLEC P JOIN %2 W ON W.NrChemStZlec = P.NumerRec "
+                       "WHERE W.NumerRec = ?")
+            .arg(QLatin1String(flowField), QLatin1String(rows));
     const QString linkField = QLatin1String(link);
     guards.add(QLatin1String(samples), [sql, linkField](data::Table& sample) {
         std::optional<double> flow;
@@ -110,17 +112,27 @@ DomainDescription chemicalStationaryDescription()
         // A sample's X is its own concentration, kept by its record guard on
         // every post and rewritten by every computation; it is no result that
         // goes stale with the position's, so it is not listed as computed.
-        {QLatin1String(kStationarySampleTable), QStringLiteral("NrChemStWyniki"), QStringLiteral("ChemStWyniki"),
-         activities, true, fields({"CzasPob", "Mo"}), {}},
-        {QLatin1String(kStationaryProcessSampleTable), QStringLiteral("NrChemStChWyniki"),
-         QStringLiteral("ChemStWyniki"), processes, true, fields({"CzasPob", "Mo"}), {}},
+        {QLatin1String(kStationarySampleTable),
+         QStringLiteral("NrChemStWyniki"),
+         QStringLiteral("ChemStWyniki"),
+         activities,
+         true,
+         fields({"CzasPob", "Mo"}),
+         {}},
+        {QLatin1String(kStationaryProcessSampleTable),
+         QStringLiteral("NrChemStChWyniki"),
+         QStringLiteral("ChemStWyniki"),
+         processes,
+         true,
+         fields({"CzasPob", "Mo"}),
+         {}},
     };
     d.declareTables = addChemicalStationaryTables;
     d.addGuards = [](data::RecordGuards& guards) {
         sampleConcentrationGuard(guards, kStationarySampleTable, "NrChemStWyniki", kStationaryActivityTable,
                                  "PrzeplywC");
-        sampleConcentrationGuard(guards, kStationaryProcessSampleTable, "NrChemStChWyniki", kStationaryProcessTable,
-                                 "PrzeplywCh");
+        sampleConcentrationGuard(guards, kStationaryProcessSampleTable, "NrChemStChWyniki",
+                                 kStationaryProcessTable, "PrzeplywCh");
     };
     geometricMeanResults(d);
     d.positionInputs = fields({"PrzeplywC", "PrzeplywCh", "PrzeliczajNaNorm", "Temp", "Cisn"});
@@ -129,7 +141,15 @@ DomainDescription chemicalStationaryDescription()
     d.typedFields = {{QStringLiteral("Mo"), 3}}; // the samples' masses as analysed, mg
     d.calculate = static_cast<CalcOutcome (*)(const CalcRequest&)>(&computeChemicalStationary);
     d.reportTables = chemicalStationaryReportTables();
-    d.samplePositions = [] { return QList<SamplePosition>{samplePosition(sampleChemicalStationaryPosition())}; };
+    d.samplePositions = [] {
+        return QList<SamplePosition>{samplePosition(sampleChemicalStationaryPosition())};
+    };
+    d.sampleMethods = addChemicalStationarySampleMethod;
+    // A similar exposure group judges the shift and the short-term results by the method's limits.
+    d.groupSources = {
+        {QStringLiteral("NDS"), QStringLiteral("Xg"), true, QStringLiteral("Cecha"), QStringLiteral("NDS")},
+        {QStringLiteral("NDSCh"), QStringLiteral("X1Ch"), true, QStringLiteral("Cecha"),
+         QStringLiteral("NDSCH")}};
     return d;
 }
 
@@ -146,15 +166,23 @@ DomainDescription chemicalInstrumentDescription()
     d.details = {
         {QLatin1String(kInstrumentActivityTable), link, order, positions, true,
          fields({"CzasNarazenia", "Stezenie"}), fields({"Xg", "GG", "DG"})},
-        {QLatin1String(kInstrumentProcessTable), link, order, positions, true, fields({"CzasNarazenia", "Stezenie"}),
-         fields({"Xg", "UXg"})},
+        {QLatin1String(kInstrumentProcessTable), link, order, positions, true,
+         fields({"CzasNarazenia", "Stezenie"}), fields({"Xg", "UXg"})},
     };
     d.declareTables = addChemicalInstrumentTables;
     geometricMeanResults(d);
     d.rowResultFields = fields({"Xg", "GG", "DG", "UXg"});
     d.calculate = static_cast<CalcOutcome (*)(const CalcRequest&)>(&computeChemicalInstrument);
     d.reportTables = chemicalInstrumentReportTables();
-    d.samplePositions = [] { return QList<SamplePosition>{samplePosition(sampleChemicalInstrumentPosition())}; };
+    d.samplePositions = [] {
+        return QList<SamplePosition>{samplePosition(sampleChemicalInstrumentPosition())};
+    };
+    d.sampleMethods = addChemicalInstrumentSampleMethod;
+    // A similar exposure group judges the shift and the short-term results by the method's limits.
+    d.groupSources = {
+        {QStringLiteral("NDS"), QStringLiteral("Xg"), true, QStringLiteral("Cecha"), QStringLiteral("NDS")},
+        {QStringLiteral("NDSCh"), QStringLiteral("X1Ch"), true, QStringLiteral("Cecha"),
+         QStringLiteral("NDSCH")}};
     return d;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "measure/chemical/ChemicalRules.h"
-#include "measure/common/CalcError.h"
-#include "measure/common/MethodSettings.h"
+#include "measure/kit/CalcError.h"
+#include "measure/kit/MethodSettings.h"
 
 #include <QList>
 #include <QString>

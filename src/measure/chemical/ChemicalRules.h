@@ -3,8 +3,8 @@
 #include <cmath>
 #include <optional>
 
-#include "measure/common/CalcError.h"
-#include "measure/common/MethodSettings.h"
+#include "measure/kit/CalcError.h"
+#include "measure/kit/MethodSettings.h"
 
 #include <QString>
 

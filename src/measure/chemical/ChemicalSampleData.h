@@ -1,6 +1,6 @@
 #pragma once
 
-#include "measure/common/MethodSettings.h"
+#include "measure/kit/MethodSettings.h"
 #include "measure/kit/Calculation.h"
 
 /// A complete example of domain CD for a fresh database: one lacquerer

@@ -2,6 +2,7 @@
 
 #include "measure/clothing/ClothingCalculation.h"
 #include "measure/clothing/ClothingSampleData.h"
+#include "measure/clothing/ClothingSampleMethods.h"
 #include "measure/clothing/ClothingSchema.h"
 #include "measure/clothing/ClothingVocabulary.h"
 #include "measure/clothing/GarmentList.h"
@@ -47,7 +48,13 @@ DomainDescription clothingDescription()
     d.measurementCards = false;
     d.usesInstruments = false; // the garments' insulation is read from a list
     d.samplePositions = sampleClothingPositions;
+    d.sampleMethods = addClothingSampleMethod;
     return d;
+}
+
+QList<DomainDescription> clothingDescriptions()
+{
+    return {clothingDescription()};
 }
 
 } // namespace tvx::measure::clothing

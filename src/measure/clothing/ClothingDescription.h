@@ -8,4 +8,7 @@ namespace tvx::measure::clothing {
 /// left out of the test report.
 DomainDescription clothingDescription();
 
+/// The folder's domains, in the order the program lists them.
+QList<DomainDescription> clothingDescriptions();
+
 } // namespace tvx::measure::clothing

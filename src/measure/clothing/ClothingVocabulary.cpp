@@ -8,6 +8,7 @@ const DomainVocabulary& clothingVocabulary()
         DomainVocabulary v;
         v.identity = {.name = QStringLiteral("Odporność cieplna zestawu odzieży"),
                       .installRank = 17,
+                      .sampleMethodRank = 16,
                       .methodCatalogueRank = 17};
         v.registers = {.order = QStringLiteral("Ocena oporności cieplnej zestawu odzieży."),
                        .sample = QStringLiteral("Clo."),

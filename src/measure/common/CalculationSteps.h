@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MethodSettings.h"
+#include "measure/kit/MethodSettings.h"
 
 #include <optional>
 

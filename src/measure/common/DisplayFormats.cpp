@@ -1,9 +1,9 @@
 #include "DisplayFormats.h"
 
-#include "CoverageFactor.h"
+#include "measure/kit/CoverageFactor.h"
 #include "DomainDescriptor.h"
 #include "FormattedTable.h"
-#include "MethodSettings.h"
+#include "measure/kit/MethodSettings.h"
 #include "platform/system/Formats.h"
 
 namespace tvx::measure {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FormattedTable.h"
-#include "MethodSettings.h"
+#include "measure/kit/MethodSettings.h"
 
 #include <QVariant>
 

@@ -1,6 +1,6 @@
 #include "PrintText.h"
 
-#include "MethodSettings.h"
+#include "measure/kit/MethodSettings.h"
 #include "PrintRecord.h"
 
 namespace tvx::measure {

@@ -1,6 +1,6 @@
 #include "SamplesForm.h"
 
-#include "CoverageFactor.h"
+#include "measure/kit/CoverageFactor.h"
 #include "FormTools.h"
 #include "FormattedTable.h"
 #include "PositionSession.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CardSettings.h"
-#include "MethodSettings.h"
+#include "measure/kit/MethodSettings.h"
 #include "PrintRecord.h"
 
 #include <QDate>

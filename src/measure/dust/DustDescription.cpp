@@ -4,6 +4,7 @@
 #include "measure/dust/DustPersonalCalculator.h"
 #include "measure/dust/DustReport.h"
 #include "measure/dust/DustSampleData.h"
+#include "measure/dust/DustSampleMethods.h"
 #include "measure/dust/DustSchema.h"
 #include "measure/dust/DustStationaryCalculation.h"
 #include "measure/dust/DustStationaryCalculator.h"
@@ -86,6 +87,12 @@ DomainDescription dustPersonalDescription()
     d.reportTables = dustPersonalReportTables();
     d.assessment = dustAssessment("CwC", "CwR");
     d.samplePositions = sampleDustPersonalPositions;
+    d.sampleMethods = addDustPersonalSampleMethod;
+    // A similar exposure group judges the dust by the position's kind of dust and its limits.
+    d.groupSources = {{QStringLiteral("PC"), QStringLiteral("CwC"), false, QStringLiteral("PylRodzaj"),
+                       QStringLiteral("NDSC")},
+                      {QStringLiteral("PR"), QStringLiteral("CwR"), false, QStringLiteral("PylRodzaj"),
+                       QStringLiteral("NDSR")}};
     return d;
 }
 
@@ -144,6 +151,12 @@ DomainDescription dustStationaryDescription()
     d.reportTables = dustStationaryReportTables();
     d.assessment = dustAssessment("XgC", "XgR");
     d.samplePositions = sampleDustStationaryPositions;
+    d.sampleMethods = addDustStationarySampleMethod;
+    // A similar exposure group judges the dust by the position's kind of dust and its limits.
+    d.groupSources = {{QStringLiteral("PC"), QStringLiteral("XgC"), false, QStringLiteral("PylRodzaj"),
+                       QStringLiteral("NDSC")},
+                      {QStringLiteral("PR"), QStringLiteral("XgR"), false, QStringLiteral("PylRodzaj"),
+                       QStringLiteral("NDSR")}};
     return d;
 }
 
@@ -191,7 +204,18 @@ DomainDescription fibreDescription()
     d.reportTables = fibreReportTables();
     d.assessment = dustAssessment("CwC", "CwR", true);
     d.samplePositions = sampleFibrePositions;
+    d.sampleMethods = addFibreSampleMethod;
+    // A similar exposure group judges the dust by the position's kind of dust and its limits.
+    d.groupSources = {{QStringLiteral("PC"), QStringLiteral("CwC"), false, QStringLiteral("PylRodzaj"),
+                       QStringLiteral("NDSC")},
+                      {QStringLiteral("WR"), QStringLiteral("CwR"), false, QStringLiteral("PylRodzaj"),
+                       QStringLiteral("NDSR")}};
     return d;
+}
+
+QList<DomainDescription> dustDescriptions()
+{
+    return {dustPersonalDescription(), dustStationaryDescription(), fibreDescription()};
 }
 
 } // namespace tvx::measure::dust

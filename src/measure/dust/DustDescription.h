@@ -18,4 +18,7 @@ DomainDescription dustStationaryDescription();
 /// mg/m3 and the fibres' in fibres/cm3.
 DomainDescription fibreDescription();
 
+/// The folder's domains, in the order the program lists them.
+QList<DomainDescription> dustDescriptions();
+
 } // namespace tvx::measure::dust

@@ -1,7 +1,7 @@
 #include "measure/dust/DustPersonalCalculator.h"
 
 #include "measure/chemical/ChemicalRules.h"
-#include "measure/common/CoverageFactor.h"
+#include "measure/kit/CoverageFactor.h"
 
 namespace tvx::measure::dust {
 

@@ -2,7 +2,7 @@
 
 #include "measure/chemical/ChemicalRules.h"
 #include "measure/chemical/GeometricMean.h"
-#include "measure/common/CoverageFactor.h"
+#include "measure/kit/CoverageFactor.h"
 #include "platform/math/PortableMath.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "measure/dust/FibreCalculator.h"
 
 #include "measure/chemical/ChemicalRules.h"
-#include "measure/common/CoverageFactor.h"
+#include "measure/kit/CoverageFactor.h"
 #include "platform/math/PortableMath.h"
 #include "platform/system/Formats.h"
 

@@ -1,6 +1,6 @@
 #include "measure/environment/EmissionCalculator.h"
 
-#include "measure/common/CoverageFactor.h"
+#include "measure/kit/CoverageFactor.h"
 #include "measure/common/ValueList.h"
 #include "measure/noise/NoiseCalculator.h"
 #include "platform/math/PortableMath.h"

@@ -3,7 +3,7 @@
 #include "measure/common/EllipsisDelegate.h"
 #include "measure/common/FormTools.h"
 #include "measure/common/FormattedTable.h"
-#include "measure/common/MethodSettings.h"
+#include "measure/kit/MethodSettings.h"
 #include "measure/common/ResultsDelegates.h"
 #include "measure/environment/EmissionCalculation.h"
 #include "measure/environment/EnvironmentSchema.h"

@@ -9,4 +9,7 @@ namespace tvx::measure::environment {
 /// night rows give its indices LAeq,D and LAeq,N.
 DomainDescription environmentDescription();
 
+/// The folder's domains, in the order the program lists them.
+QList<DomainDescription> environmentDescriptions();
+
 } // namespace tvx::measure::environment

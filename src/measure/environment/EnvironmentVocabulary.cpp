@@ -8,6 +8,7 @@ const DomainVocabulary& environmentVocabulary()
         DomainVocabulary v;
         v.identity = {.name = QStringLiteral("Emisja hałasu do środowiska od instalacji"),
                       .installRank = 18,
+                      .sampleMethodRank = 17,
                       .methodCatalogueRank = 7};
         v.registers = {.order = QStringLiteral("Emisja hałasu do środowiska od instalacji i urządzeń."),
                        .sample = QStringLiteral("Hałas."),

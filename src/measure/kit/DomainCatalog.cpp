@@ -1,17 +1,8 @@
 #include "DomainCatalog.h"
 
+#include "DomainRegistrations.h"
 #include "DomainVocabulary.h"
 #include "FiniteResults.h"
-
-#include "measure/chemical/ChemicalDescription.h"
-#include "measure/clothing/ClothingDescription.h"
-#include "measure/dust/DustDescription.h"
-#include "measure/environment/EnvironmentDescription.h"
-#include "measure/lighting/LightingDescription.h"
-#include "measure/microclimate/MicroclimateDescription.h"
-#include "measure/noise/NoiseDescription.h"
-#include "measure/vibration/VibrationDescription.h"
-#include "measure/workload/WorkloadDescription.h"
 
 #include <algorithm>
 #include <limits>
@@ -151,21 +142,8 @@ const DomainCatalog& domainCatalog()
 {
     static const DomainCatalog catalog = [] {
         DomainCatalog c;
-        // The one registration of every domain, in the order the program lists them.
-        QList<DomainDescription> descriptions;
-        descriptions << chemical::chemicalPersonalDescription() << chemical::chemicalStationaryDescription()
-                     << chemical::chemicalInstrumentDescription();
-        descriptions << dust::dustPersonalDescription() << dust::dustStationaryDescription()
-                     << dust::fibreDescription();
-        descriptions << noise::noiseDescriptions();
-        descriptions << environment::environmentDescription();
-        descriptions << vibration::wholeBodyDescription() << vibration::handArmDescription();
-        descriptions << microclimate::moderateEnvironmentDescription()
-                     << microclimate::hotEnvironmentDescription()
-                     << microclimate::coldEnvironmentDescription();
-        descriptions << lighting::workplaceLightingDescription() << lighting::emergencyLightingDescription();
-        descriptions << workload::tableMethodDescription() << workload::ventilationDescription();
-        descriptions << clothing::clothingDescription();
+        // Each domain folder registers its domains, in the order the program lists them.
+        QList<DomainDescription> descriptions = registeredDescriptions();
         for (DomainDescription& d : descriptions)
             c.add(std::move(d));
         return c;

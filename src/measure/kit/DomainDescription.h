@@ -21,6 +21,7 @@ class Schema;
 namespace tvx::measure {
 
 struct DomainVocabulary;
+class SampleLaboratory;
 
 /// How much of the shared description a domain's positions carry; it decides
 /// what the description form shows and what the description copy takes from
@@ -29,7 +30,8 @@ enum class DescriptionShape {
     Full,     ///< every shared description field
     BaseOnly, ///< dates, place and position name only (clothing insulation)
     Workload, ///< no protection fields; the worker's age, mass, height and sex (energy expenditure)
-    Room,     ///< a room or area: dates, the room, its description, work processes, work system and conditions (lighting)
+    Room, ///< a room or area: dates, the room, its description, work processes, work system and conditions
+          ///< (lighting)
 };
 
 /// One table below a domain's positions: its rows belong to one row of
@@ -71,6 +73,18 @@ struct ExposureIndex {
     bool textValue = false;
 };
 
+/// Where the assessment of a similar exposure group finds one kind of the
+/// domain's results, and what they are judged against.
+struct GroupSource {
+    QString kind;  ///< the group kind's code: "NDS", "NDSCh", "PC", "PR", "WR"
+    QString field; ///< the position field holding the result ("Cw")
+    /// True: the agent and the limit are the method's (METODYBADLAB); false:
+    /// the position's.
+    bool ofMethod = true;
+    QString agentField; ///< "Cecha"
+    QString limitField; ///< "NDS"
+};
+
 /// A sample position a fresh database shows: its field values and rows; the
 /// computed fields are filled by the domain's own computation.
 struct SamplePosition {
@@ -86,20 +100,20 @@ struct SamplePosition {
 struct DomainDescription {
     // Identity: the names and ranks come from the domain's vocabulary (the
     // catalogue copies them), the flags from its description.
-    QString code;           ///< "HS"
-    QString name;           ///< "Hałas, ekspozycja 8 godzinna"
-    QString methodListName; ///< the scope form's method list; `name` when empty
-    QString reportName;     ///< "Hałas": the domain in the test report's sentences
-    QString reportStage;    ///< the builder's progress row of its result tables
-    QString fragmentPrefix; ///< its methodology fragments' prefix; `code` when empty
-    QString placeholderLetters; ///< its report placeholders' letters; `code` when empty
-    bool chemical = false;      ///< CD, CS and GT share the chemical report rules
+    QString code;                ///< "HS"
+    QString name;                ///< "Hałas, ekspozycja 8 godzinna"
+    QString methodListName;      ///< the scope form's method list; `name` when empty
+    QString reportName;          ///< "Hałas": the domain in the test report's sentences
+    QString reportStage;         ///< the builder's progress row of its result tables
+    QString fragmentPrefix;      ///< its methodology fragments' prefix; `code` when empty
+    QString placeholderLetters;  ///< its report placeholders' letters; `code` when empty
+    bool chemical = false;       ///< CD, CS and GT share the chemical report rules
     bool inGeneralReport = true; ///< false: a report of its own, or none
     /// Positions in the test report's sequences; -1 when not written there.
     int methodologyRank = -1;
     int resultTableRank = -1;
     int assessmentRank = -1;
-    int dateUnionRank = -1; ///< the order position tables are united for the report's dates
+    int dateUnionRank = -1;       ///< the order position tables are united for the report's dates
     int methodCatalogueRank = -1; ///< the method catalogue's order of domains
     /// What the registers, the method catalogue and the report call it;
     /// declared by the domain's own folder (see DomainVocabulary.h).
@@ -141,7 +155,7 @@ struct DomainDescription {
     /// values with the decimals its most precise one needs ("12,300" beside
     /// "12,405"), so the column reads alike and no typed digit is lost.
     QHash<QString, int> typedFields;
-    QString mainResultField;      ///< filled once "Oblicz" has run
+    QString mainResultField; ///< filled once "Oblicz" has run
     Calculation calculate;
 
     // Test report.
@@ -158,6 +172,10 @@ struct DomainDescription {
     /// tables and clothing insulation read tables instead).
     bool usesInstruments = true;
 
+    /// The kinds of exposure group its results feed; a group formed from one
+    /// of its scope lines takes the first. None when empty.
+    QList<GroupSource> groupSources;
+
     // Description copy.
     bool inDescriptionCopy = true;
     /// Source domain -> fields a position keeps when its description is copied
@@ -170,6 +188,10 @@ struct DomainDescription {
     // Sample data of a fresh database: positions for the first scope line of
     // this domain, computed through the shared plumbing.
     std::function<QList<SamplePosition>()> samplePositions;
+    /// Writes the sample laboratory's methods of this domain (with the norms
+    /// and instruments they need), in the order of the vocabulary's
+    /// sampleMethodRank; none when empty.
+    std::function<void(SampleLaboratory&)> sampleMethods;
 
     bool isBuilt() const { return !positionTable.isEmpty(); }
     /// The detail tables the computation reads, in order.

@@ -27,6 +27,9 @@ struct DomainIdentity {
     /// cascades, sample positions), so that every fresh database numbers its
     /// sample rows alike; -1: after the ranked ones.
     int installRank = -1;
+    /// Its place when the sample laboratory's methods are written, so that
+    /// every fresh database numbers them alike; -1: it has none.
+    int sampleMethodRank = -1;
     int methodCatalogueRank = -1; ///< the method catalogue's order of domains
     /// Its places in the test report's sequences; -1 when not written there.
     int methodologyRank = -1;
@@ -95,6 +98,18 @@ struct ReportTab {
     int rank = -1;                ///< its place among the tabs; -1: no tab
 };
 
+/// The domain's part of the test report's limit values, written when the
+/// report holds its positions.
+struct ReportLimits {
+    /// The fragment stating its limit values ("NDSHALSA.rtf"), written once
+    /// however many of the report's domains name it; empty: none.
+    QString fragment;
+    /// Its limits are the lighting requirements of the order's zones, a table
+    /// of their own, instead of a fragment.
+    bool lightingRequirements = false;
+    int rank = -1; ///< its place in the section; -1: not written there
+};
+
 /// When the domain's positions call for testing again, for the list of
 /// re-testing due dates.
 struct DueDateRule {
@@ -111,6 +126,7 @@ struct DomainVocabulary {
     MethodCardTexts methodCard;
     ReportMethodTexts reportMethod;
     ReportTab reportTab;
+    ReportLimits reportLimits;
     DueDateRule dueDate;
     /// Why the program makes no test report of a scope line of this domain
     /// (it is printed elsewhere, or not at all); empty: it makes one.

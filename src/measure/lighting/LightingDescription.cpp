@@ -5,6 +5,7 @@
 #include "LightingSampleData.h"
 #include "LightingSchema.h"
 #include "LightingVocabulary.h"
+#include "measure/lighting/LightingSampleMethods.h"
 
 namespace tvx::measure::lighting {
 
@@ -50,6 +51,7 @@ DomainDescription workplaceLightingDescription()
     d.resultsCopySources = {QStringLiteral("OS")};
     d.reportTables = workplaceLightingReportTables();
     d.samplePositions = sampleWorkplaceLighting;
+    d.sampleMethods = addWorkplaceLightingSampleMethod;
     return d;
 }
 
@@ -62,10 +64,20 @@ DomainDescription emergencyLightingDescription()
     const QString index = QStringLiteral("OswEwZlecenie");
     // The zones come first: they are the rows of the results form.
     d.details = {
-        {zones, link, index, d.positionTable, true, {},
+        {zones,
+         link,
+         index,
+         d.positionTable,
+         true,
+         {},
          list({"SrednieE", "UEsr", "MaxE", "MinE", "UEmin", "StosunekE", "URown"})},
-        {QLatin1String(kPoints), QStringLiteral("NrOswStrefa"), QStringLiteral("NrOswEwWyniki"), zones, true,
-         list({"WynikE"}), {}},
+        {QLatin1String(kPoints),
+         QStringLiteral("NrOswStrefa"),
+         QStringLiteral("NrOswEwWyniki"),
+         zones,
+         true,
+         list({"WynikE"}),
+         {}},
         {QLatin1String(kLuminaires), link, index, d.positionTable, false, {}, {}},
     };
     d.details[0].onlyInputsStale = true; // the zones' inputs are their points
@@ -75,7 +87,13 @@ DomainDescription emergencyLightingDescription()
     d.resultsCopySources = {QStringLiteral("OE")};
     d.reportTables = emergencyLightingReportTables();
     d.samplePositions = sampleEmergencyLighting;
+    d.sampleMethods = addEmergencyLightingSampleMethod;
     return d;
+}
+
+QList<DomainDescription> lightingDescriptions()
+{
+    return {workplaceLightingDescription(), emergencyLightingDescription()};
 }
 
 } // namespace tvx::measure::lighting

@@ -12,4 +12,7 @@ DomainDescription workplaceLightingDescription();
 /// the measuring points (OSWEWPUNKT) and their luminaires (OPREWAK).
 DomainDescription emergencyLightingDescription();
 
+/// The folder's domains, in the order the program lists them.
+QList<DomainDescription> lightingDescriptions();
+
 } // namespace tvx::measure::lighting

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "measure/common/MethodSettings.h"
+#include "measure/kit/MethodSettings.h"
 
 /// The standard uncertainty of one illuminance, shared by both lighting domains.
 namespace tvx::measure::lighting {

@@ -10,6 +10,7 @@ const DomainVocabulary& workplaceLightingVocabulary()
                       .reportName = QStringLiteral("Oświetlenie miejsc pracy"),
                       .reportStage = QStringLiteral("Tabele - Oświetlenie miejsc pracy"),
                       .installRank = 7,
+                      .sampleMethodRank = 7,
                       .methodCatalogueRank = 13,
                       .methodologyRank = 13,
                       .resultTableRank = 9,
@@ -35,6 +36,7 @@ const DomainVocabulary& workplaceLightingVocabulary()
             .conditions = QStringLiteral("Pomiary wykonano przy włączonym oświetleniu elektrycznym, po "
                                          "ustabilizowaniu się strumienia świetlnego źródeł światła.")};
         v.reportTab = {.caption = QStringLiteral("Oświetlenie miejsc pracy"), .rank = 12};
+        v.reportLimits = {.lightingRequirements = true, .rank = 5};
         return v;
     }();
     return vocabulary;
@@ -48,6 +50,7 @@ const DomainVocabulary& emergencyLightingVocabulary()
                       .reportName = QStringLiteral("Oświetlenie ewakuacyjne"),
                       .reportStage = QStringLiteral("Tabele - Oświetlenie ewakuacyjne"),
                       .installRank = 8,
+                      .sampleMethodRank = 10,
                       .methodCatalogueRank = 14,
                       .methodologyRank = 14,
                       .resultTableRank = 10,
@@ -72,6 +75,7 @@ const DomainVocabulary& emergencyLightingVocabulary()
             .conditions = QStringLiteral("Pomiary wykonano po odłączeniu oświetlenia podstawowego, w "
                                          "warunkach wykluczających wpływ światła dziennego.")};
         v.reportTab = {.caption = QStringLiteral("Oświetlenie ewakuacyjna"), .rank = 13};
+        v.reportLimits = {.fragment = QStringLiteral("NDSOSWAW.rtf"), .rank = 6};
         return v;
     }();
     return vocabulary;

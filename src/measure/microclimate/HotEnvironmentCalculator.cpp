@@ -1,6 +1,6 @@
 #include "measure/microclimate/HotEnvironmentCalculator.h"
 
-#include "measure/common/CoverageFactor.h"
+#include "measure/kit/CoverageFactor.h"
 #include "platform/math/PortableMath.h"
 #include "platform/system/Formats.h"
 

@@ -5,6 +5,7 @@
 #include "MicroclimateSampleData.h"
 #include "MicroclimateSchema.h"
 #include "MicroclimateVocabulary.h"
+#include "measure/microclimate/MicroclimateSampleMethods.h"
 
 namespace tvx::measure::microclimate {
 
@@ -67,6 +68,7 @@ DomainDescription hotEnvironmentDescription()
     d.reportTables = hotReportTables();
     d.assessment = hotAssessment();
     d.samplePositions = sampleHotPositions;
+    d.sampleMethods = addHotEnvironmentSampleMethod;
     return d;
 }
 
@@ -104,6 +106,7 @@ DomainDescription moderateEnvironmentDescription()
     d.samplePositions = sampleModeratePositions;
     // The moderate environment prints its protocol only.
     d.measurementCards = false;
+    d.sampleMethods = addModerateEnvironmentSampleMethod;
     return d;
 }
 
@@ -132,7 +135,13 @@ DomainDescription coldEnvironmentDescription()
     d.reportTables = coldReportTables();
     d.assessment = coldAssessment();
     d.samplePositions = sampleColdPositions;
+    d.sampleMethods = addColdEnvironmentSampleMethod;
     return d;
+}
+
+QList<DomainDescription> microclimateDescriptions()
+{
+    return {moderateEnvironmentDescription(), hotEnvironmentDescription(), coldEnvironmentDescription()};
 }
 
 } // namespace tvx::measure::microclimate

@@ -17,4 +17,7 @@ DomainDescription moderateEnvironmentDescription();
 /// of each activity.
 DomainDescription coldEnvironmentDescription();
 
+/// The folder's domains, in the order the program lists them.
+QList<DomainDescription> microclimateDescriptions();
+
 } // namespace tvx::measure::microclimate

@@ -10,6 +10,7 @@ const DomainVocabulary& moderateEnvironmentVocabulary()
                       .reportName = QStringLiteral("Mikroklimat umiarkowany"),
                       .reportStage = QStringLiteral("Tabele - Mikroklimat umiarkowany"),
                       .installRank = 13,
+                      .sampleMethodRank = 12,
                       .methodCatalogueRank = 10,
                       .methodologyRank = 10,
                       .resultTableRank = 4,
@@ -41,6 +42,7 @@ const DomainVocabulary& moderateEnvironmentVocabulary()
         v.reportTab = {.caption = QStringLiteral("Mikroklimat umiarkowany"),
                        .layoutStem = QStringLiteral("MIKROKLIMATU"),
                        .rank = 9};
+        v.reportLimits = {.fragment = QStringLiteral("NDSMIKUM.rtf"), .rank = 4};
         return v;
     }();
     return vocabulary;
@@ -54,6 +56,7 @@ const DomainVocabulary& hotEnvironmentVocabulary()
                       .reportName = QStringLiteral("Mikroklimat gorący"),
                       .reportStage = QStringLiteral("Tabele - Mikroklimat gorący"),
                       .installRank = 12,
+                      .sampleMethodRank = 11,
                       .methodCatalogueRank = 11,
                       .methodologyRank = 11,
                       .resultTableRank = 5,
@@ -99,6 +102,7 @@ const DomainVocabulary& coldEnvironmentVocabulary()
                       .reportName = QStringLiteral("Mikroklimat zimny"),
                       .reportStage = QStringLiteral("Tabele - Mikroklimat zimny"),
                       .installRank = 14,
+                      .sampleMethodRank = 13,
                       .methodCatalogueRank = 12,
                       .methodologyRank = 12,
                       .resultTableRank = 6,

@@ -1,6 +1,6 @@
 #include "measure/noise/NoiseCalculator.h"
 
-#include "measure/common/CoverageFactor.h"
+#include "measure/kit/CoverageFactor.h"
 #include "measure/common/ValueList.h"
 #include "platform/math/PortableMath.h"
 #include "platform/system/Formats.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "measure/common/CalcError.h"
+#include "measure/kit/CalcError.h"
 
 #include <QList>
 #include <QString>
@@ -42,7 +42,7 @@ struct NoiseMethod {
     bool NiepWlasnaLab = false;       ///< the laboratory's own uncertainty replaces the budget
     double NiepWlasnaProc = 0;        ///< per cent of the result
     double NiepWlasnaJedn = 0;        ///< dB
-    int OblNiepRozsz = 1;             ///< 1, 2 or 3: gives k (measure/common/CoverageFactor.h)
+    int OblNiepRozsz = 1;             ///< 1, 2 or 3: gives k (measure/kit/CoverageFactor.h)
 };
 
 /// One row of HALWYNIKI as the results form holds it: the value lists exactly

@@ -4,6 +4,7 @@
 #include "NoiseSampleData.h"
 #include "NoiseSchema.h"
 #include "NoiseVocabulary.h"
+#include "measure/noise/NoiseSampleMethods.h"
 
 namespace tvx::measure::noise {
 
@@ -68,6 +69,8 @@ DomainDescription describe(const NoiseVariant& v)
     d.keepOnCopy = {{v.weekly ? QStringLiteral("HS") : kHW, {QStringLiteral("CzasTrwaniaDniaRob")}}};
     d.resultsCopySources = {QStringLiteral("HS"), kHW};
     d.samplePositions = [v] { return sampleNoisePositions(v); };
+    if (!v.weekly) // the sample laboratory measures the daily exposure only
+        d.sampleMethods = addDailyNoiseSampleMethod;
     d.reportTables = noiseReportTables(v);
     d.assessment = noiseAssessment(v);
     return d;
@@ -187,11 +190,10 @@ CalcOutcome computeNoiseFields(const CalcRequest& request, const NoiseVariant& v
     input.method = noiseMethod(request.method);
     input.period = v.weekly ? weeklyPeriod() : dailyPeriod();
     for (const FieldValues& row : request.rows.value(v.tasksTable))
-        input.rows.append({row.value(QStringLiteral("OpisCzynnosci")).toString(),
-                           row.value(QStringLiteral("CzasEksp")).toString(),
-                           row.value(QStringLiteral("LAEQi")).toString(),
-                           row.value(QStringLiteral("LAMaks")).toString(),
-                           row.value(QStringLiteral("LCPIK")).toString()});
+        input.rows.append(
+            {row.value(QStringLiteral("OpisCzynnosci")).toString(),
+             row.value(QStringLiteral("CzasEksp")).toString(), row.value(QStringLiteral("LAEQi")).toString(),
+             row.value(QStringLiteral("LAMaks")).toString(), row.value(QStringLiteral("LCPIK")).toString()});
     const NoiseOutcome computed = computeNoise(input);
 
     CalcOutcome out;

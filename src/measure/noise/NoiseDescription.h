@@ -12,22 +12,22 @@ namespace tvx::measure::noise {
 
 /// What differs between the two noise domains.
 struct NoiseVariant {
-    QString code;          ///< "HS"
-    QString positionTable; ///< "HALZLEC"
-    QString tasksTable;    ///< "HALWYNIKI"
-    QString tasksLink;     ///< "NrHalZlec"
-    QString tasksIndex;    ///< "HalasZlecenie"
-    QString spectrumTable; ///< "HALWYNWIDMO"
-    QString spectrumIndex; ///< "HalasWyniki"
+    QString code;           ///< "HS"
+    QString positionTable;  ///< "HALZLEC"
+    QString tasksTable;     ///< "HALWYNIKI"
+    QString tasksLink;      ///< "NrHalZlec"
+    QString tasksIndex;     ///< "HalasZlecenie"
+    QString spectrumTable;  ///< "HALWYNWIDMO"
+    QString spectrumIndex;  ///< "HalasWyniki"
     QString exposureSymbol; ///< "L EX,8h" or "L EX,w"
     bool weekly = false;
 
     // What its windows and printouts call things.
-    QString title;           ///< "Hałas słyszalny": the windows' captions begin with it
-    QString exposureIndex;   ///< "EX,8h": subscript of the exposure level
-    QString listSymbol;      ///< "Lex8h": the positions list's column titles
-    QString copyCaption;     ///< the results copy's caption
-    QString protocolTitle;   ///< "Protokół z badań hałasu"
+    QString title;            ///< "Hałas słyszalny": the windows' captions begin with it
+    QString exposureIndex;    ///< "EX,8h": subscript of the exposure level
+    QString listSymbol;       ///< "Lex8h": the positions list's column titles
+    QString copyCaption;      ///< the results copy's caption
+    QString protocolTitle;    ///< "Protokół z badań hałasu"
     QString protocolSubtitle; ///< "wyznaczanie ekspozycji zawodowej na hałas"
     QString protocolExposure; ///< the assessment's first row, before the symbol
     QString exposureTime;     ///< "Czas ekspozycji na hałas"

@@ -10,6 +10,7 @@ const DomainVocabulary& dailyNoiseVocabulary()
                       .reportName = QStringLiteral("Hałas"),
                       .reportStage = QStringLiteral("Tabele - Hałas ekspozycja 8 godzinna"),
                       .installRank = 0,
+                      .sampleMethodRank = 0,
                       .methodCatalogueRank = 5,
                       .methodologyRank = 6,
                       .resultTableRank = 0,
@@ -39,6 +40,7 @@ const DomainVocabulary& dailyNoiseVocabulary()
                        .detailedLayout = true,
                        .rank = 5};
         v.dueDate = {.ratioFields = {QStringLiteral("KLEX8h")}, .lowestRatio = 0.2, .rank = 0};
+        v.reportLimits = {.fragment = QStringLiteral("NDSHALSA.rtf"), .rank = 0};
         return v;
     }();
     return vocabulary;
@@ -82,6 +84,7 @@ const DomainVocabulary& weeklyNoiseVocabulary()
                        .detailedLayout = true,
                        .rank = 6};
         v.dueDate = {.ratioFields = {QStringLiteral("KLEX8h")}, .lowestRatio = 0.2, .rank = 1};
+        v.reportLimits = {.fragment = QStringLiteral("NDSHALSA.rtf"), .rank = 0};
         return v;
     }();
     return vocabulary;

@@ -7,6 +7,7 @@
 #include "VibrationSchema.h"
 #include "VibrationVocabulary.h"
 #include "WholeBodyCalculator.h"
+#include "measure/vibration/VibrationSampleMethods.h"
 
 namespace tvx::measure::vibration {
 
@@ -80,6 +81,7 @@ DomainDescription wholeBodyDescription()
     d.reportTables = wholeBodyReportTables();
     d.assessment = wholeBodyAssessment();
     d.samplePositions = sampleWholeBodyPositions;
+    d.sampleMethods = addWholeBodySampleMethod;
     return d;
 }
 
@@ -115,7 +117,13 @@ DomainDescription handArmDescription()
     d.reportTables = handArmReportTables();
     d.assessment = handArmAssessment();
     d.samplePositions = sampleHandArmPositions;
+    d.sampleMethods = addHandArmSampleMethod;
     return d;
+}
+
+QList<DomainDescription> vibrationDescriptions()
+{
+    return {wholeBodyDescription(), handArmDescription()};
 }
 
 } // namespace tvx::measure::vibration

@@ -12,4 +12,7 @@ DomainDescription wholeBodyDescription();
 /// A(30min) of the first and of the second hand.
 DomainDescription handArmDescription();
 
+/// The folder's domains, in the order the program lists them.
+QList<DomainDescription> vibrationDescriptions();
+
 } // namespace tvx::measure::vibration

@@ -10,6 +10,7 @@ const DomainVocabulary& wholeBodyVocabulary()
                       .reportName = QStringLiteral("Drgania o działaniu ogólnym"),
                       .reportStage = QStringLiteral("Tabele - Drgania ogólne"),
                       .installRank = 3,
+                      .sampleMethodRank = 8,
                       .methodCatalogueRank = 8,
                       .methodologyRank = 8,
                       .resultTableRank = 2,
@@ -39,6 +40,7 @@ const DomainVocabulary& wholeBodyVocabulary()
                        .layoutStem = QStringLiteral("DRGANIAO"),
                        .rank = 7};
         v.dueDate = {.ratioFields = {QStringLiteral("KA8h")}, .lowestRatio = 0.2, .rank = 2};
+        v.reportLimits = {.fragment = QStringLiteral("NDSDRGANIAOG.rtf"), .rank = 1};
         return v;
     }();
     return vocabulary;
@@ -52,6 +54,7 @@ const DomainVocabulary& handArmVocabulary()
                       .reportName = QStringLiteral("Drgania o działaniu miejscowym"),
                       .reportStage = QStringLiteral("Tabele - Drgania miejscowe"),
                       .installRank = 4,
+                      .sampleMethodRank = 9,
                       .methodCatalogueRank = 9,
                       .methodologyRank = 9,
                       .resultTableRank = 3,
@@ -82,6 +85,7 @@ const DomainVocabulary& handArmVocabulary()
         v.dueDate = {.ratioFields = {QStringLiteral("KA8hRp"), QStringLiteral("KA8hRl")},
                      .lowestRatio = 0.2,
                      .rank = 3};
+        v.reportLimits = {.fragment = QStringLiteral("NDSDRGANIAMI.rtf"), .rank = 2};
         return v;
     }();
     return vocabulary;

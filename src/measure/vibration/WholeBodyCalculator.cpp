@@ -1,6 +1,6 @@
 #include "measure/vibration/WholeBodyCalculator.h"
 
-#include "measure/common/CoverageFactor.h"
+#include "measure/kit/CoverageFactor.h"
 #include "measure/vibration/VibrationStatistics.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "measure/common/CalcError.h"
-#include "measure/common/MethodSettings.h"
+#include "measure/kit/CalcError.h"
+#include "measure/kit/MethodSettings.h"
 #include "measure/workload/EnergyExpenditure.h"
 
 #include <QList>

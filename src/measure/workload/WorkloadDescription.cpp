@@ -3,6 +3,7 @@
 #include "measure/workload/WorkloadCalculation.h"
 #include "measure/workload/WorkloadReport.h"
 #include "measure/workload/WorkloadSampleData.h"
+#include "measure/workload/WorkloadSampleMethods.h"
 #include "measure/workload/WorkloadSchema.h"
 #include "measure/workload/WorkloadVocabulary.h"
 
@@ -68,6 +69,7 @@ DomainDescription ventilationDescription()
     d.calculate = computeVentilationFields;
     d.reportTables = ventilationReportTables();
     d.samplePositions = sampleVentilationPositions;
+    d.sampleMethods = addVentilationSampleMethod;
     return d;
 }
 
@@ -82,7 +84,13 @@ DomainDescription tableMethodDescription()
     d.reportTables = tableMethodReportTables();
     d.samplePositions = sampleTableMethodPositions;
     d.usesInstruments = false; // the metabolic rate is read from tables
+    d.sampleMethods = addTableMethodSampleMethod;
     return d;
+}
+
+QList<DomainDescription> workloadDescriptions()
+{
+    return {tableMethodDescription(), ventilationDescription()};
 }
 
 } // namespace tvx::measure::workload

@@ -9,4 +9,7 @@ DomainDescription ventilationDescription();
 /// Energy expenditure by Lehmann's tables (WL).
 DomainDescription tableMethodDescription();
 
+/// The folder's domains, in the order the program lists them.
+QList<DomainDescription> workloadDescriptions();
+
 } // namespace tvx::measure::workload

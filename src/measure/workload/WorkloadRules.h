@@ -1,6 +1,6 @@
 #pragma once
 
-#include "measure/common/CalcError.h"
+#include "measure/kit/CalcError.h"
 
 #include <QString>
 

@@ -10,6 +10,7 @@ const DomainVocabulary& tableMethodVocabulary()
                       .reportName = QStringLiteral("Wydatek energetyczny oceniany metodą tabelaryczną "),
                       .reportStage = QStringLiteral("Tabele - Wydatek energetyczny"),
                       .installRank = 16,
+                      .sampleMethodRank = 15,
                       .methodCatalogueRank = 15,
                       .methodologyRank = 16,
                       .resultTableRank = 8,
@@ -31,6 +32,7 @@ const DomainVocabulary& tableMethodVocabulary()
                                "na podstawie obserwacji czynności pracownika w czasie zmiany roboczej."),
             .conditions = QStringLiteral("Obserwacje prowadzono w czasie typowej zmiany roboczej.")};
         v.reportTab = {.caption = QStringLiteral("Wydatek energetyczny metoda tablicowa"), .rank = 15};
+        v.reportLimits = {.fragment = QStringLiteral("NDSWYDATEK.rtf"), .rank = 3};
         return v;
     }();
     return vocabulary;
@@ -44,6 +46,7 @@ const DomainVocabulary& ventilationVocabulary()
                       .reportName = QStringLiteral("Wydatek energetyczny oceniany metodą wentylacji płuc"),
                       .reportStage = QStringLiteral("Tabele - Wydatek energetyczny"),
                       .installRank = 15,
+                      .sampleMethodRank = 14,
                       .methodCatalogueRank = 16,
                       .methodologyRank = 15,
                       .resultTableRank = 7,
@@ -68,6 +71,7 @@ const DomainVocabulary& ventilationVocabulary()
                 "powietrza wydychanego przez pracownika podczas wykonywania poszczególnych czynności."),
             .conditions = QStringLiteral("Pomiary wykonano w czasie typowej zmiany roboczej.")};
         v.reportTab = {.caption = QStringLiteral("Wydatek energetyczny metoda wentylacji"), .rank = 14};
+        v.reportLimits = {.fragment = QStringLiteral("NDSWYDATEK.rtf"), .rank = 3};
         return v;
     }();
     return vocabulary;

@@ -6,7 +6,7 @@
 
 #include "measure/common/DisplayFormats.h"
 #include "measure/common/FormattedTable.h"
-#include "measure/common/MethodSettings.h"
+#include "measure/kit/MethodSettings.h"
 #include "measure/common/PositionsListForm.h"
 #include "measure/kit/PositionCalculation.h"
 #include "measure/kit/SamplePositions.h"

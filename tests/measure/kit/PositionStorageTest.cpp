@@ -4,9 +4,9 @@
 // raised once, so that an edit opened before the computation is refused.
 #include "reports/ReportsFixture.h"
 
-#include "measure/common/MethodSettings.h"
 #include "measure/kit/DomainCatalog.h"
 #include "measure/kit/DomainDescription.h"
+#include "measure/kit/MethodSettings.h"
 #include "measure/kit/PositionCalculation.h"
 #include "methods/Refusal.h"
 #include "platform/data/DatabaseError.h"

@@ -1,6 +1,6 @@
 #include "measure/MeasureFixture.h"
 
-#include "measure/common/MethodSettings.h"
+#include "measure/kit/MethodSettings.h"
 #include "measure/noise/NoiseCalculator.h"
 #include "measure/noise/NoiseDescription.h"
 #include "measure/noise/NoisePositionsForm.h"

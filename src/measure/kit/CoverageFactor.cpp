@@ -1,4 +1,4 @@
-#include "measure/common/CoverageFactor.h"
+#include "measure/kit/CoverageFactor.h"
 
 #include "platform/system/Formats.h"
 
