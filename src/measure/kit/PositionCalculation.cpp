@@ -210,10 +210,15 @@ void storeCalcOutcome(data::Connection& c, const DomainDescription& domain, cons
     c.guards().checkLocks(c, domain.positionTable, request.position);
     data::Transaction tx(c);
     const data::ChangeOperation calculation(c, QString::fromUtf8(data::operations::kCalculate));
-    for (auto it = outcome.rows.cbegin(); it != outcome.rows.cend(); ++it) {
-        const QList<FieldValues>& read = request.rows[it.key()];
-        for (int r = 0; r < it.value().size(); ++r)
-            update(c, it.key(), it.value()[r], read[r].value(kKey));
+    // Tables in the order of their names, not the hash's, which changes from one
+    // run to the next: the change log then lists one calculation the same way every time.
+    QStringList tables = outcome.rows.keys();
+    tables.sort();
+    for (const QString& table : tables) {
+        const QList<FieldValues>& written = outcome.rows[table];
+        const QList<FieldValues>& read = request.rows[table];
+        for (int r = 0; r < written.size(); ++r)
+            update(c, table, written[r], read[r].value(kKey));
     }
     update(c, domain.positionTable, outcome.position, request.position.value(kKey));
     tx.commit();

@@ -143,6 +143,34 @@ TEST_P(PositionStorageTest, ObliczRaisesEachWrittenRowsVersionOnceAndAnEditOpene
               QVariant(QStringLiteral("Poprawiony opis")));
 }
 
+TEST_P(PositionStorageTest, ObliczLogsItsTablesInTheSameOrderOnEveryRun)
+{
+    // A personal chemical position has two tables of samples: both change
+    // when their masses do, and the log must tell them in one order, not in
+    // the order a hash happens to give in this run.
+    const qint64 position = value(QStringLiteral("SELECT min(a.NrChemDiZlec) FROM CHEMDIWYNIKI a "
+                                                 "JOIN CHEMDICHWYNIKI b ON b.NrChemDiZlec = a.NrChemDiZlec"))
+                                .toLongLong();
+    ASSERT_GT(position, 0) << "the sample data has a personal chemical position with both kinds of sample";
+    exec(QStringLiteral("UPDATE CHEMDIWYNIKI SET MoC = MoC * 1.5 + 0.01 WHERE NrChemDiZlec = ?"), {position});
+    exec(QStringLiteral("UPDATE CHEMDICHWYNIKI SET MoCh = MoCh * 1.5 + 0.01 WHERE NrChemDiZlec = ?"), {position});
+    const qint64 before = value(QStringLiteral("SELECT coalesce(max(NumerRec), 0) FROM HISTORIAZMIAN")).toLongLong();
+
+    const auto* chemical = tvx::measure::domainCatalog().built(QStringLiteral("CD"));
+    ASSERT_NE(chemical, nullptr);
+    ASSERT_TRUE(tvx::measure::computeAndStore(connection(), *chemical, position).ok());
+
+    QStringList tables;
+    QSqlQuery q = exec(QStringLiteral("SELECT Tabela FROM HISTORIAZMIAN WHERE NumerRec > ? AND Operacja = ? "
+                                      "ORDER BY NumerRec"),
+                       {before, QStringLiteral("Oblicz")});
+    while (q.next())
+        if (tables.isEmpty() || tables.constLast() != q.value(0).toString())
+            tables << q.value(0).toString();
+    EXPECT_EQ(tables, (QStringList{QStringLiteral("CHEMDICHWYNIKI"), QStringLiteral("CHEMDIWYNIKI"),
+                                   QStringLiteral("CHEMDIZLEC")}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, PositionStorageTest, tvx::test::kBothEngines, tvx::test::engineName);
 
 } // namespace
