@@ -107,17 +107,39 @@ QString logInsert(const SqlDialect& d, const TableDef& table, const TrackedTable
         pg ? QStringLiteral("current_setting('tervenix.operacja', true), "
                             "current_setting('tervenix.osoba', true), "
                             "current_setting('tervenix.komputer', true), session_user")
-           : QStringLiteral("tvx_zmiany('operacja'), tvx_zmiany('osoba'), tvx_zmiany('komputer'), NULL");
-    return QStringLiteral("INSERT INTO %1 (%2) SELECT %3, %4, %5.rowid, %6, %7, column1, column3, column4, %8 FROM %9")
-        .arg(quoted(QString::fromLatin1(changelog::kTable)), kColumns, changeTimeSql(d), literal(table.name()), row,
+           // Uncorrelated subqueries: SQLite evaluates each once per row change
+           // rather than once per log line.
+           : QStringLiteral("(SELECT tvx_zmiany('operacja')), (SELECT tvx_zmiany('osoba')), "
+                            "(SELECT tvx_zmiany('komputer')), NULL");
+    const QString time = pg ? changeTimeSql(d) : QStringLiteral("(SELECT %1)").arg(changeTimeSql(d));
+    return QStringLiteral(
+               "INSERT INTO %1 (%2) SELECT %3, %4, %5.rowid, %6, %7, column1, column3, column4, %8 FROM %9")
+        .arg(quoted(QString::fromLatin1(changelog::kTable)), kColumns, time, literal(table.name()), row,
              parent, what, context, linesSql(d, lines));
 }
 
-QString sqliteTrigger(const QString& name, const char* event, const QString& table, const QString& body)
+QString sqliteTrigger(const QString& name, const char* event, const QString& table, const QString& when,
+                      const QString& body)
 {
-    return QStringLiteral(
-               "CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW WHEN tvx_zmiany('zapis') BEGIN %4; END")
-        .arg(quoted(name), QLatin1String(event), quoted(table), body);
+    return QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW WHEN %4 BEGIN %5; END")
+        .arg(quoted(name), QLatin1String(event), quoted(table), when, body);
+}
+
+/// When the SQLite trigger of `kind` writes: while the connection records,
+/// and for an update only when a logged field changes (not, say, for the
+/// row's version alone), so that such an update never opens the log.
+QString sqliteWhen(const SqlDialect& d, const TableDef& table, Kind kind)
+{
+    const QString recording = QStringLiteral("tvx_zmiany('zapis')");
+    if (kind != Kind::Update)
+        return recording;
+    QStringList changed;
+    for (const FieldDef& f : loggedFields(table))
+        changed << differs(d, QStringLiteral("OLD.") + quoted(f.name),
+                           QStringLiteral("NEW.") + quoted(f.name));
+    if (changed.isEmpty())
+        return QStringLiteral("0");
+    return recording + QStringLiteral(" AND (") + changed.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
 } // namespace
@@ -151,7 +173,8 @@ QStringList trackingTriggerSql(const SqlDialect& d, const TableDef& table, const
     for (const auto& tr : triggers) {
         const QString name = t + QLatin1String(tr.suffix);
         out << QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(quoted(name));
-        out << sqliteTrigger(name, tr.event, t, logInsert(d, table, tracked, tr.kind));
+        out << sqliteTrigger(name, tr.event, t, sqliteWhen(d, table, tr.kind),
+                             logInsert(d, table, tracked, tr.kind));
     }
     return out;
 }

@@ -209,6 +209,7 @@ void Connection::close()
 {
     // Kept statements go first: a connection is removed only when no query uses it.
     kept_.clear();
+    keptWrites_.clear();
     presence_.release();
     if (qtName_.isEmpty())
         return;
@@ -322,6 +323,31 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& params) const
             q.addBindValue(QVariant(p.toBool() ? 1 : 0));
         else
             q.addBindValue(p);
+    }
+    exec(q);
+    return q;
+}
+
+QSqlQuery& Connection::execKept(const QString& sql, const QVariantList& params) const
+{
+    if (dialect_.isPostgres()) {
+        // The server plans such a write quickly; kept statements gained
+        // nothing there and made the logged posts slower.
+        keptWrites_.clear();
+        return *keptWrites_.insert(sql, exec(sql, params));
+    }
+    constexpr qsizetype kMostKeptWrites = 64;
+    auto found = keptWrites_.find(sql);
+    if (found == keptWrites_.end()) {
+        if (keptWrites_.size() >= kMostKeptWrites)
+            keptWrites_.clear();
+        found = keptWrites_.insert(sql, prepare(sql));
+    }
+    QSqlQuery& q = *found;
+    for (qsizetype i = 0; i < params.size(); ++i) {
+        const QVariant& p = params[i];
+        // Booleans are stored as 0/1; PostgreSQL will not put TRUE into an integer column.
+        q.bindValue(int(i), p.typeId() == QMetaType::Bool ? QVariant(p.toBool() ? 1 : 0) : p);
     }
     exec(q);
     return q;

@@ -74,6 +74,7 @@ public:
     void setSchema(std::shared_ptr<const Schema> schema)
     {
         kept_.clear();
+        keptWrites_.clear();
         schema_ = std::move(schema);
     }
     const Schema& schema() const;
@@ -105,6 +106,11 @@ public:
     /// are read to the end or finish()ed before the next use. Throws
     /// DatabaseError when the SQL is refused.
     KeptStatement& kept(const QString& key, const std::function<std::pair<QString, QStringList>()>& make) const;
+    /// Like exec(sql, params) for a write run again and again (a record's
+    /// post): on SQLite the statement stays prepared for the next run of the
+    /// same SQL, which then skips compiling it and the triggers of its table.
+    /// A few dozen such statements are kept at most.
+    QSqlQuery& execKept(const QString& sql, const QVariantList& params) const;
 
     /// Executes an INSERT and gives the new row's identity (its
     /// auto-increment key where the table has one).
@@ -172,6 +178,7 @@ private:
     CascadeRegistry cascades_;
     RecordGuards guards_;
     mutable QHash<QString, std::shared_ptr<KeptStatement>> kept_;
+    mutable QHash<QString, QSqlQuery> keptWrites_;
     ChangeContext context_;
 };
 

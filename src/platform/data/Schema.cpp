@@ -220,7 +220,7 @@ QString Schema::structure() const
     // The change log's triggers, made from the field lists below, change with
     // what it follows; they come before the tables, which a reader of the
     // text takes from after "version-column".
-    QString text = QStringLiteral("changelog:3");
+    QString text = QStringLiteral("changelog:4");
     for (const TrackedTable& t : changeLog_.trackedTables())
         text += QStringLiteral("+%1:%2:%3").arg(t.table, t.parentField, t.parentTable);
     for (const KeptTable& k : changeLog_.keptTables())

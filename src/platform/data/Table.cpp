@@ -413,9 +413,10 @@ Table::WriteOutcome Table::updateRecord()
     sets << QStringLiteral("%1 = coalesce(%1, 0) + 1").arg(version);
     const QVariant id = rowId(current());
     values << id << editVersion_;
-    QSqlQuery q = connection().exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ? AND coalesce(%3, 0) = ?")
-                                        .arg(quoted(def_.name()), sets.join(QStringLiteral(", ")), version),
-                                    values);
+    const QSqlQuery& q =
+        connection().execKept(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ? AND coalesce(%3, 0) = ?")
+                                  .arg(quoted(def_.name()), sets.join(QStringLiteral(", ")), version),
+                              values);
     if (q.numRowsAffected() == 1)
         return WriteOutcome::Written;
     // Nothing written: the row changed or went away since the edit began.
