@@ -9,16 +9,15 @@
 // (second argument 0) and on a PostgreSQL copy of it (1; tools/bench.sh starts
 // a private server).
 #include "db/DatabaseCopy.h"
+#include "ChangeLogSwitch.h"
+
 #include "db/DatabaseModule.h"
 #include "measure/MeasureDomains.h"
 #include "measure/common/DomainRegistry.h"
 #include "measure/kit/DomainCatalog.h"
 #include "measure/kit/DomainDescription.h"
 #include "measure/kit/PositionCalculation.h"
-#include "platform/data/ChangeLog.h"
-#include "platform/data/ChangeLogSql.h"
 #include "platform/data/DatabaseError.h"
-#include "platform/data/Schema.h"
 #include "platform/data/Table.h"
 #include "platform/system/AppSettings.h"
 #include "platform/system/Paths.h"
@@ -88,17 +87,7 @@ struct LoggedWorld {
     {
         if (on == logging)
             return;
-        auto& c = module->connection();
-        const tvx::data::Schema& schema = c.schema();
-        for (const tvx::data::TrackedTable& t : schema.changeLog().trackedTables()) {
-            const tvx::data::TableDef* def = schema.table(t.table);
-            if (!def)
-                continue;
-            const QStringList statements = on ? tvx::data::trackingTriggerSql(c.dialect(), *def, t)
-                                              : tvx::data::dropTrackingTriggerSql(c.dialect(), t.table);
-            for (const QString& sql : statements)
-                c.exec(sql);
-        }
+        tvx::bench::setChangeLogging(module->connection(), on);
         logging = on;
     }
 };

@@ -4,6 +4,8 @@
 // inputs already read, without reading the position or storing the results.
 // "Oblicz" with the change log's triggers (argument 1) and with them removed
 // (0), so that the program's own path is seen apart from the log's cost.
+#include "ChangeLogSwitch.h"
+
 #include "db/DatabaseModule.h"
 #include "measure/MeasureDomains.h"
 #include "measure/common/DomainRegistry.h"
@@ -11,9 +13,6 @@
 #include "measure/kit/DomainDescription.h"
 #include "measure/kit/MethodSettings.h"
 #include "measure/kit/PositionCalculation.h"
-#include "platform/data/ChangeLog.h"
-#include "platform/data/ChangeLogSql.h"
-#include "platform/data/Schema.h"
 #include "platform/system/AppSettings.h"
 #include "platform/system/ScriptedInteraction.h"
 
@@ -74,17 +73,7 @@ struct ColdWorld {
     {
         if (on == logging)
             return;
-        auto& c = module->connection();
-        const tvx::data::Schema& schema = c.schema();
-        for (const tvx::data::TrackedTable& t : schema.changeLog().trackedTables()) {
-            const tvx::data::TableDef* def = schema.table(t.table);
-            if (!def)
-                continue;
-            const QStringList statements = on ? tvx::data::trackingTriggerSql(c.dialect(), *def, t)
-                                              : tvx::data::dropTrackingTriggerSql(c.dialect(), t.table);
-            for (const QString& sql : statements)
-                c.exec(sql);
-        }
+        tvx::bench::setChangeLogging(module->connection(), on);
         logging = on;
     }
 };
