@@ -196,10 +196,6 @@ void ReportAssembler::resultTables()
     c_.percent(25);
     const QSet<QString> present = c_.data.presentDomains();
     const data::Schema& schema = c_.data.connection().schema();
-    const QHash<QString, int> after{{QStringLiteral("HS"), 30},
-                                    {QStringLiteral("HW"), 35},
-                                    {QStringLiteral("DO"), 40},
-                                    {QStringLiteral("DM"), 45}};
     for (const QString& domain : domains::resultTableOrder()) {
         if (!present.contains(domain))
             continue;
@@ -212,8 +208,8 @@ void ReportAssembler::resultTables()
         c_.sectionBreak(c_.settings.portrait(domain));
         writer(c_, c_.settings.layout(domain));
         c_.done();
-        if (after.contains(domain))
-            c_.percent(after.value(domain));
+        if (const int progress = domains::resultTableProgress(domain))
+            c_.percent(progress);
     }
     for (const ExtraResultTables& extra : extraResultTables())
         extra.write(c_);

@@ -76,6 +76,12 @@ QString resultTableStage(const QString& code)
     return d ? d->reportStage : QString();
 }
 
+int resultTableProgress(const QString& code)
+{
+    const DomainDescription* d = find(code);
+    return d ? d->reportProgress : 0;
+}
+
 QStringList assessmentOrder()
 {
     return domainCatalog().orderedBy(&DomainDescription::assessmentRank);

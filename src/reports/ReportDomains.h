@@ -34,6 +34,8 @@ QString placeholderLetters(const QString& code);
 QStringList resultTableOrder();
 /// The progress row of a domain's result tables ("Tabele - Hałas ekspozycja 8 godzinna").
 QString resultTableStage(const QString& code);
+/// The builder's progress, in per cent, once domain `code`'s result tables are written; 0: unchanged.
+int resultTableProgress(const QString& code);
 
 /// The rows of the summary assessment table, in the order they are written.
 QStringList assessmentOrder();

@@ -4,6 +4,7 @@
 #include "reports/ReportAssembly.h"
 #include "reports/ReportDomains.h"
 
+#include <algorithm>
 #include <functional>
 
 using tvx::reports::assembleReport;
@@ -138,6 +139,28 @@ namespace {
 // A domain of the scope whose result tables this program does not write is
 // named in the report, one paragraph per scope line, and in the progress list,
 // instead of its results being left out without a word.
+TEST_F(AssemblyOrderTest, TheProgressRisesPastEachDomainsShareAndEndsAtAHundred)
+{
+    addLine(order, QStringLiteral("HS"));
+    addLine(order, QStringLiteral("DO"));
+    QList<int> percents;
+    tvx::reports::ReportProgress progress;
+    progress.percent = [&percents](int p) { percents << p; };
+    assembleReport(connection(), ReportTarget::wholeOrder(order), reportPath(), progress);
+
+    QStringList shown;
+    for (int p : percents)
+        shown << QString::number(p);
+    ASSERT_FALSE(percents.isEmpty());
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end())) << shown.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(percents.constLast(), 100);
+    for (const char* code : {"HS", "DO"}) {
+        const int share = tvx::reports::domains::resultTableProgress(QLatin1String(code));
+        EXPECT_GT(share, 0) << code;
+        EXPECT_TRUE(percents.contains(share)) << code << ": " << shown.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
 TEST_F(AssemblyOrderTest, ADomainWithoutResultTablesIsNamedInTheReportAndTheProgress)
 {
     // A domain of the general report whose positions this build does not record.

@@ -23,6 +23,7 @@ void nameFromVocabulary(DomainDescription& d)
     d.placeholderLetters = i.placeholderLetters;
     d.methodologyRank = i.methodologyRank;
     d.resultTableRank = i.resultTableRank;
+    d.reportProgress = i.reportProgress;
     d.assessmentRank = i.assessmentRank;
     d.dateUnionRank = i.dateUnionRank;
     d.methodCatalogueRank = i.methodCatalogueRank;

@@ -112,6 +112,7 @@ struct DomainDescription {
     /// Positions in the test report's sequences; -1 when not written there.
     int methodologyRank = -1;
     int resultTableRank = -1;
+    int reportProgress = 0;       ///< the builder's per cent after its result tables; 0: unchanged
     int assessmentRank = -1;
     int dateUnionRank = -1;       ///< the order position tables are united for the report's dates
     int methodCatalogueRank = -1; ///< the method catalogue's order of domains

@@ -34,6 +34,9 @@ struct DomainIdentity {
     /// Its places in the test report's sequences; -1 when not written there.
     int methodologyRank = -1;
     int resultTableRank = -1;
+    /// The builder's progress, in per cent, once its result tables are
+    /// written; 0: the progress stays where it was.
+    int reportProgress = 0;
     int assessmentRank = -1;
     int dateUnionRank = -1; ///< the order position tables are united for the report's dates
 };

@@ -14,6 +14,7 @@ const DomainVocabulary& dailyNoiseVocabulary()
                       .methodCatalogueRank = 5,
                       .methodologyRank = 6,
                       .resultTableRank = 0,
+                      .reportProgress = 30,
                       .assessmentRank = 0,
                       .dateUnionRank = 0};
         v.registers = {.order = QStringLiteral("Ekspozycja zawodowa na hałas."),
@@ -57,6 +58,7 @@ const DomainVocabulary& weeklyNoiseVocabulary()
                       .methodCatalogueRank = 6,
                       .methodologyRank = 7,
                       .resultTableRank = 1,
+                      .reportProgress = 35,
                       .assessmentRank = 1,
                       .dateUnionRank = 1};
         v.registers = {.order = QStringLiteral("Ekspozycja zawodowa na hałas, ekspozycja tygodniowa."),

@@ -14,6 +14,7 @@ const DomainVocabulary& wholeBodyVocabulary()
                       .methodCatalogueRank = 8,
                       .methodologyRank = 8,
                       .resultTableRank = 2,
+                      .reportProgress = 40,
                       .assessmentRank = 2,
                       .dateUnionRank = 2};
         v.registers = {.order = QStringLiteral("Ekspozycja zawodowa na drgania ogólne."),
@@ -58,6 +59,7 @@ const DomainVocabulary& handArmVocabulary()
                       .methodCatalogueRank = 9,
                       .methodologyRank = 9,
                       .resultTableRank = 3,
+                      .reportProgress = 45,
                       .assessmentRank = 3,
                       .dateUnionRank = 3};
         v.registers = {.order = QStringLiteral("Ekspozycja zawodowa na drgania miejscowe."),
