@@ -1,11 +1,12 @@
 // `tervenix-cli compliance`: the example of docs/cli.md prints what the
 // documentation shows, a refused data set ends with 1 and a wrong file with 2.
+#include "CliProcess.h"
+
 #include "compliance/ComplianceJson.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,14 +23,12 @@ struct CliRun {
 
 CliRun run(const QStringList& args)
 {
-    QProcess cli;
-    cli.start(QStringLiteral(TERVENIX_CLI_PATH), QStringList{QStringLiteral("compliance")} + args);
+    const tvx::test::CliRun cli = tvx::test::runCli(QStringList{QStringLiteral("compliance")} + args, 20000);
     CliRun r;
-    if (!cli.waitForFinished(20000))
-        return r;
-    r.code = cli.exitCode();
-    r.out = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
-    r.err = QString::fromUtf8(cli.readAllStandardError());
+    r.code = cli.status;
+    if (r.code >= 0)
+        r.out = QJsonDocument::fromJson(cli.out).object();
+    r.err = cli.err;
     return r;
 }
 

@@ -1,3 +1,5 @@
+#include "CliProcess.h"
+
 #include "app/ModuleWiring.h"
 #include "db/DatabaseModule.h"
 #include "platform/system/AppSettings.h"
@@ -5,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -13,24 +14,8 @@
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-CliRun runCli(const QStringList& args)
-{
-    QProcess cli;
-    cli.start(QStringLiteral(TERVENIX_CLI_PATH), args);
-    CliRun run;
-    if (!cli.waitForFinished(60000))
-        return run;
-    run.status = cli.exitCode();
-    run.out = QString::fromUtf8(cli.readAllStandardOutput());
-    run.err = QString::fromUtf8(cli.readAllStandardError());
-    return run;
-}
+using tvx::test::CliRun;
+using tvx::test::runCli;
 
 QString databaseOf(const QString& home)
 {
@@ -62,7 +47,7 @@ TEST_F(CopyDatabaseCommandTest, CopiesIntoANewHomeOnceAndRefusesAFullTarget)
     const CliRun first = runCli({QStringLiteral("copy-database"), QStringLiteral("--from"), home.path(),
                                  QStringLiteral("--to"), target.path()});
     ASSERT_EQ(first.status, 0) << first.err.toStdString();
-    EXPECT_TRUE(first.out.contains(QStringLiteral("KLIENT\t%1\n").arg(clients))) << first.out.toStdString();
+    EXPECT_TRUE(first.outText().contains(QStringLiteral("KLIENT\t%1\n").arg(clients))) << first.outText().toStdString();
     EXPECT_TRUE(first.err.contains(QStringLiteral("Skopiowano"))) << first.err.toStdString();
     ASSERT_TRUE(QFile::exists(databaseOf(target.path())));
     const qint64 size = QFileInfo(databaseOf(target.path())).size();

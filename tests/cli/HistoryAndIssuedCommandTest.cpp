@@ -1,3 +1,5 @@
+#include "CliProcess.h"
+
 #include "app/ModuleWiring.h"
 #include "db/DatabaseModule.h"
 #include "platform/data/ChangeLogSql.h"
@@ -11,31 +13,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    QByteArray out;
-    QString err;
-};
-
-CliRun runCli(const QStringList& args)
-{
-    QProcess cli;
-    cli.start(QStringLiteral(TERVENIX_CLI_PATH), args);
-    CliRun run;
-    if (!cli.waitForFinished(60000))
-        return run;
-    run.status = cli.exitCode();
-    run.out = cli.readAllStandardOutput();
-    run.err = QString::fromUtf8(cli.readAllStandardError());
-    return run;
-}
+using tvx::test::CliRun;
+using tvx::test::runCli;
 
 /// A home with the sample data, one order's noise result changed by a named
 /// person, and that order's report issued.
